@@ -1,0 +1,149 @@
+#include "app/cli/cli.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/cli/tools.h"
+#include "app/control_table.h"
+#include "app/headless_form.h"
+
+namespace app {
+
+namespace {
+
+const CliTool* const kTools[] = {&kIvsToPidTool};
+
+const CliTool* FindTool(std::string_view name) {
+  for (const CliTool* t : kTools)
+    if (t->name == name) return t;
+  return nullptr;
+}
+
+struct UsageError {
+  std::string message;
+};
+
+void PrintToolHelp(std::ostream& out, const CliTool& tool) {
+  out << "rngcalc " << tool.name << (tool.takesFiles ? " [options] [FILE...]" : " [options]") << "\n  "
+      << tool.summary << " (the \"" << tool.control << "\" button)\n  reads:";
+  for (std::string_view r : tool.reads) out << ' ' << r;
+  out << '\n';
+}
+
+}  // namespace
+
+std::span<const CliTool* const> CliTools() { return kTools; }
+
+void PrintUsage(std::ostream& out) {
+  out << "usage: rngcalc                 open the window\n"
+         "       rngcalc TOOL [--set NAME=TEXT]... [--check NAME]... [--uncheck NAME]... [--yes] [--] [FILE...]\n"
+         "       rngcalc [TOOL] --help\n"
+         "\n"
+         "Runs one tool as its button would, on the window's controls with their start-up values.\n"
+         "  --set NAME=TEXT   set the text of an edit or combo (a combo item text also selects it)\n"
+         "  --check NAME      tick a check box; --uncheck NAME clears it\n"
+         "  --yes             answer OK to a confirmation (otherwise asked on stdin)\n"
+         "Memo lines go to stdout, then NAME=TEXT for every field the tool wrote.\n"
+         "Exit: 0 done, 1 the tool showed an error or a message box, 2 usage error.\n"
+         "\n"
+         "tools:\n";
+  for (const CliTool* t : kTools) out << "  " << t->name << std::string(20 - std::min<size_t>(19, t->name.size()), ' ') << t->summary << '\n';
+}
+
+int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in) {
+  try {
+    if (args.size() < 2 || args[1] == "--help" || args[1] == "-h") {
+      PrintUsage(args.size() < 2 ? err : out);
+      return args.size() < 2 ? 2 : 0;
+    }
+    const CliTool* tool = FindTool(args[1]);
+    if (!tool) throw UsageError{"unknown tool: " + std::string(args[1])};
+
+    struct Setting {
+      enum { Text, Check } kind;
+      std::string name, text;
+      bool checked;
+    };
+    std::vector<Setting> settings;
+    std::vector<std::string> files;
+    bool yes = false, optionsDone = false;
+    const auto control = [](std::string_view name) -> const ControlSpec& {
+      const ControlSpec* spec = FindControl(name);
+      if (!spec) throw UsageError{"unknown control: " + std::string(name)};
+      return *spec;
+    };
+    for (size_t i = 2; i < args.size(); ++i) {
+      const std::string_view a = args[i];
+      const auto value = [&]() -> std::string_view {
+        if (i + 1 >= args.size()) throw UsageError{std::string(a) + " needs a value"};
+        return args[++i];
+      };
+      if (optionsDone || a.empty() || a[0] != '-' || a == "-") {
+        files.emplace_back(a);
+      } else if (a == "--") {
+        optionsDone = true;
+      } else if (a == "--help" || a == "-h") {
+        PrintToolHelp(out, *tool);
+        return 0;
+      } else if (a == "--yes") {
+        yes = true;
+      } else if (a == "--set" || a.rfind("--set=", 0) == 0) {
+        const std::string_view v = a == "--set" ? value() : a.substr(6);
+        const size_t eq = v.find('=');
+        if (eq == std::string_view::npos) throw UsageError{"--set needs NAME=TEXT"};
+        const std::string_view name = v.substr(0, eq);
+        const ControlSpec& spec = control(name);
+        if (spec.kind != Kind::Edit && spec.kind != Kind::Combo)
+          throw UsageError{"--set works on edits and combos only: " + std::string(name)};
+        settings.push_back({Setting::Text, std::string(name), std::string(v.substr(eq + 1)), false});
+      } else if (a == "--check" || a == "--uncheck") {
+        const std::string_view name = value();
+        if (control(name).kind != Kind::Check) throw UsageError{std::string(a) + " works on check boxes only: " + std::string(name)};
+        settings.push_back({Setting::Check, std::string(name), {}, a == "--check"});
+      } else {
+        throw UsageError{"unknown option: " + std::string(a)};
+      }
+    }
+    if (!files.empty() && !tool->takesFiles)
+      throw UsageError{"the tool " + std::string(tool->name) + " takes no FILE arguments"};
+
+    HeadlessForm form;
+    for (const Setting& s : settings) {
+      if (s.kind == Setting::Text) form.Preset(s.name, s.text);
+      else form.PresetChecked(s.name, s.checked);
+    }
+    bool boxShown = false;
+    form.onMemoAppend = [&](std::string_view, std::string_view line) { out << line << '\n' << std::flush; };
+    form.onInformation = [&](std::string_view message) {
+      boxShown = true;
+      err << message << '\n';
+    };
+    form.onError = [&](std::string_view message) {
+      boxShown = true;
+      err << message << '\n';
+    };
+    form.onConfirm = [&](std::string_view message) {
+      if (yes) return true;
+      err << message << "\n[OK/キャンセル] (y = OK) " << std::flush;
+      std::string answer;
+      if (!std::getline(in, answer)) return false;
+      if (!answer.empty() && answer.back() == '\r') answer.pop_back();
+      return answer == "y" || answer == "yes" || answer == "OK";
+    };
+    form.ClearWrites();
+
+    if (!files.empty()) form.Drop(files);
+    else form.Click(tool->control);
+
+    for (const std::string& name : form.Writes()) out << name << '=' << form.Text(name) << '\n';
+    out << std::flush;
+    return boxShown ? 1 : 0;
+  } catch (const UsageError& e) {
+    err << "rngcalc: " << e.message << "\n\n";
+    PrintUsage(err);
+    return 2;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+// The headless front end: `rngcalc TOOL [--set NAME=TEXT]... [--check NAME]... [--uncheck NAME]...
+// [--yes] [FILE...]` runs one tool's handler on a headless form and prints what it wrote.
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+namespace app {
+
+struct CliTool {
+  std::string_view name;
+  std::string_view control;  // the button whose click runs the tool
+  std::string_view summary;
+  std::span<const std::string_view> reads;  // the controls the tool reads
+  bool takesFiles = false;                  // FILE arguments are dropped on the window instead
+};
+
+// Every tool of this build, one per file under app/cli.
+std::span<const CliTool* const> CliTools();
+
+void PrintUsage(std::ostream& out);
+
+// Runs the command line (argv[0] is the program). Returns the exit code: 0 done, 1 the tool
+// ended in an error or an information box, 2 a usage error.
+int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in);
+
+}  // namespace app

@@ -1,0 +1,10 @@
+// The command-line tools, one file each.
+#pragma once
+
+#include "app/cli/cli.h"
+
+namespace app {
+
+extern const CliTool kIvsToPidTool;
+
+}  // namespace app

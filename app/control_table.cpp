@@ -1,0 +1,354 @@
+#include "app/control_table.h"
+
+#include <array>
+#include <cstddef>
+
+#include "core/hidden_power.h"
+#include "core/rng.h"
+
+namespace app {
+
+namespace {
+
+// ---- Item lists -------------------------------------------------------------------------------
+
+template <std::size_t N>
+constexpr std::array<std::string_view, N + 1> Prepend(std::string_view first,
+                                                      const std::array<std::string_view, N>& rest) {
+  std::array<std::string_view, N + 1> out{};
+  out[0] = first;
+  for (std::size_t i = 0; i < N; ++i) out[i + 1] = rest[i];
+  return out;
+}
+
+template <std::size_t N>
+constexpr std::array<std::string_view, N + 1> Append(const std::array<std::string_view, N>& head,
+                                                     std::string_view last) {
+  std::array<std::string_view, N + 1> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = head[i];
+  out[N] = last;
+  return out;
+}
+
+constexpr std::array<std::string_view, 25> kNatures = rng::kNatureNames;
+constexpr std::array<std::string_view, 26> kAnyNatures = Prepend(rng::kAny, rng::kNatureNames);
+// The synchronize list: every nature by index, then the entry that writes all 25 lists.
+constexpr std::array<std::string_view, 26> kSyncNatures = Append(rng::kNatureNames, "全て出力");
+constexpr std::array<std::string_view, 3> kAbilities = {rng::kAny, rng::kAbility1, rng::kAbility2};
+constexpr std::array<std::string_view, 17> kHiddenPowers = Prepend(rng::kAny, rng::kHiddenPowerTypes);
+constexpr std::array<std::string_view, 3> kListTypes = {"シンクロ無し", "シンクロ有り", "徘徊"};
+constexpr std::array<std::string_view, 2> kEncountTypes = {"草むら・ダンジョン", "なみのり"};
+
+static_assert(kAnyNatures[0] == "指定無し" && kAnyNatures[1] == "がんばりや" && kAnyNatures[25] == "きまぐれ");
+static_assert(kSyncNatures[13] == "ようき" && kSyncNatures[25] == "全て出力");
+static_assert(kHiddenPowers[1] == "かくとう" && kHiddenPowers[16] == "あく");
+
+// ---- Control builders -------------------------------------------------------------------------
+
+// Heights in the window's font (Tahoma 8 pt, 13 px text lines).
+constexpr int kLabelH = 13;
+constexpr int kEditH = 21;
+constexpr int kComboH = 21;
+constexpr int kButtonH = 25;
+constexpr int kCheckH = 17;
+
+using Items = std::span<const std::string_view>;
+
+constexpr ControlSpec Page(std::string_view name, int l, int t, int w, int h) {
+  return {name, Kind::Page, "", l, t, w, h, ""};
+}
+constexpr ControlSpec Tab(std::string_view name, std::string_view caption) {
+  return {name, Kind::Tab, "page", 0, 0, 977, 732, caption};
+}
+constexpr ControlSpec Group(std::string_view name, std::string_view parent, int l, int t, int w, int h,
+                            std::string_view caption) {
+  return {name, Kind::Group, parent, l, t, w, h, caption};
+}
+constexpr ControlSpec Label(std::string_view name, std::string_view parent, int l, int t, int w,
+                            std::string_view text, bool visible = true) {
+  return {name, Kind::Label, parent, l, t, w, kLabelH, text, {}, -1, false, visible};
+}
+constexpr ControlSpec Edit(std::string_view name, std::string_view parent, int l, int t, int w,
+                           std::string_view text) {
+  return {name, Kind::Edit, parent, l, t, w, kEditH, text};
+}
+// Every combo starts with no selected item; the start-up actions select one where a tool reads
+// the selection rather than the text.
+constexpr ControlSpec Combo(std::string_view name, std::string_view parent, int l, int t, int w,
+                            std::string_view text, Items items) {
+  return {name, Kind::Combo, parent, l, t, w, kComboH, text, items, -1};
+}
+constexpr ControlSpec Check(std::string_view name, std::string_view parent, int l, int t, int w,
+                            std::string_view caption, bool checked) {
+  return {name, Kind::Check, parent, l, t, w, kCheckH, caption, {}, -1, checked};
+}
+constexpr ControlSpec Button(std::string_view name, std::string_view parent, int l, int t, int w,
+                             std::string_view caption) {
+  return {name, Kind::Button, parent, l, t, w, kButtonH, caption};
+}
+constexpr ControlSpec Memo(std::string_view name, std::string_view parent, int l, int t, int w, int h,
+                           std::string_view lines) {
+  return {name, Kind::Memo, parent, l, t, w, h, lines};
+}
+
+constexpr std::string_view P1 = rng::kPatternNames[1];
+constexpr std::string_view P2 = rng::kPatternNames[2];
+constexpr std::string_view P3 = rng::kPatternNames[3];
+constexpr std::string_view P4 = rng::kPatternNames[4];
+constexpr std::string_view P5 = rng::kPatternNames[5];
+constexpr std::string_view P6 = rng::kPatternNames[6];
+constexpr std::string_view P7 = rng::kPatternNames[7];
+constexpr std::string_view P8 = rng::kPatternNames[8];
+
+// ---- The window -------------------------------------------------------------------------------
+// Positions are relative to the parent (tab sheet or group box). Inside a group box the first
+// row starts at 16 or below so it clears the caption.
+
+constexpr ControlSpec kControls[] = {
+    Page("page", 7, 1, 985, 760),
+    Tab("list", "list"),
+    Tab("pid", "pid"),
+    Tab("TabSheet3", "gomi"),
+
+    // ======== "list" tab ========
+
+    // Seed identification from the IVs of a creature just met.
+    Group("GroupBox6", "list", 19, 16, 620, 78, "STEP-1 捕まえたポケモンの個体値をもとに現在の乱数シードを特定する"),
+    Label("Label_ListHP", "GroupBox6", 56, 16, 36, "HP"),
+    Label("Label_ListAtk", "GroupBox6", 100, 16, 36, "攻撃"),
+    Label("Label_ListDef", "GroupBox6", 144, 16, 36, "防御"),
+    Label("Label_ListSAtk", "GroupBox6", 188, 16, 36, "特攻"),
+    Label("Label_ListSDef", "GroupBox6", 232, 16, 36, "特防"),
+    Label("Label_ListAgi", "GroupBox6", 276, 16, 36, "素早"),
+    Label("Label_ListIVRow", "GroupBox6", 12, 35, 40, "個体値"),
+    Edit("ListHP", "GroupBox6", 56, 32, 36, "0"),
+    Edit("ListAtk", "GroupBox6", 100, 32, 36, "0"),
+    Edit("ListDef", "GroupBox6", 144, 32, 36, "0"),
+    Edit("ListSAtk", "GroupBox6", 188, 32, 36, "0"),
+    Edit("ListSDef", "GroupBox6", 232, 32, 36, "0"),
+    Edit("ListAgi", "GroupBox6", 276, 32, 36, "0"),
+    Combo("ListIVNature", "GroupBox6", 328, 32, 100, "がんばりや", kNatures),
+    Button("Button19", "GroupBox6", 444, 30, 75, "計算"),
+
+    // Secret ID from a shiny PID.
+    Group("GroupBox13", "list", 688, 16, 238, 82, "色違いポケモンのPIDとIDから裏IDを計算"),
+    Label("Label_ListShinyPID", "GroupBox13", 8, 23, 62, "色違いPID"),
+    Edit("ListShinyPID", "GroupBox13", 72, 20, 90, "0"),
+    Label("Label_ListShinyTID", "GroupBox13", 8, 51, 62, "ID"),
+    Edit("ListShinyTID", "GroupBox13", 72, 48, 90, "0"),
+    Button("ListGetSID", "GroupBox13", 172, 46, 56, "計算"),
+
+    // IV list generation.
+    Group("GroupBox7", "list", 19, 100, 926, 253, "STEP-2 特定した乱数から以降出現する可能性のある個体値リストを出力する"),
+    Label("Label_ListSeed", "GroupBox7", 19, 23, 36, "シード"),
+    Edit("ListSeed", "GroupBox7", 58, 20, 120, "0"),
+    Label("Label_ListType", "GroupBox7", 192, 23, 36, "タイプ"),
+    Combo("ListType", "GroupBox7", 231, 20, 100, "シンクロ有り", kListTypes),
+    Label("Label_ListSync", "GroupBox7", 345, 23, 48, "シンクロ"),
+    Combo("ListSync", "GroupBox7", 396, 20, 100, "ようき", kSyncNatures),
+    Label("Label_ListCount", "GroupBox7", 515, 23, 48, "出力行数"),
+    Edit("ListCount", "GroupBox7", 566, 20, 70, "3000"),
+    Label("Label_ListCount_Note", "GroupBox7", 515, 43, 170, "※とりあえず最大100万行まで"),
+    Button("Button16", "GroupBox7", 660, 18, 90, "リスト出力"),
+
+    Group("GroupBox8", "GroupBox7", 19, 57, 542, 176, "フィルタ"),
+    Label("Label_ListNatureFilter", "GroupBox8", 17, 23, 24, "性格"),
+    Combo("ListNatureFilter", "GroupBox8", 44, 20, 100, "ようき", kAnyNatures),
+    Label("Label_ListAbilityFilter", "GroupBox8", 160, 23, 24, "特性"),
+    Combo("ListAbilityFilter", "GroupBox8", 187, 20, 80, "指定無し", kAbilities),
+    Label("Label_ListGenderFilter", "GroupBox8", 283, 23, 36, "性別値"),
+    Edit("ListGenderFilter", "GroupBox8", 322, 20, 40, "255"),
+    Label("Label_ListGenderFilter_After", "GroupBox8", 366, 23, 24, "以下"),
+
+    Group("GroupBox9", "GroupBox8", 17, 63, 315, 67, "個体値"),
+    Label("Label_ListIVHPFilter", "GroupBox9", 10, 16, 36, "HP"),
+    Label("Label_ListIVAtkFilter", "GroupBox9", 54, 16, 36, "攻撃"),
+    Label("Label_ListIVDefFilter", "GroupBox9", 98, 16, 36, "防御"),
+    Label("Label_ListIVSAtkFilter", "GroupBox9", 142, 16, 36, "特攻"),
+    Label("Label_ListIVSDefFilter", "GroupBox9", 186, 16, 36, "特防"),
+    Label("Label_ListIVAgiFilter", "GroupBox9", 230, 16, 36, "素早"),
+    Edit("ListIVHPFilter", "GroupBox9", 10, 32, 36, "0"),
+    Edit("ListIVAtkFilter", "GroupBox9", 54, 32, 36, "0"),
+    Edit("ListIVDefFilter", "GroupBox9", 98, 32, 36, "0"),
+    Edit("ListIVSAtkFilter", "GroupBox9", 142, 32, 36, "0"),
+    Edit("ListIVSDefFilter", "GroupBox9", 186, 32, 36, "0"),
+    Edit("ListIVAgiFilter", "GroupBox9", 230, 32, 36, "0"),
+    Label("Label_ListIVAgiFilter_After", "GroupBox9", 272, 35, 24, "以上"),
+
+    Group("GroupBox12", "GroupBox8", 354, 64, 135, 97, "色違い設定"),
+    Check("ListisShiny", "GroupBox12", 10, 18, 80, "色違い", false),
+    Label("Label_ListTID", "GroupBox12", 10, 43, 30, "ID"),
+    Edit("ListTID", "GroupBox12", 44, 40, 80, "0"),
+    Label("Label_ListSID", "GroupBox12", 10, 70, 30, "裏ID"),
+    Edit("ListSID", "GroupBox12", 44, 67, 80, "0"),
+
+    Label("Label_ListHiddenTypeFilter", "GroupBox8", 17, 143, 84, "めざめるパワー"),
+    Combo("ListHiddenTypeFilter", "GroupBox8", 104, 140, 90, "指定無し", kHiddenPowers),
+    Edit("ListHiddenValueFilter", "GroupBox8", 200, 140, 40, "0"),
+    Label("Label_ListHiddenValueFilter_After", "GroupBox8", 244, 143, 24, "以上"),
+
+    // Lies over the lower right part of GroupBox7, right of the filter box.
+    Group("GroupBox11", "list", 624, 157, 302, 90, "回数の微調整"),
+    Label("Label_ListOffsetA", "GroupBox11", 10, 23, 150, "個体値生成後～戦闘開始まで"),
+    Edit("ListOffsetA", "GroupBox11", 164, 20, 60, "1"),
+    Label("Label_ListOffsetB", "GroupBox11", 10, 51, 150, "未使用"),
+    Edit("ListOffsetB", "GroupBox11", 164, 48, 60, "0"),
+
+    // Encounter-check adjustment.
+    Group("GroupBox14", "list", 19, 359, 448, 138, "エンカウント判定を利用して乱数を調節してみるテスト"),
+    Label("Label_ListEncountSeed", "GroupBox14", 10, 21, 110, "現在シード"),
+    Edit("ListEncountSeed", "GroupBox14", 124, 18, 86, "0x0"),
+    Label("Label_ListEncountTarget", "GroupBox14", 10, 48, 110, "目標とする回数"),
+    Edit("ListEncountTarget", "GroupBox14", 124, 45, 86, "0"),
+    Label("Label_ListEncountValue1", "GroupBox14", 10, 75, 110, "謎の値"),
+    Edit("ListEncountValue1", "GroupBox14", 124, 72, 86, "0x28"),
+    Label("Label_ListEncountValue2", "GroupBox14", 10, 102, 110, "エンカウント発生率"),
+    Edit("ListEncountValue2", "GroupBox14", 124, 99, 86, "0x0A"),
+    Label("Label_ListEncounttemoti", "GroupBox14", 226, 21, 40, "手持ち"),
+    Edit("ListEncounttemoti", "GroupBox14", 268, 18, 40, "3"),
+    Label("Label_ListEncounttemoti_After", "GroupBox14", 312, 21, 14, "匹"),
+    Label("Label_ListEncountType", "GroupBox14", 226, 48, 70, "処理パターン"),
+    Combo("ListEncountType", "GroupBox14", 298, 45, 140, "草むら・ダンジョン", kEncountTypes),
+    Button("Button14", "GroupBox14", 226, 80, 90, "計算開始"),
+
+    Memo("Memo1", "list", 545, 366, 264, 131, "めも\n\n謎の値\n0x23\n0x28\n0x2C\n0x46"),
+    Memo("ListMemo", "list", 19, 503, 926, 210, "ListMemo"),
+
+    // ======== "pid" tab ========
+
+    Group("GroupBox10", "pid", 25, 7, 632, 710, "乱数"),
+    Label("Label_TIDEdit", "GroupBox10", 19, 21, 30, "ID"),
+    Edit("TIDEdit", "GroupBox10", 52, 18, 60, "34132"),
+    Label("Label_SIDEdit", "GroupBox10", 124, 21, 30, "裏ID"),
+    Edit("SIDEdit", "GroupBox10", 157, 18, 60, "20589"),
+    Label("Label_GPID", "GroupBox10", 228, 21, 38, "性格値", false),
+    Edit("GPID", "GroupBox10", 270, 18, 90, "2034429810"),
+    Button("Button9", "GroupBox10", 370, 16, 150, "性格値から個体値を逆算"),
+    Label("Label_GIVHP", "GroupBox10", 62, 44, 34, "HP"),
+    Label("Label_GIVAtk", "GroupBox10", 102, 44, 34, "攻撃"),
+    Label("Label_GIVDef", "GroupBox10", 142, 44, 34, "防御"),
+    Label("Label_GIVSAtk", "GroupBox10", 182, 44, 34, "特攻"),
+    Label("Label_GIVSDef", "GroupBox10", 222, 44, 34, "特防"),
+    Label("Label_GIVAgi", "GroupBox10", 262, 44, 34, "素早"),
+    Label("Label_GIVRow", "GroupBox10", 19, 61, 40, "個体値"),
+    Edit("GIVHP", "GroupBox10", 62, 58, 34, "31"),
+    Edit("GIVAtk", "GroupBox10", 102, 58, 34, "31"),
+    Edit("GIVDef", "GroupBox10", 142, 58, 34, "31"),
+    Edit("GIVSAtk", "GroupBox10", 182, 58, 34, "31"),
+    Edit("GIVSDef", "GroupBox10", 222, 58, 34, "31"),
+    Edit("GIVAgi", "GroupBox10", 262, 58, 34, "31"),
+    // The IV fields to the packed word (→) and back (←).
+    Button("Button15", "GroupBox10", 306, 42, 25, "→"),
+    Button("Button1", "GroupBox10", 306, 68, 25, "←"),
+    Edit("Edit1", "GroupBox10", 336, 70, 90, "0x3FFFFFFF"),
+    Button("Vorlisk", "GroupBox10", 440, 56, 150, "個体値から性格値を逆算"),
+    Button("z", "GroupBox10", 19, 94, 260, "個体値とIDからポケトレ産色違い性格値を逆算"),
+    Button("checkIV", "GroupBox10", 290, 94, 240, "個体値と性格値の整合性チェック（未完成）"),
+    Memo("CheckMemo", "GroupBox10", 19, 120, 597, 550, "pkmファイルを放り込むとチェックします"),
+    Button("Button7", "GroupBox10", 19, 677, 110, "テキストをクリア"),
+
+    // Settings of the IVs-to-PID calculation; any change recalculates.
+    Group("GroupBox2", "pid", 663, 7, 293, 298, "個体値から性格値を逆算の設定"),
+    Label("Label_NatureList", "GroupBox2", 16, 21, 24, "性格"),
+    Combo("NatureList", "GroupBox2", 44, 18, 100, "指定無し", kAnyNatures),
+    Label("Label_AblityList", "GroupBox2", 16, 48, 24, "特性"),
+    Combo("AblityList", "GroupBox2", 44, 45, 100, "指定無し", kAbilities),
+    Label("Label_GenderValue", "GroupBox2", 16, 75, 36, "性別値"),
+    Edit("GenderValue", "GroupBox2", 56, 72, 40, "0"),
+    Label("Label_GenderValue_After", "GroupBox2", 100, 75, 24, "以上"),
+    Group("GroupBox1", "GroupBox2", 16, 97, 207, 170, "パターン"),
+    Check("Check1", "GroupBox1", 8, 16, 140, P1, true),
+    Check("Check2", "GroupBox1", 8, 34, 140, P2, true),
+    Check("Check3", "GroupBox1", 8, 52, 140, P3, true),
+    Check("Check5", "GroupBox1", 8, 70, 140, P5, false),
+    Check("Check6", "GroupBox1", 8, 88, 140, P6, false),
+    Check("Check7", "GroupBox1", 8, 106, 140, P7, false),
+    Check("Check4", "GroupBox1", 8, 124, 140, P4, false),
+    Check("Check8", "GroupBox1", 8, 142, 140, P8, false),
+    Button("Button3", "GroupBox1", 152, 16, 45, "全部"),
+    Label("Label_RecalcNote", "GroupBox2", 16, 275, 200, "項目を変えると再計算されます"),
+
+    // Shiny PID search and Restricted PID search.
+    Group("GroupBox3", "pid", 663, 311, 297, 405, "IDから色違い性格値と正規の個体値候補を逆算"),
+    Label("Label_ShinyNatureFilter", "GroupBox3", 10, 21, 24, "性格"),
+    Combo("ShinyNatureFilter", "GroupBox3", 38, 18, 100, "ようき", kAnyNatures),
+    Label("Label_ShinyAbilityFilter", "GroupBox3", 150, 21, 24, "特性"),
+    Combo("ShinyAbilityFilter", "GroupBox3", 178, 18, 90, "指定無し", kAbilities),
+    Label("Label_ShinyGenderFilter", "GroupBox3", 10, 51, 36, "性別値"),
+    Edit("ShinyGenderFilter", "GroupBox3", 50, 48, 40, "0"),
+    Label("Label_ShinyGenderFilter_After", "GroupBox3", 94, 51, 24, "以上"),
+    Group("GroupBox4", "GroupBox3", 10, 77, 272, 67, "個体値"),
+    Label("Label_ShinyIVHPFilter", "GroupBox4", 8, 16, 32, "HP"),
+    Label("Label_ShinyIVAtkFilter", "GroupBox4", 46, 16, 32, "攻撃"),
+    Label("Label_ShinyIVDefFilter", "GroupBox4", 84, 16, 32, "防御"),
+    Label("Label_ShinyIVSAtkFilter", "GroupBox4", 122, 16, 32, "特攻"),
+    Label("Label_ShinyIVSDefFilter", "GroupBox4", 160, 16, 32, "特防"),
+    Label("Label_ShinyIVAgiFilter", "GroupBox4", 198, 16, 32, "素早"),
+    Edit("ShinyIVHPFilter", "GroupBox4", 8, 32, 32, "16"),
+    Edit("ShinyIVAtkFilter", "GroupBox4", 46, 32, 32, "16"),
+    Edit("ShinyIVDefFilter", "GroupBox4", 84, 32, 32, "16"),
+    Edit("ShinyIVSAtkFilter", "GroupBox4", 122, 32, 32, "16"),
+    Edit("ShinyIVSDefFilter", "GroupBox4", 160, 32, 32, "16"),
+    Edit("ShinyIVAgiFilter", "GroupBox4", 198, 32, 32, "16"),
+    Label("Label_ShinyIVAgiFilter_After", "GroupBox4", 236, 35, 26, "以上"),
+    Label("Label_ShinyIVHiddenPowerTypeFilter", "GroupBox3", 10, 155, 84, "めざめるパワー"),
+    Combo("ShinyIVHiddenPowerTypeFilter", "GroupBox3", 96, 152, 90, "指定無し", kHiddenPowers),
+    Edit("ShinyIVHiddenPowerValueFilter", "GroupBox3", 192, 152, 40, "0"),
+    Label("Label_ShinyIVHiddenPowerValueFilter_After", "GroupBox3", 236, 155, 24, "以上"),
+    Group("GroupBox5", "GroupBox3", 2, 179, 290, 116, "パターン"),
+    Check("ShinyCheck1", "GroupBox5", 8, 16, 136, P1, true),
+    Check("ShinyCheck2", "GroupBox5", 8, 34, 136, P2, true),
+    Check("ShinyCheck3", "GroupBox5", 8, 52, 136, P3, true),
+    Check("ShinyCheck5", "GroupBox5", 8, 70, 136, P5, false),
+    Check("ShinyCheck6", "GroupBox5", 148, 16, 136, P6, false),
+    Check("ShinyCheck4", "GroupBox5", 148, 34, 136, P4, false),
+    Check("ShinyCheck7", "GroupBox5", 148, 52, 136, P7, false),
+    Check("ShinyCheck8", "GroupBox5", 148, 70, 136, P8, false),
+    Button("Button2", "GroupBox5", 8, 88, 45, "全部"),
+    Label("Label_IdNote", "GroupBox3", 10, 301, 190, "左上の箱にIDを入力してください"),
+    Button("Button6", "GroupBox3", 10, 318, 60, "注意！"),
+    Button("Button5", "GroupBox3", 76, 318, 210, "計算開始（かなり時間がかかります）"),
+    Button("Button8", "GroupBox3", 6, 350, 285, "Restrictedの性格値を検索（上の設定を流用します）"),
+
+    // On the tab, over the lower right corner of GroupBox10.
+    Button("Button4", "pid", 536, 683, 126, "クリップボードにコピー"),
+
+    // ======== "gomi" tab ========
+
+    // The date fields show the current date and time once start-up has filled them.
+    Edit("Edityy", "TabSheet3", 24, 141, 46, "Edityy"),
+    Edit("Editmm", "TabSheet3", 76, 141, 46, "Edit2"),
+    Edit("Editdd", "TabSheet3", 128, 141, 46, "Edit2"),
+    Edit("Edithh", "TabSheet3", 180, 141, 46, "Edit2"),
+    Edit("Editnn", "TabSheet3", 232, 141, 46, "Edit2"),
+    Edit("Editss", "TabSheet3", 284, 141, 46, "Edit2"),
+    Edit("r4value", "TabSheet3", 342, 141, 60, ""),
+    Button("Button11", "TabSheet3", 414, 139, 75, "seed生成"),
+    Button("Button12", "TabSheet3", 496, 139, 80, "現在の日付"),
+    Button("Button13", "TabSheet3", 584, 139, 60, "test3"),
+    Label("Label_Edit2", "TabSheet3", 24, 183, 60, "誤差の範囲"),
+    Edit("Edit2", "TabSheet3", 88, 180, 50, "-10"),
+    Edit("Edit3", "TabSheet3", 146, 180, 50, "0"),
+    Label("Label_SaveLoadCalls", "TabSheet3", 24, 223, 190, "セーブ読み込み直後の乱数消費回数"),
+    Edit("ListAreaChangeShake", "TabSheet3", 218, 220, 70, "0xED4"),
+    Button("Button17", "TabSheet3", 24, 260, 40, "R"),
+    Button("Button10", "TabSheet3", 72, 260, 60, "test"),
+    Button("Button18", "TabSheet3", 140, 260, 60, "mt"),
+};
+
+}  // namespace
+
+std::span<const ControlSpec> ControlTable() { return kControls; }
+
+const ControlSpec* FindControl(std::string_view name) {
+  for (const ControlSpec& c : kControls)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+std::span<const std::string_view> NatureItems() { return kNatures; }
+std::span<const std::string_view> AnyNatureItems() { return kAnyNatures; }
+std::span<const std::string_view> AbilityItems() { return kAbilities; }
+std::span<const std::string_view> HiddenPowerItems() { return kHiddenPowers; }
+
+}  // namespace app

@@ -1,0 +1,46 @@
+// Every control of the window, declared once. The Qt window, the headless form and the widget
+// tests are all built from this table.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace app {
+
+enum class Kind {
+  Page,    // the tab control
+  Tab,     // one tab sheet; parent is the page
+  Group,   // group box
+  Label,   // static text; caption is its text
+  Edit,    // one-line text box; caption is its start-up text
+  Combo,   // editable drop-down; caption is its start-up text
+  Check,   // check box; caption is its caption
+  Button,  // push button; caption is its caption
+  Memo,    // multi-line text box; caption holds its start-up lines joined by '\n'
+};
+
+struct ControlSpec {
+  std::string_view name;    // the control's name (Qt objectName)
+  Kind kind;
+  std::string_view parent;  // the tab sheet or group box it sits in ("" for the page)
+  int left, top, width, height;  // relative to the parent
+  std::string_view caption;
+  std::span<const std::string_view> items = {};  // combo items
+  int itemIndex = -1;       // combo selection in the designer state
+  bool checked = false;     // check state in the designer state
+  bool visible = true;
+};
+
+// The window's client area and the controls in creation order (parents before children).
+inline constexpr int kClientWidth = 1000;
+inline constexpr int kClientHeight = 779;
+std::span<const ControlSpec> ControlTable();
+const ControlSpec* FindControl(std::string_view name);
+
+// Item lists shared by several combos.
+std::span<const std::string_view> NatureItems();         // the 25 nature names
+std::span<const std::string_view> AnyNatureItems();      // "指定無し" + the 25 names
+std::span<const std::string_view> AbilityItems();        // "指定無し", "特性１", "特性２"
+std::span<const std::string_view> HiddenPowerItems();    // "指定無し" + the 16 type names
+
+}  // namespace app

@@ -1,0 +1,139 @@
+#include "app/events.h"
+
+#include <ctime>
+#include <exception>
+
+#include "app/handlers/handlers.h"
+#include "app/readers.h"
+
+namespace app {
+
+namespace {
+
+constexpr Event C = Event::Click;
+constexpr Event X = Event::Change;
+
+// Every control event of the window. A row whose handler is nullptr belongs to a tool that is
+// not part of this build; its event does nothing.
+const EventSpec kEvents[] = {
+    // "pid" tab: IVs to PID and its settings
+    {"Vorlisk", C, "VorliskClick", VorliskClick, false},
+    {"NatureList", X, "NatureListChange", NatureListChange, false},
+    {"AblityList", X, "AblityListChange", AblityListChange, false},
+    {"GenderValue", X, "GenderValueChange", GenderValueChange, false},
+    {"Check1", C, "Check1Click", CheckBoxClick, false},
+    {"Check2", C, "Check2Click", CheckBoxClick, false},
+    {"Check3", C, "Check3Click", CheckBoxClick, false},
+    {"Check4", C, "Check4Click", CheckBoxClick, false},
+    {"Check5", C, "Check5Click", CheckBoxClick, false},
+    {"Check6", C, "Check6Click", CheckBoxClick, false},
+    {"Check7", C, "Check7Click", CheckBoxClick, false},
+    {"Check8", C, "Check8Click", CheckBoxClick, false},
+    {"Button3", C, "Button3Click", Button3Click, false},
+    // "pid" tab: PID to IVs, word conversion, Chain Shiny
+    {"Button9", C, "Button9Click", nullptr, false},
+    {"Button1", C, "Button1Click", nullptr, false},
+    {"Button15", C, "Button15Click", nullptr, false},
+    {"z", C, "zClick", nullptr, false},
+    // "pid" tab: shiny and Restricted searches
+    {"Button5", C, "Button5Click", nullptr, true},
+    {"Button2", C, "Button2Click", nullptr, false},
+    {"Button6", C, "Button6Click", nullptr, false},
+    {"Button8", C, "Button8Click", nullptr, true},
+    // "list" tab
+    {"Button19", C, "Button19Click", nullptr, false},
+    {"Button16", C, "Button16Click", nullptr, true},
+    {"ListGetSID", C, "ListGetSIDClick", nullptr, false},
+    {"Button14", C, "Button14Click", nullptr, false},
+    // "gomi" tab
+    {"Button10", C, "Button10Click", nullptr, false},
+    {"Button11", C, "Button11Click", nullptr, false},
+    {"Button12", C, "Button12Click", nullptr, false},
+    {"Button13", C, "Button13Click", nullptr, false},
+    {"Button17", C, "Button17Click", nullptr, false},
+    {"Button18", C, "Button18Click", nullptr, false},
+    // pattern check, memo clear and copy
+    {"checkIV", C, "checkIVClick", nullptr, false},
+    {"Button7", C, "Button7Click", nullptr, false},
+    {"Button4", C, "Button4Click", nullptr, false},
+};
+
+}  // namespace
+
+std::span<const EventSpec> EventTable() { return kEvents; }
+
+const EventSpec* FindEvent(std::string_view control, Event event) {
+  for (const EventSpec& e : kEvents)
+    if (e.control == control && e.event == event) return &e;
+  return nullptr;
+}
+
+DropHandler DropFilesHandler() { return nullptr; }
+
+void FillDateFields(Form& form) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[16];
+  const auto put = [&](std::string_view field, const char* fmt, int value) {
+    std::snprintf(buf, sizeof buf, fmt, value);
+    form.SetText(field, buf);
+  };
+  put("Edityy", "%04d", local.tm_year + 1900);
+  put("Editmm", "%02d", local.tm_mon + 1);
+  put("Editdd", "%02d", local.tm_mday);
+  put("Edithh", "%02d", local.tm_hour);
+  put("Editnn", "%02d", local.tm_min);
+  put("Editss", "%02d", local.tm_sec);
+}
+
+void FormCreate(Context& ctx) {
+  FillDateFields(ctx.form);
+  // The window registers itself as a drop target when it is built.
+  for (size_t id = 1; id <= 8; ++id) ctx.state.PidLineFilter.labels[id] = std::string(calc::kPidLineLabels[id]);
+  ctx.form.SetText("r4value", "0x25A");
+  ctx.form.SetItemIndex("ListIVNature", 0);
+  ctx.form.SetItemIndex("ListSync", 13);
+}
+
+bool Dispatcher::Run(const std::function<void(Context&)>& body) {
+  if (depth_ > 0) {  // nested: let an exception travel up to the outermost event
+    ++depth_;
+    struct Leave {
+      int& d;
+      ~Leave() { --d; }
+    } leave{depth_};
+    body(ctx_);
+    return true;
+  }
+  ++depth_;
+  bool ok = true;
+  try {
+    body(ctx_);
+  } catch (const std::exception& e) {
+    ok = false;
+    depth_ = 0;
+    ctx_.form.ErrorBox(WithFullStop(e.what()));
+  } catch (...) {
+    ok = false;
+    depth_ = 0;
+    ctx_.form.ErrorBox("");
+  }
+  depth_ = 0;
+  return ok;
+}
+
+bool Dispatcher::Fire(std::string_view control, Event event) {
+  const EventSpec* spec = FindEvent(control, event);
+  if (!spec || !spec->handler) return true;
+  const Handler h = spec->handler;
+  return Run([h](Context& c) { h(c); });
+}
+
+bool Dispatcher::Drop(const std::vector<std::string>& paths) {
+  const DropHandler h = DropFilesHandler();
+  if (!h) return true;
+  return Run([h, &paths](Context& c) { h(c, paths); });
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+// The wiring of every control event to its handler, declared once for the window and the
+// headless form, and the dispatcher that runs a handler and shows what escapes it.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/form.h"
+#include "app/state.h"
+
+namespace app {
+
+struct Context {
+  Form& form;
+  AppState& state;
+};
+
+using Handler = void (*)(Context&);
+using DropHandler = void (*)(Context&, const std::vector<std::string>& paths);
+
+enum class Event { Click, Change };
+
+struct EventSpec {
+  std::string_view control;
+  Event event;
+  std::string_view handlerName;
+  Handler handler;  // nullptr: the tool is not part of this build yet; the event does nothing
+  bool longRun;     // may run long: the window runs it on a worker thread with Stop and progress
+};
+
+std::span<const EventSpec> EventTable();
+const EventSpec* FindEvent(std::string_view control, Event event);
+// The handler for files dropped on the window, or nullptr.
+DropHandler DropFilesHandler();
+
+// The start-up actions run once the controls exist.
+void FormCreate(Context& ctx);
+
+// Runs handlers. Only the outermost event catches: an exception inside a handler (also one from
+// a nested event that the handler caused by setting a control) leaves every handler at once and
+// ends in the error box, as the application's default handler would show it.
+class Dispatcher {
+ public:
+  explicit Dispatcher(Context ctx) : ctx_(ctx) {}
+  Context& context() { return ctx_; }
+
+  // Fires `event` of `control`; returns false when the outermost handler ended in an error.
+  bool Fire(std::string_view control, Event event);
+  bool Drop(const std::vector<std::string>& paths);
+  // Runs any callable as one outermost event with the same error handling.
+  bool Run(const std::function<void(Context&)>& body);
+
+ private:
+  Context ctx_;
+  int depth_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,108 @@
+// The window's controls without a window: built from the control table, driven by the same
+// events, used by the command line and the tests.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/control_table.h"
+#include "app/events.h"
+#include "app/form.h"
+
+namespace app {
+
+class HeadlessForm : public Form {
+ public:
+  // Builds every control in its designer state, then runs the start-up actions.
+  HeadlessForm();
+
+  AppState& state() { return state_; }
+  Dispatcher& dispatcher() { return dispatcher_; }
+
+  // --- Form ---
+  std::string Text(std::string_view control) const override;
+  void SetText(std::string_view control, std::string_view text) override;
+  bool Checked(std::string_view control) const override;
+  void SetChecked(std::string_view control, bool checked) override;
+  int ItemIndex(std::string_view control) const override;
+  void SetItemIndex(std::string_view control, int index) override;
+  void MemoAppend(std::string_view memo, std::string_view line) override;
+  void MemoClear(std::string_view memo) override;
+  void CopyMemoToClipboard(std::string_view memo) override;
+  void Information(std::string_view message) override;
+  bool Confirm(std::string_view message) override;
+  void ErrorBox(std::string_view message) override;
+  void OpenFile(std::string_view path) override;
+
+  // --- what a user does ---
+  // Sets a field's text without firing anything (a preset before the tool runs). For a combo, a
+  // text equal to one of its items also selects it; any other text leaves no item selected.
+  void Preset(std::string_view control, std::string_view text);
+  void PresetChecked(std::string_view control, bool checked);
+  // Types a new text into an edit or combo, firing its change event.
+  void Type(std::string_view control, std::string_view text);
+  // Picks a combo item, firing its change event.
+  void Pick(std::string_view control, int index);
+  // Clicks a button, or toggles a check box (firing its click).
+  void Click(std::string_view control);
+  // Drops files on the window.
+  void Drop(const std::vector<std::string>& paths);
+
+  // --- what the tools did ---
+  std::vector<std::string> MemoLines(std::string_view memo) const;
+  const std::vector<std::string>& Boxes() const { return boxes_; }          // every box text, in order
+  const std::vector<std::string>& Errors() const { return errors_; }        // error box texts
+  const std::vector<std::string>& Opened() const { return opened_; }        // "open" requests
+  const std::string& Clipboard() const { return clipboard_; }
+  // Fields written by code since the last ClearWrites, in the order of their first write.
+  const std::vector<std::string>& Writes() const { return writes_; }
+  void ClearWrites() { writes_.clear(); }
+
+  // Observers, for front ends that print as lines come.
+  std::function<void(std::string_view memo, std::string_view line)> onMemoAppend;
+  std::function<void(std::string_view message)> onInformation;
+  std::function<void(std::string_view message)> onError;
+  // Answers a confirmation; without it every confirmation answers OK.
+  std::function<bool(std::string_view message)> onConfirm;
+  // Stop request and progress for long runs.
+  std::function<bool()> stopRequested;
+  std::function<void(uint64_t, uint64_t)> onProgress;
+  bool StopRequested() const override { return stopRequested && stopRequested(); }
+  void ReportProgress(uint64_t done, uint64_t total) override {
+    if (onProgress) onProgress(done, total);
+  }
+
+ private:
+  struct Control {
+    const ControlSpec* spec;
+    std::string text;
+    std::vector<std::string> lines;  // memo
+    bool checked = false;
+    int itemIndex = -1;
+  };
+  Control& Get(std::string_view name, Kind a, Kind b);
+  const Control& Get(std::string_view name, Kind a, Kind b) const;
+  Control& GetAny(std::string_view name);
+  const Control& GetAny(std::string_view name) const;
+  void NoteWrite(std::string_view name);
+
+  std::map<std::string, Control, std::less<>> controls_;
+  AppState state_;
+  Dispatcher dispatcher_;
+  bool built_ = false;
+  std::vector<std::string> boxes_, errors_, opened_, writes_;
+  std::string clipboard_;
+};
+
+// Thrown for a control name that is not in the table or of the wrong kind: a fault in the
+// caller, never in the user's input.
+class UnknownControl : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+}  // namespace app

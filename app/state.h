@@ -1,0 +1,18 @@
+// The records that live for the whole run, outside any one event.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "calc/ivs_to_pid.h"
+
+namespace app {
+
+struct AppState {
+  // Settings of the IVs-to-PID calculation, refilled from the controls at every run.
+  calc::strFilter PidLineFilter;
+  // False only while "全部" ticks the pattern boxes, so their click events do not recalculate.
+  bool RecalcEnabled = true;
+};
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include "core/rng.h"
+
+#include <cstdio>
+
+namespace rng {
+
+std::string NatureText(uint32_t pid, NatureForm form) {
+  const uint32_t index = NatureIndex(pid);
+  const std::string_view name = kNatureNames[index];
+  if (form == NatureForm::Plain) return std::string(name);
+  char code[4];
+  std::snprintf(code, sizeof code, "%02X", index);
+  std::string out(code);
+  out += '(';
+  out += name;
+  out += ')';
+  return out;
+}
+
+}  // namespace rng
