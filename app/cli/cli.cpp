@@ -136,7 +136,10 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
     if (!files.empty()) form.Drop(files);
     else form.Click(tool->control);
 
-    for (const std::string& name : form.Writes()) out << name << '=' << form.Text(name) << '\n';
+    for (const std::string& name : form.Writes()) {
+      const bool isCheck = FindControl(name)->kind == Kind::Check;
+      out << name << '=' << (isCheck ? (form.Checked(name) ? "1" : "0") : form.Text(name)) << '\n';
+    }
     out << std::flush;
     return boxShown ? 1 : 0;
   } catch (const UsageError& e) {
