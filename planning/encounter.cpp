@@ -2,7 +2,6 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <string>
 
 #include "core/rng.h"
 
@@ -56,9 +55,13 @@ EncounterPlan PlanEncounterChecks(uint32_t seed, uint32_t target, const Encounte
       open = true;
     }
     bool third = false;
-    if (open && r < settings.mystery && draw() < settings.rate) {
-      third = true;
-      if (draw() < kSurfingThreshold && surfing) draw();
+    if (open && r < settings.mystery) {
+      const uint32_t rate = draw();
+      if (rate < settings.rate) {
+        third = true;
+        // On grass the third roll's threshold (20) decides nothing: no call follows it.
+        if (draw() < kSurfingThreshold && surfing) draw();
+      }
     }
     sinceThird = third ? 0 : (sinceThird < kEarlyChecks ? sinceThird + 1 : kEarlyChecks);
   }
