@@ -3,7 +3,10 @@
 #include <ctime>
 #include <exception>
 
+#include "app/handlers/encounter.h"
+#include "app/handlers/gomi.h"
 #include "app/handlers/handlers.h"
+#include "app/handlers/secret_id.h"
 #include "app/readers.h"
 
 namespace app {
@@ -43,15 +46,15 @@ const EventSpec kEvents[] = {
     // "list" tab
     {"Button19", C, "Button19Click", nullptr, false},
     {"Button16", C, "Button16Click", nullptr, true},
-    {"ListGetSID", C, "ListGetSIDClick", nullptr, false},
-    {"Button14", C, "Button14Click", nullptr, false},
+    {"ListGetSID", C, "ListGetSIDClick", ListGetSIDClick, false},
+    {"Button14", C, "Button14Click", Button14Click, false},
     // "gomi" tab
-    {"Button10", C, "Button10Click", nullptr, false},
-    {"Button11", C, "Button11Click", nullptr, false},
-    {"Button12", C, "Button12Click", nullptr, false},
-    {"Button13", C, "Button13Click", nullptr, false},
-    {"Button17", C, "Button17Click", nullptr, false},
-    {"Button18", C, "Button18Click", nullptr, false},
+    {"Button10", C, "Button10Click", Button10Click, false},
+    {"Button11", C, "Button11Click", Button11Click, false},
+    {"Button12", C, "Button12Click", Button12Click, false},
+    {"Button13", C, "Button13Click", Button13Click, false},
+    {"Button17", C, "Button17Click", Button17Click, false},
+    {"Button18", C, "Button18Click", Button18Click, false},
     // pattern check, memo clear and copy
     {"checkIV", C, "checkIVClick", nullptr, false},
     {"Button7", C, "Button7Click", nullptr, false},
@@ -69,23 +72,6 @@ const EventSpec* FindEvent(std::string_view control, Event event) {
 }
 
 DropHandler DropFilesHandler() { return nullptr; }
-
-void FillDateFields(Form& form) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[16];
-  const auto put = [&](std::string_view field, const char* fmt, int value) {
-    std::snprintf(buf, sizeof buf, fmt, value);
-    form.SetText(field, buf);
-  };
-  put("Edityy", "%04d", local.tm_year + 1900);
-  put("Editmm", "%02d", local.tm_mon + 1);
-  put("Editdd", "%02d", local.tm_mday);
-  put("Edithh", "%02d", local.tm_hour);
-  put("Editnn", "%02d", local.tm_min);
-  put("Editss", "%02d", local.tm_sec);
-}
 
 void FormCreate(Context& ctx) {
   FillDateFields(ctx.form);

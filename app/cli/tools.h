@@ -6,5 +6,10 @@
 namespace app {
 
 extern const CliTool kIvsToPidTool;
+extern const CliTool kSecretIdTool;
+extern const CliTool kEncounterTool;
+extern const CliTool kDateSeedTool;
+extern const CliTool kNowSeedTool;
+extern const CliTool kSeedDumpTool;
 
 }  // namespace app

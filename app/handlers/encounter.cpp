@@ -1,0 +1,38 @@
+#include "app/handlers/encounter.h"
+
+#include "app/memo_sink.h"
+#include "app/readers.h"
+#include "planning/encounter.h"
+
+namespace app {
+
+namespace {
+
+// Reads the settings and runs the plan; a terrain text that is neither entry ends it with
+// "エラー" before the party size is read.
+void PlanEncounterChecks(Form& f, uint32_t seed, uint32_t target) {
+  planning::EncounterSettings s;
+  s.mystery = static_cast<uint32_t>(ReadInt(f.Text("ListEncountValue1")));
+  s.rate = static_cast<uint32_t>(ReadInt(f.Text("ListEncountValue2")));
+  const std::optional<planning::Terrain> terrain = planning::TerrainFromText(f.Text("ListEncountType"));
+  if (!terrain) {
+    f.MemoAppend("ListMemo", planning::kUnknownTerrain);
+    return;
+  }
+  s.terrain = *terrain;
+  s.party = static_cast<uint32_t>(ReadInt(f.Text("ListEncounttemoti")));
+  MemoSink sink(f, "ListMemo");
+  planning::PlanEncounterChecks(seed, target, s, sink);
+}
+
+}  // namespace
+
+void Button14Click(Context& ctx) {
+  Form& f = ctx.form;
+  f.MemoClear("ListMemo");
+  const uint32_t target = static_cast<uint32_t>(ReadInt64(f.Text("ListEncountTarget")));
+  const uint32_t seed = static_cast<uint32_t>(ReadInt64(f.Text("ListEncountSeed")));
+  PlanEncounterChecks(f, seed, target);
+}
+
+}  // namespace app

@@ -1,0 +1,102 @@
+#include "app/handlers/gomi.h"
+
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "app/handlers/handlers.h"
+#include "app/readers.h"
+#include "core/cp932.h"
+#include "planning/date_seed.h"
+#include "planning/seed_frames.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kDateFields[6] = {"Edityy", "Editmm", "Editdd", "Edithh", "Editnn", "Editss"};
+
+// Lines to a file in code page 932 with CR LF, converted a block at a time. The first failed
+// write is kept and every later line dropped.
+class Cp932FileSink : public rng::LineSink {
+ public:
+  explicit Cp932FileSink(std::FILE* file) : file_(file) {}
+  ~Cp932FileSink() override {
+    if (file_) std::fclose(file_);
+  }
+  void Line(std::string_view utf8) override {
+    if (failed_) return;
+    block_.append(utf8);
+    block_.push_back('\n');
+    if (block_.size() >= kBlockBytes) WriteBlock();
+  }
+  // Writes what is left and closes the file; false when any write failed.
+  bool Close() {
+    WriteBlock();
+    if (std::fflush(file_) != 0) failed_ = true;
+    if (std::fclose(file_) != 0) failed_ = true;
+    file_ = nullptr;
+    return !failed_;
+  }
+
+ private:
+  static constexpr size_t kBlockBytes = 1 << 16;
+  void WriteBlock() {
+    if (failed_ || block_.empty()) return;
+    const std::string bytes = rng::ToCp932Crlf(block_);
+    block_.clear();
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+  }
+  std::FILE* file_;
+  std::string block_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+void FillDateFields(Form& form) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::array<std::string, 6> texts = planning::DateFieldTexts(local);
+  for (size_t i = 0; i < texts.size(); ++i) form.SetText(kDateFields[i], texts[i]);
+}
+
+void MakeDateSeed(Form& form) {
+  planning::DateTimeDelay d;
+  d.delay = ReadIntDef(form.Text("r4value"), 0);
+  d.year = ReadIntDef(form.Text("Edityy"), 2000);
+  d.month = ReadIntDef(form.Text("Editmm"), 1);
+  d.day = ReadIntDef(form.Text("Editdd"), 1);
+  d.hour = ReadIntDef(form.Text("Edithh"), 0);
+  d.minute = ReadIntDef(form.Text("Editnn"), 0);
+  d.second = ReadIntDef(form.Text("Editss"), 0);
+  form.SetText("ListSeed", planning::SeedFieldText(planning::DateSeed(d)));
+}
+
+void DumpSeedFrames(Form& form) {
+  const uint32_t seed = static_cast<uint32_t>(ReadInt64(form.Text("ListSeed")));
+  std::FILE* file = std::fopen(std::string(kSeedDumpFile).c_str(), "wb");
+  if (!file) {
+    form.Information(kCannotCreateOutput);
+    return;
+  }
+  Cp932FileSink sink(file);
+  planning::WriteSeedFrames(seed, sink);
+  if (!sink.Close()) form.Information(kWriteFailed);
+}
+
+void Button11Click(Context& ctx) { MakeDateSeed(ctx.form); }
+
+void Button12Click(Context& ctx) {
+  FillDateFields(ctx.form);
+  MakeDateSeed(ctx.form);
+}
+
+void Button10Click(Context& ctx) { DumpSeedFrames(ctx.form); }
+void Button17Click(Context& ctx) { ctx.form.MemoClear("CheckMemo"); }
+void Button13Click(Context&) {}
+void Button18Click(Context&) {}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+// The "gomi" tab: the seed of a date, a time and a delay; the frame dump to "seed.txt"; clearing
+// the "pid" tab's memo. (FillDateFields, also run at start-up, is declared in handlers.h.)
+#pragma once
+
+#include <string_view>
+
+#include "app/events.h"
+
+namespace app {
+
+inline constexpr std::string_view kSeedDumpFile = "seed.txt";
+inline constexpr std::string_view kCannotCreateOutput =
+    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
+inline constexpr std::string_view kWriteFailed = "出力ファイルへの書き込みに失敗しました";
+
+// Reads the delay and the six date fields (each with its default) and writes the seed to ListSeed.
+void MakeDateSeed(Form& form);
+// Reads ListSeed and writes the frames after it to "seed.txt" in the working directory.
+void DumpSeedFrames(Form& form);
+
+void Button11Click(Context& ctx);  // seed生成
+void Button12Click(Context& ctx);  // 現在の日付
+void Button10Click(Context& ctx);  // test: the frame dump
+void Button17Click(Context& ctx);  // R: empties CheckMemo
+void Button13Click(Context& ctx);  // test3: does nothing
+void Button18Click(Context& ctx);  // mt: does nothing
+
+}  // namespace app

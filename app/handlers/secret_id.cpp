@@ -1,0 +1,17 @@
+#include "app/handlers/secret_id.h"
+
+#include "app/readers.h"
+#include "planning/secret_id.h"
+
+namespace app {
+
+void ListGetSIDClick(Context& ctx) {
+  Form& f = ctx.form;
+  const uint32_t tid = static_cast<uint32_t>(ReadInt(f.Text("ListShinyTID")));
+  const uint32_t pid = static_cast<uint32_t>(ReadInt64(f.Text("ListShinyPID")));
+  const planning::SidRange r = planning::SidFromShinyPid(tid, pid);
+  f.MemoAppend("ListMemo", r.memoLine);
+  f.SetText("ListSID", r.sidText);
+}
+
+}  // namespace app
