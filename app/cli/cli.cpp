@@ -12,7 +12,14 @@ namespace app {
 
 namespace {
 
-const CliTool* const kTools[] = {&kIvsToPidTool};
+const CliTool* const kTools[] = {
+    &kIvsToPidTool,
+    &kPidToIvsTool,
+    &kIvsToWordTool,
+    &kWordToIvsTool,
+    &kChainShinyTool,
+    &kCheckTool,
+};
 
 const CliTool* FindTool(std::string_view name) {
   for (const CliTool* t : kTools)

@@ -6,5 +6,10 @@
 namespace app {
 
 extern const CliTool kIvsToPidTool;
+extern const CliTool kPidToIvsTool;
+extern const CliTool kIvsToWordTool;
+extern const CliTool kWordToIvsTool;
+extern const CliTool kChainShinyTool;
+extern const CliTool kCheckTool;
 
 }  // namespace app
