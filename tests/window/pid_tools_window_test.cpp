@@ -75,5 +75,22 @@ TEST(PidToolsWindow, DroppedFilesAreCheckedInOrder) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(PidToolsWindow, FilesDroppedOnTheMemoOrAnEditAreCheckedNotInserted) {
+  TForm1 w;
+  auto* memo = qobject_cast<QPlainTextEdit*>(w.control("CheckMemo"));
+  for (QWidget* target : {memo->viewport(), w.control("GPID")}) {
+    memo->setPlainText("x");
+    QMimeData mime;  // as file managers give it: the URL also as text
+    mime.setUrls({QUrl::fromLocalFile("/nonexistent/a.pkm")});
+    mime.setText("file:///nonexistent/a.pkm");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    EXPECT_EQ(MemoLines(w), (QStringList{"x", "/nonexistent/a.pkm", QString::fromUtf8("ファイルを開けませんでした")}));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(w.control("GPID"))->text(), "2034429810");
+  }
+}
+
 }  // namespace
 }  // namespace app
