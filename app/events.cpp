@@ -7,6 +7,7 @@
 #include "app/handlers/gomi.h"
 #include "app/handlers/handlers.h"
 #include "app/handlers/secret_id.h"
+#include "app/handlers/pid_tools.h"
 #include "app/readers.h"
 
 namespace app {
@@ -34,10 +35,10 @@ const EventSpec kEvents[] = {
     {"Check8", C, "Check8Click", CheckBoxClick, false},
     {"Button3", C, "Button3Click", Button3Click, false},
     // "pid" tab: PID to IVs, word conversion, Chain Shiny
-    {"Button9", C, "Button9Click", nullptr, false},
-    {"Button1", C, "Button1Click", nullptr, false},
-    {"Button15", C, "Button15Click", nullptr, false},
-    {"z", C, "zClick", nullptr, false},
+    {"Button9", C, "Button9Click", Button9Click, false},
+    {"Button1", C, "Button1Click", Button1Click, false},
+    {"Button15", C, "Button15Click", Button15Click, false},
+    {"z", C, "zClick", zClick, false},
     // "pid" tab: shiny and Restricted searches
     {"Button5", C, "Button5Click", nullptr, true},
     {"Button2", C, "Button2Click", nullptr, false},
@@ -56,9 +57,9 @@ const EventSpec kEvents[] = {
     {"Button17", C, "Button17Click", Button17Click, false},
     {"Button18", C, "Button18Click", Button18Click, false},
     // pattern check, memo clear and copy
-    {"checkIV", C, "checkIVClick", nullptr, false},
-    {"Button7", C, "Button7Click", nullptr, false},
-    {"Button4", C, "Button4Click", nullptr, false},
+    {"checkIV", C, "checkIVClick", checkIVClick, false},
+    {"Button7", C, "Button7Click", Button7Click, false},
+    {"Button4", C, "Button4Click", Button4Click, false},
 };
 
 }  // namespace
@@ -71,7 +72,7 @@ const EventSpec* FindEvent(std::string_view control, Event event) {
   return nullptr;
 }
 
-DropHandler DropFilesHandler() { return nullptr; }
+DropHandler DropFilesHandler() { return WMDropFiles; }
 
 void FormCreate(Context& ctx) {
   FillDateFields(ctx.form);

@@ -19,6 +19,11 @@ const CliTool* const kTools[] = {
     &kDateSeedTool,
     &kNowSeedTool,
     &kSeedDumpTool,
+    &kPidToIvsTool,
+    &kIvsToWordTool,
+    &kWordToIvsTool,
+    &kChainShinyTool,
+    &kCheckTool,
 };
 
 const CliTool* FindTool(std::string_view name) {

@@ -11,5 +11,10 @@ extern const CliTool kEncounterTool;
 extern const CliTool kDateSeedTool;
 extern const CliTool kNowSeedTool;
 extern const CliTool kSeedDumpTool;
+extern const CliTool kPidToIvsTool;
+extern const CliTool kIvsToWordTool;
+extern const CliTool kWordToIvsTool;
+extern const CliTool kChainShinyTool;
+extern const CliTool kCheckTool;
 
 }  // namespace app

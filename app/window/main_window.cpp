@@ -40,6 +40,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), dispatcher_(Context{*this, st
   Build();
   built_ = true;
   Wire();
+  // Files dropped anywhere on the window are checked: no edit or memo takes a drop as text.
+  for (QWidget* child : findChildren<QWidget*>()) child->setAcceptDrops(false);
   setAcceptDrops(true);
   dispatcher_.Run([](Context& ctx) { FormCreate(ctx); });
 }

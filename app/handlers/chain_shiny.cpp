@@ -1,0 +1,30 @@
+#include "app/handlers/pid_tools.h"
+#include "app/memo_sink.h"
+#include "app/readers.h"
+#include "calc/chain_shiny.h"
+#include "core/rng.h"
+
+namespace app {
+
+void ChainShinyReverse(Context& ctx) {
+  Form& f = ctx.form;
+  f.MemoClear("CheckMemo");
+  rng::Ivs ivs;
+  ivs.hp = ReadInt(f.Text("GIVHP"));
+  ivs.atk = ReadInt(f.Text("GIVAtk"));
+  ivs.def = ReadInt(f.Text("GIVDef"));
+  ivs.spe = ReadInt(f.Text("GIVAgi"));
+  ivs.spa = ReadInt(f.Text("GIVSAtk"));
+  ivs.spd = ReadInt(f.Text("GIVSDef"));
+  const uint32_t word = rng::PackIvs(ivs);
+  const int32_t tid = ReadIntDef(f.Text("TIDEdit"), 1);
+  const int32_t sid = ReadIntDef(f.Text("SIDEdit"), 1);
+  f.MemoAppend("CheckMemo",
+               calc::ChainShinyHeader(word, ivs.hp, ivs.atk, ivs.def, ivs.spa, ivs.spd, ivs.spe, tid, sid));
+  MemoSink sink(f, "CheckMemo");
+  calc::ChainShinyScan(word & 0x7FFFu, word >> 15, tid, sid, 0, calc::ChainShinyMode::List, &sink);
+}
+
+void zClick(Context& ctx) { ChainShinyReverse(ctx); }
+
+}  // namespace app
