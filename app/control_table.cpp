@@ -45,7 +45,7 @@ static_assert(kHiddenPowers[1] == "かくとう" && kHiddenPowers[16] == "あく
 
 // ---- Control builders -------------------------------------------------------------------------
 
-// Heights in the window's font (Tahoma 8 pt, 13 px text lines).
+// Heights in the window's 11-pixel font.
 constexpr int kLabelH = 13;
 constexpr int kEditH = 21;
 constexpr int kComboH = 21;
@@ -83,8 +83,8 @@ constexpr ControlSpec Check(std::string_view name, std::string_view parent, int 
   return {name, Kind::Check, parent, l, t, w, kCheckH, caption, {}, -1, checked};
 }
 constexpr ControlSpec Button(std::string_view name, std::string_view parent, int l, int t, int w,
-                             std::string_view caption) {
-  return {name, Kind::Button, parent, l, t, w, kButtonH, caption};
+                             std::string_view caption, int h = kButtonH) {
+  return {name, Kind::Button, parent, l, t, w, h, caption};
 }
 constexpr ControlSpec Memo(std::string_view name, std::string_view parent, int l, int t, int w, int h,
                            std::string_view lines) {
@@ -102,7 +102,7 @@ constexpr std::string_view P8 = rng::kPatternNames[8];
 
 // ---- The window -------------------------------------------------------------------------------
 // Positions are relative to the parent (tab sheet or group box). Inside a group box the first
-// row starts at 16 or below so it clears the caption.
+// row starts at 18 or below so it clears the caption and the frame line under it.
 
 constexpr ControlSpec kControls[] = {
     Page("page", 7, 1, 985, 760),
@@ -114,21 +114,21 @@ constexpr ControlSpec kControls[] = {
 
     // Seed identification from the IVs of a creature just met.
     Group("GroupBox6", "list", 19, 16, 620, 78, "STEP-1 捕まえたポケモンの個体値をもとに現在の乱数シードを特定する"),
-    Label("Label_ListHP", "GroupBox6", 56, 16, 36, "HP"),
-    Label("Label_ListAtk", "GroupBox6", 100, 16, 36, "攻撃"),
-    Label("Label_ListDef", "GroupBox6", 144, 16, 36, "防御"),
-    Label("Label_ListSAtk", "GroupBox6", 188, 16, 36, "特攻"),
-    Label("Label_ListSDef", "GroupBox6", 232, 16, 36, "特防"),
-    Label("Label_ListAgi", "GroupBox6", 276, 16, 36, "素早"),
-    Label("Label_ListIVRow", "GroupBox6", 12, 35, 40, "個体値"),
-    Edit("ListHP", "GroupBox6", 56, 32, 36, "0"),
-    Edit("ListAtk", "GroupBox6", 100, 32, 36, "0"),
-    Edit("ListDef", "GroupBox6", 144, 32, 36, "0"),
-    Edit("ListSAtk", "GroupBox6", 188, 32, 36, "0"),
-    Edit("ListSDef", "GroupBox6", 232, 32, 36, "0"),
-    Edit("ListAgi", "GroupBox6", 276, 32, 36, "0"),
-    Combo("ListIVNature", "GroupBox6", 328, 32, 100, "がんばりや", kNatures),
-    Button("Button19", "GroupBox6", 444, 30, 75, "計算"),
+    Label("Label_ListHP", "GroupBox6", 56, 20, 36, "HP"),
+    Label("Label_ListAtk", "GroupBox6", 100, 20, 36, "攻撃"),
+    Label("Label_ListDef", "GroupBox6", 144, 20, 36, "防御"),
+    Label("Label_ListSAtk", "GroupBox6", 188, 20, 36, "特攻"),
+    Label("Label_ListSDef", "GroupBox6", 232, 20, 36, "特防"),
+    Label("Label_ListAgi", "GroupBox6", 276, 20, 36, "素早"),
+    Label("Label_ListIVRow", "GroupBox6", 12, 39, 40, "個体値"),
+    Edit("ListHP", "GroupBox6", 56, 36, 36, "0"),
+    Edit("ListAtk", "GroupBox6", 100, 36, 36, "0"),
+    Edit("ListDef", "GroupBox6", 144, 36, 36, "0"),
+    Edit("ListSAtk", "GroupBox6", 188, 36, 36, "0"),
+    Edit("ListSDef", "GroupBox6", 232, 36, 36, "0"),
+    Edit("ListAgi", "GroupBox6", 276, 36, 36, "0"),
+    Combo("ListIVNature", "GroupBox6", 328, 36, 100, "がんばりや", kNatures),
+    Button("Button19", "GroupBox6", 444, 34, 75, "計算"),
 
     // Secret ID from a shiny PID.
     Group("GroupBox13", "list", 688, 16, 238, 82, "色違いポケモンのPIDとIDから裏IDを計算"),
@@ -148,8 +148,8 @@ constexpr ControlSpec kControls[] = {
     Combo("ListSync", "GroupBox7", 396, 20, 100, "ようき", kSyncNatures),
     Label("Label_ListCount", "GroupBox7", 515, 23, 48, "出力行数"),
     Edit("ListCount", "GroupBox7", 566, 20, 70, "3000"),
-    Label("Label_ListCount_Note", "GroupBox7", 515, 43, 170, "※とりあえず最大100万行まで"),
-    Button("Button16", "GroupBox7", 660, 18, 90, "リスト出力"),
+    Label("Label_ListCount_Note", "GroupBox7", 515, 44, 170, "※とりあえず最大100万行まで"),
+    Button("Button16", "GroupBox7", 660, 19, 90, "リスト出力"),
 
     Group("GroupBox8", "GroupBox7", 19, 57, 542, 176, "フィルタ"),
     Label("Label_ListNatureFilter", "GroupBox8", 17, 23, 24, "性格"),
@@ -161,22 +161,22 @@ constexpr ControlSpec kControls[] = {
     Label("Label_ListGenderFilter_After", "GroupBox8", 366, 23, 24, "以下"),
 
     Group("GroupBox9", "GroupBox8", 17, 63, 315, 67, "個体値"),
-    Label("Label_ListIVHPFilter", "GroupBox9", 10, 16, 36, "HP"),
-    Label("Label_ListIVAtkFilter", "GroupBox9", 54, 16, 36, "攻撃"),
-    Label("Label_ListIVDefFilter", "GroupBox9", 98, 16, 36, "防御"),
-    Label("Label_ListIVSAtkFilter", "GroupBox9", 142, 16, 36, "特攻"),
-    Label("Label_ListIVSDefFilter", "GroupBox9", 186, 16, 36, "特防"),
-    Label("Label_ListIVAgiFilter", "GroupBox9", 230, 16, 36, "素早"),
-    Edit("ListIVHPFilter", "GroupBox9", 10, 32, 36, "0"),
-    Edit("ListIVAtkFilter", "GroupBox9", 54, 32, 36, "0"),
-    Edit("ListIVDefFilter", "GroupBox9", 98, 32, 36, "0"),
-    Edit("ListIVSAtkFilter", "GroupBox9", 142, 32, 36, "0"),
-    Edit("ListIVSDefFilter", "GroupBox9", 186, 32, 36, "0"),
-    Edit("ListIVAgiFilter", "GroupBox9", 230, 32, 36, "0"),
-    Label("Label_ListIVAgiFilter_After", "GroupBox9", 272, 35, 24, "以上"),
+    Label("Label_ListIVHPFilter", "GroupBox9", 10, 19, 36, "HP"),
+    Label("Label_ListIVAtkFilter", "GroupBox9", 54, 19, 36, "攻撃"),
+    Label("Label_ListIVDefFilter", "GroupBox9", 98, 19, 36, "防御"),
+    Label("Label_ListIVSAtkFilter", "GroupBox9", 142, 19, 36, "特攻"),
+    Label("Label_ListIVSDefFilter", "GroupBox9", 186, 19, 36, "特防"),
+    Label("Label_ListIVAgiFilter", "GroupBox9", 230, 19, 36, "素早"),
+    Edit("ListIVHPFilter", "GroupBox9", 10, 35, 36, "0"),
+    Edit("ListIVAtkFilter", "GroupBox9", 54, 35, 36, "0"),
+    Edit("ListIVDefFilter", "GroupBox9", 98, 35, 36, "0"),
+    Edit("ListIVSAtkFilter", "GroupBox9", 142, 35, 36, "0"),
+    Edit("ListIVSDefFilter", "GroupBox9", 186, 35, 36, "0"),
+    Edit("ListIVAgiFilter", "GroupBox9", 230, 35, 36, "0"),
+    Label("Label_ListIVAgiFilter_After", "GroupBox9", 272, 38, 24, "以上"),
 
     Group("GroupBox12", "GroupBox8", 354, 64, 135, 97, "色違い設定"),
-    Check("ListisShiny", "GroupBox12", 10, 18, 80, "色違い", false),
+    Check("ListisShiny", "GroupBox12", 10, 20, 80, "色違い", false),
     Label("Label_ListTID", "GroupBox12", 10, 43, 30, "ID"),
     Edit("ListTID", "GroupBox12", 44, 40, 80, "0"),
     Label("Label_ListSID", "GroupBox12", 10, 70, 30, "裏ID"),
@@ -196,19 +196,19 @@ constexpr ControlSpec kControls[] = {
 
     // Encounter-check adjustment.
     Group("GroupBox14", "list", 19, 359, 448, 138, "エンカウント判定を利用して乱数を調節してみるテスト"),
-    Label("Label_ListEncountSeed", "GroupBox14", 10, 21, 110, "現在シード"),
-    Edit("ListEncountSeed", "GroupBox14", 124, 18, 86, "0x0"),
-    Label("Label_ListEncountTarget", "GroupBox14", 10, 48, 110, "目標とする回数"),
-    Edit("ListEncountTarget", "GroupBox14", 124, 45, 86, "0"),
+    Label("Label_ListEncountSeed", "GroupBox14", 10, 23, 110, "現在シード"),
+    Edit("ListEncountSeed", "GroupBox14", 124, 20, 86, "0x0"),
+    Label("Label_ListEncountTarget", "GroupBox14", 10, 49, 110, "目標とする回数"),
+    Edit("ListEncountTarget", "GroupBox14", 124, 46, 86, "0"),
     Label("Label_ListEncountValue1", "GroupBox14", 10, 75, 110, "謎の値"),
     Edit("ListEncountValue1", "GroupBox14", 124, 72, 86, "0x28"),
-    Label("Label_ListEncountValue2", "GroupBox14", 10, 102, 110, "エンカウント発生率"),
-    Edit("ListEncountValue2", "GroupBox14", 124, 99, 86, "0x0A"),
-    Label("Label_ListEncounttemoti", "GroupBox14", 226, 21, 40, "手持ち"),
-    Edit("ListEncounttemoti", "GroupBox14", 268, 18, 40, "3"),
-    Label("Label_ListEncounttemoti_After", "GroupBox14", 312, 21, 14, "匹"),
-    Label("Label_ListEncountType", "GroupBox14", 226, 48, 70, "処理パターン"),
-    Combo("ListEncountType", "GroupBox14", 298, 45, 140, "草むら・ダンジョン", kEncountTypes),
+    Label("Label_ListEncountValue2", "GroupBox14", 10, 101, 110, "エンカウント発生率"),
+    Edit("ListEncountValue2", "GroupBox14", 124, 98, 86, "0x0A"),
+    Label("Label_ListEncounttemoti", "GroupBox14", 226, 23, 40, "手持ち"),
+    Edit("ListEncounttemoti", "GroupBox14", 268, 20, 40, "3"),
+    Label("Label_ListEncounttemoti_After", "GroupBox14", 312, 23, 14, "匹"),
+    Label("Label_ListEncountType", "GroupBox14", 226, 49, 70, "処理パターン"),
+    Combo("ListEncountType", "GroupBox14", 298, 46, 140, "草むら・ダンジョン", kEncountTypes),
     Button("Button14", "GroupBox14", 226, 80, 90, "計算開始"),
 
     Memo("Memo1", "list", 545, 366, 264, 131, "めも\n\n謎の値\n0x23\n0x28\n0x2C\n0x46"),
@@ -257,15 +257,15 @@ constexpr ControlSpec kControls[] = {
     Edit("GenderValue", "GroupBox2", 56, 72, 40, "0"),
     Label("Label_GenderValue_After", "GroupBox2", 100, 75, 24, "以上"),
     Group("GroupBox1", "GroupBox2", 16, 97, 207, 170, "パターン"),
-    Check("Check1", "GroupBox1", 8, 16, 140, P1, true),
-    Check("Check2", "GroupBox1", 8, 34, 140, P2, true),
-    Check("Check3", "GroupBox1", 8, 52, 140, P3, true),
-    Check("Check5", "GroupBox1", 8, 70, 140, P5, false),
-    Check("Check6", "GroupBox1", 8, 88, 140, P6, false),
-    Check("Check7", "GroupBox1", 8, 106, 140, P7, false),
-    Check("Check4", "GroupBox1", 8, 124, 140, P4, false),
-    Check("Check8", "GroupBox1", 8, 142, 140, P8, false),
-    Button("Button3", "GroupBox1", 152, 16, 45, "全部"),
+    Check("Check1", "GroupBox1", 8, 19, 140, P1, true),
+    Check("Check2", "GroupBox1", 8, 37, 140, P2, true),
+    Check("Check3", "GroupBox1", 8, 55, 140, P3, true),
+    Check("Check5", "GroupBox1", 8, 73, 140, P5, false),
+    Check("Check6", "GroupBox1", 8, 91, 140, P6, false),
+    Check("Check7", "GroupBox1", 8, 109, 140, P7, false),
+    Check("Check4", "GroupBox1", 8, 127, 140, P4, false),
+    Check("Check8", "GroupBox1", 8, 145, 140, P8, false),
+    Button("Button3", "GroupBox1", 152, 19, 45, "全部"),
     Label("Label_RecalcNote", "GroupBox2", 16, 275, 200, "項目を変えると再計算されます"),
 
     // Shiny PID search and Restricted PID search.
@@ -278,33 +278,33 @@ constexpr ControlSpec kControls[] = {
     Edit("ShinyGenderFilter", "GroupBox3", 50, 48, 40, "0"),
     Label("Label_ShinyGenderFilter_After", "GroupBox3", 94, 51, 24, "以上"),
     Group("GroupBox4", "GroupBox3", 10, 77, 272, 67, "個体値"),
-    Label("Label_ShinyIVHPFilter", "GroupBox4", 8, 16, 32, "HP"),
-    Label("Label_ShinyIVAtkFilter", "GroupBox4", 46, 16, 32, "攻撃"),
-    Label("Label_ShinyIVDefFilter", "GroupBox4", 84, 16, 32, "防御"),
-    Label("Label_ShinyIVSAtkFilter", "GroupBox4", 122, 16, 32, "特攻"),
-    Label("Label_ShinyIVSDefFilter", "GroupBox4", 160, 16, 32, "特防"),
-    Label("Label_ShinyIVAgiFilter", "GroupBox4", 198, 16, 32, "素早"),
-    Edit("ShinyIVHPFilter", "GroupBox4", 8, 32, 32, "16"),
-    Edit("ShinyIVAtkFilter", "GroupBox4", 46, 32, 32, "16"),
-    Edit("ShinyIVDefFilter", "GroupBox4", 84, 32, 32, "16"),
-    Edit("ShinyIVSAtkFilter", "GroupBox4", 122, 32, 32, "16"),
-    Edit("ShinyIVSDefFilter", "GroupBox4", 160, 32, 32, "16"),
-    Edit("ShinyIVAgiFilter", "GroupBox4", 198, 32, 32, "16"),
-    Label("Label_ShinyIVAgiFilter_After", "GroupBox4", 236, 35, 26, "以上"),
+    Label("Label_ShinyIVHPFilter", "GroupBox4", 8, 19, 32, "HP"),
+    Label("Label_ShinyIVAtkFilter", "GroupBox4", 46, 19, 32, "攻撃"),
+    Label("Label_ShinyIVDefFilter", "GroupBox4", 84, 19, 32, "防御"),
+    Label("Label_ShinyIVSAtkFilter", "GroupBox4", 122, 19, 32, "特攻"),
+    Label("Label_ShinyIVSDefFilter", "GroupBox4", 160, 19, 32, "特防"),
+    Label("Label_ShinyIVAgiFilter", "GroupBox4", 198, 19, 32, "素早"),
+    Edit("ShinyIVHPFilter", "GroupBox4", 8, 35, 32, "16"),
+    Edit("ShinyIVAtkFilter", "GroupBox4", 46, 35, 32, "16"),
+    Edit("ShinyIVDefFilter", "GroupBox4", 84, 35, 32, "16"),
+    Edit("ShinyIVSAtkFilter", "GroupBox4", 122, 35, 32, "16"),
+    Edit("ShinyIVSDefFilter", "GroupBox4", 160, 35, 32, "16"),
+    Edit("ShinyIVAgiFilter", "GroupBox4", 198, 35, 32, "16"),
+    Label("Label_ShinyIVAgiFilter_After", "GroupBox4", 236, 38, 26, "以上"),
     Label("Label_ShinyIVHiddenPowerTypeFilter", "GroupBox3", 10, 155, 84, "めざめるパワー"),
     Combo("ShinyIVHiddenPowerTypeFilter", "GroupBox3", 96, 152, 90, "指定無し", kHiddenPowers),
     Edit("ShinyIVHiddenPowerValueFilter", "GroupBox3", 192, 152, 40, "0"),
     Label("Label_ShinyIVHiddenPowerValueFilter_After", "GroupBox3", 236, 155, 24, "以上"),
     Group("GroupBox5", "GroupBox3", 2, 179, 290, 116, "パターン"),
-    Check("ShinyCheck1", "GroupBox5", 8, 16, 136, P1, true),
-    Check("ShinyCheck2", "GroupBox5", 8, 34, 136, P2, true),
-    Check("ShinyCheck3", "GroupBox5", 8, 52, 136, P3, true),
+    Check("ShinyCheck1", "GroupBox5", 8, 19, 136, P1, true),
+    Check("ShinyCheck2", "GroupBox5", 8, 36, 136, P2, true),
+    Check("ShinyCheck3", "GroupBox5", 8, 53, 136, P3, true),
     Check("ShinyCheck5", "GroupBox5", 8, 70, 136, P5, false),
-    Check("ShinyCheck6", "GroupBox5", 148, 16, 136, P6, false),
-    Check("ShinyCheck4", "GroupBox5", 148, 34, 136, P4, false),
-    Check("ShinyCheck7", "GroupBox5", 148, 52, 136, P7, false),
+    Check("ShinyCheck6", "GroupBox5", 148, 19, 136, P6, false),
+    Check("ShinyCheck4", "GroupBox5", 148, 36, 136, P4, false),
+    Check("ShinyCheck7", "GroupBox5", 148, 53, 136, P7, false),
     Check("ShinyCheck8", "GroupBox5", 148, 70, 136, P8, false),
-    Button("Button2", "GroupBox5", 8, 88, 45, "全部"),
+    Button("Button2", "GroupBox5", 8, 90, 45, "全部", 23),
     Label("Label_IdNote", "GroupBox3", 10, 301, 190, "左上の箱にIDを入力してください"),
     Button("Button6", "GroupBox3", 10, 318, 60, "注意！"),
     Button("Button5", "GroupBox3", 76, 318, 210, "計算開始（かなり時間がかかります）"),
