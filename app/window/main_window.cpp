@@ -136,6 +136,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), dispatcher_(Context{*this, st
 }
 
 TForm1::~TForm1() {
+  qApp->removeEventFilter(this);
   if (worker_.joinable()) {
     stop_ = true;
     gui_.Abandon();
@@ -396,7 +397,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   auto* drop = static_cast<QDropEvent*>(event);
   const std::vector<std::string> paths = LocalPaths(drop->mimeData());
   if (paths.empty()) return false;  // not files: the control handles it as it would
-  if (running_) {
+  if (running_ || handlerDepth_ > 0) {  // a long run or a box of a running handler is up
     drop->ignore();
     return true;
   }
@@ -410,6 +411,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::HandleDrop(const std::vector<std::string>& paths) {
   if (running_) return;
+  if (handlerDepth_ > 0) {  // reached from inside a handler's box: runs after that event
+    QMetaObject::invokeMethod(this, [this, paths] { HandleDrop(paths); }, Qt::QueuedConnection);
+    return;
+  }
   if (dropSeam) {
     RunOnGui([this, &paths](Context& ctx) { dropSeam(ctx, paths); });
   } else if (const DropHandler h = DropFilesHandler()) {
@@ -471,6 +476,7 @@ void TForm1::ShowProgress() {
 void TForm1::FinishRun() {
   if (worker_.joinable()) worker_.join();
   running_ = false;
+  stop_ = false;
   progress_->hide();
   stopButton_->hide();
   SetInputsEnabled(true);
