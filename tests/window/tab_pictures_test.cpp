@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/control_table.h"
 #include "app/window/main_window.h"
+#include "tests/window/window_test_util.h"
 
 namespace app {
 namespace {
@@ -42,7 +44,19 @@ TEST(TabPictures, EachTabIsDrawnToAPng) {
       for (int x = 0; x < image.width(); x += 3) other += image.pixelColor(x, y) != background;
     EXPECT_GT(other, 1000) << names[i];
   }
+  // And the "list" tab during a long run: the progress bar and the Stop button in the tab row.
   page->setCurrentIndex(0);
+  ASSERT_TRUE(w.RunLong([](Context& ctx) {
+    ctx.form.MemoAppend("ListMemo", "出力中...");
+    ctx.form.ReportProgress(2, 5);
+    while (!ctx.form.StopRequested()) QThread::msleep(1);
+  }));
+  ASSERT_TRUE(WaitFor([&] { return w.progressBar()->value() == 400; }));
+  QTest::qWait(20);
+  const QImage running = w.grab().toImage();
+  EXPECT_TRUE(running.save(dir + "/window-running.png", "PNG"));
+  w.RequestStop();
+  ASSERT_TRUE(WaitFor([&] { return !w.Running(); }));
 }
 
 }  // namespace
