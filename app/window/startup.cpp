@@ -50,6 +50,23 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
   std::_Exit(1);
 }
 
+// Keeps an exception that escapes an event handler out of Qt's own frames: the event loop ends
+// and the exception is thrown again where the window's life is guarded.
+class GuardedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (...) {
+      if (!escaped) escaped = std::current_exception();
+      exit(1);
+      return false;
+    }
+  }
+  std::exception_ptr escaped;
+};
+
 }  // namespace
 
 int RunGuarded(const std::function<int()>& life, const std::function<void(const std::string&)>& showError) {
@@ -69,15 +86,17 @@ int RunWindowProgram(int argc, char** argv) {
     return 1;
   }
   qtHandler = qInstallMessageHandler(OnQtMessage);
-  QApplication application(argc, argv);
+  GuardedApplication application(argc, argv);
   QApplication::setApplicationName("rngcalc");
   QApplication::setFont(WindowFont());
   return RunGuarded(
-      [] {
+      [&application] {
         TForm1 window;
         window.show();
         windowUp = true;
-        return QApplication::exec();
+        const int code = QApplication::exec();
+        if (application.escaped) std::rethrow_exception(application.escaped);
+        return code;
       },
       [](const std::string& message) {
         std::cerr << "rngcalc: " << message << '\n' << std::flush;
