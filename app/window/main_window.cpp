@@ -62,17 +62,6 @@ class TForm1::WorkerForm : public Form {
  public:
   explicit WorkerForm(TForm1& w) : w_(w) {}
 
- private:
-  template <class F>
-  std::invoke_result_t<F&> OnGui(F f) const {
-    return w_.gui_.Call([this, &f] {
-      const DepthGuard inside(w_.handlerDepth_);
-      return f();
-    });
-  }
-
- public:
-
   std::string Text(std::string_view c) const override {
     return OnGui([&] { return w_.Text(c); });
   }
@@ -116,6 +105,15 @@ class TForm1::WorkerForm : public Form {
   void ReportProgress(uint64_t done, uint64_t total) override { w_.ReportProgress(done, total); }
 
  private:
+  // Runs f on the GUI thread as part of the running event and waits for it.
+  template <class F>
+  std::invoke_result_t<F&> OnGui(F f) const {
+    return w_.gui_.Call([this, &f] {
+      const DepthGuard inside(w_.handlerDepth_);
+      return f();
+    });
+  }
+
   TForm1& w_;
 };
 
