@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
+#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -14,36 +16,130 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QUrl>
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/control_table.h"
+#include "app/window/message_boxes.h"
+#include "app/window/window_font.h"
 
 namespace app {
 
 namespace {
+
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string U(const QString& s) { return s.toStdString(); }
+
+// The local paths of a drag, in drop order; empty when it carries no local file.
+std::vector<std::string> LocalPaths(const QMimeData* data) {
+  std::vector<std::string> paths;
+  if (!data || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) paths.push_back(U(url.toLocalFile()));
+  return paths;
+}
+
+struct DepthGuard {
+  explicit DepthGuard(int& d) : depth(d) { ++depth; }
+  ~DepthGuard() { --depth; }
+  int& depth;
+};
+
+// Where the run controls sit: in the empty right part of the tab row, shown only during a run.
+constexpr int kProgressLeft = 520, kProgressWidth = 360, kStopLeft = 888, kStopWidth = 100, kRunTop = 2,
+              kRunHeight = 20;
+
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), dispatcher_(Context{*this, state_}) {
+// The Form a long run's worker sees: every call is carried out by the window on the GUI thread,
+// as part of the running event; stop and progress go through atomics.
+class TForm1::WorkerForm : public Form {
+ public:
+  explicit WorkerForm(TForm1& w) : w_(w) {}
+
+  std::string Text(std::string_view c) const override {
+    return OnGui([&] { return w_.Text(c); });
+  }
+  void SetText(std::string_view c, std::string_view t) override {
+    OnGui([&] { w_.SetText(c, t); });
+  }
+  bool Checked(std::string_view c) const override {
+    return OnGui([&] { return w_.Checked(c); });
+  }
+  void SetChecked(std::string_view c, bool v) override {
+    OnGui([&] { w_.SetChecked(c, v); });
+  }
+  int ItemIndex(std::string_view c) const override {
+    return OnGui([&] { return w_.ItemIndex(c); });
+  }
+  void SetItemIndex(std::string_view c, int i) override {
+    OnGui([&] { w_.SetItemIndex(c, i); });
+  }
+  void MemoAppend(std::string_view m, std::string_view line) override {
+    OnGui([&] { w_.MemoAppend(m, line); });
+  }
+  void MemoClear(std::string_view m) override {
+    OnGui([&] { w_.MemoClear(m); });
+  }
+  void CopyMemoToClipboard(std::string_view m) override {
+    OnGui([&] { w_.CopyMemoToClipboard(m); });
+  }
+  void Information(std::string_view message) override {
+    OnGui([&] { w_.Information(message); });
+  }
+  bool Confirm(std::string_view message) override {
+    return OnGui([&] { return w_.Confirm(message); });
+  }
+  void ErrorBox(std::string_view message) override {
+    OnGui([&] { w_.ErrorBox(message); });
+  }
+  void OpenFile(std::string_view path) override {
+    OnGui([&] { w_.OpenFile(path); });
+  }
+  bool StopRequested() const override { return w_.stop_.load(); }
+  void ReportProgress(uint64_t done, uint64_t total) override { w_.ReportProgress(done, total); }
+
+ private:
+  // Runs f on the GUI thread as part of the running event and waits for it.
+  template <class F>
+  std::invoke_result_t<F&> OnGui(F f) const {
+    return w_.gui_.Call([this, &f] {
+      const DepthGuard inside(w_.handlerDepth_);
+      return f();
+    });
+  }
+
+  TForm1& w_;
+};
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), dispatcher_(Context{*this, state_}), gui_(this) {
   setObjectName("Form1");
   setWindowTitle("Form1");
-  QFont f(QStringList{"Tahoma", "Noto Sans CJK JP", "Noto Sans JP"});
-  f.setPixelSize(11);
-  setFont(f);
+  setFont(WindowFont());
   setFixedSize(kClientWidth, kClientHeight);
   move(0, 0);
   Build();
+  BuildRunControls();
   built_ = true;
   Wire();
-  // Files dropped anywhere on the window are checked: no edit or memo takes a drop as text.
-  for (QWidget* child : findChildren<QWidget*>()) child->setAcceptDrops(false);
+  // Files dropped on any control of the window reach the window's drop handler.
   setAcceptDrops(true);
-  dispatcher_.Run([](Context& ctx) { FormCreate(ctx); });
+  qApp->installEventFilter(this);
+  RunOnGui([](Context& ctx) { FormCreate(ctx); });
+}
+
+TForm1::~TForm1() {
+  qApp->removeEventFilter(this);
+  if (worker_.joinable()) {
+    stop_ = true;
+    gui_.Abandon();
+    worker_.join();
+  }
 }
 
 template <class T>
@@ -78,6 +174,7 @@ void TForm1::Build() {
         auto* c = new QComboBox(parent);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);  // what the user types stands as typed
         c->setMaxVisibleItems(30);
         for (std::string_view item : spec.items) c->addItem(Q(item));
         c->setCurrentIndex(spec.itemIndex);
@@ -109,25 +206,105 @@ void TForm1::Build() {
   if (auto* page = qobject_cast<QTabWidget*>(control("page"))) page->setCurrentIndex(0);
 }
 
+// The progress bar and the Stop button of long runs. They belong to the window, not to the
+// control table: no tool reads them and the command line cannot set them.
+void TForm1::BuildRunControls() {
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName("RunProgress");
+  progress_->setRange(0, 1000);
+  progress_->setFormat("%p%");
+  progress_->setGeometry(kProgressLeft, kRunTop, kProgressWidth, kRunHeight);
+  progress_->hide();
+  stopButton_ = new QPushButton(QString::fromUtf8("中断"), this);
+  stopButton_->setObjectName("RunStop");
+  stopButton_->setGeometry(kStopLeft, kRunTop - 1, kStopWidth, kRunHeight + 2);
+  stopButton_->hide();
+  connect(stopButton_, &QPushButton::clicked, this, [this] { RequestStop(); });
+}
+
 void TForm1::Wire() {
   for (const EventSpec& e : EventTable()) {
     QWidget* w = control(e.control);
-    if (!w) continue;
-    const std::string name(e.control);
+    if (!w) throw std::logic_error("an event of a control that is not in the window: " + std::string(e.control));
+    const EventSpec* spec = &e;
     if (auto* b = qobject_cast<QPushButton*>(w)) {
-      connect(b, &QPushButton::clicked, this, [this, name] { dispatcher_.Fire(name, Event::Click); });
+      connect(b, &QPushButton::clicked, this, [this, spec] { OnEvent(*spec); });
     } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
-      connect(c, &QCheckBox::toggled, this, [this, name] { dispatcher_.Fire(name, Event::Click); });
+      // toggled: every change of the state, by the user or by code, and nothing when the state
+      // is set to the one it has.
+      connect(c, &QCheckBox::toggled, this, [this, spec] { OnEvent(*spec); });
     } else if (auto* l = qobject_cast<QLineEdit*>(w)) {
-      connect(l, &QLineEdit::textChanged, this, [this, name] {
-        if (built_) dispatcher_.Fire(name, Event::Change);
+      // textChanged: every change of the text, typed or set by code.
+      connect(l, &QLineEdit::textChanged, this, [this, spec] {
+        if (built_) OnEvent(*spec);
       });
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-      connect(c, &QComboBox::activated, this, [this, name] { dispatcher_.Fire(name, Event::Change); });
-      connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, name] { dispatcher_.Fire(name, Event::Change); });
+      // A pick from the list, or the user's editing of the text; never a selection set by code.
+      connect(c, &QComboBox::activated, this, [this, spec] { OnEvent(*spec); });
+      connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, spec, c] {
+        // A typed text that equals an item selects that item; any other text selects none.
+        QLineEdit* edit = c->lineEdit();
+        const QString text = edit->text();
+        const int index = c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index != c->currentIndex()) {
+          const int cursor = edit->cursorPosition();
+          const QSignalBlocker block(c);
+          c->setCurrentIndex(index);
+          if (edit->text() != text) edit->setText(text);
+          edit->setCursorPosition(cursor);
+        }
+        OnEvent(*spec);
+      });
     }
   }
 }
+
+void TForm1::Invoke(Context& ctx, const EventSpec& spec) {
+  if (handlerSeam) handlerSeam(ctx, spec);
+  else if (spec.handler) spec.handler(ctx);
+}
+
+void TForm1::OnEvent(const EventSpec& spec) {
+  if (handlerDepth_ > 0) {
+    // Code inside a running handler changed this control: the event runs at once, inside that
+    // handler. Its exception is kept and thrown again once the Qt call that fired it returns,
+    // so it leaves the outer handler as well.
+    if (pending_) return;
+    try {
+      const DepthGuard inside(handlerDepth_);
+      Context ctx{*this, state_};
+      Invoke(ctx, spec);
+    } catch (...) {
+      pending_ = std::current_exception();
+    }
+    return;
+  }
+  if (running_) return;  // the inputs are disabled during a long run
+  if (!handlerSeam && !spec.handler) return;
+  if (spec.longRun) {
+    RunLong([this, &spec](Context& ctx) { Invoke(ctx, spec); });
+    return;
+  }
+  RunOnGui([this, &spec](Context& ctx) { Invoke(ctx, spec); });
+}
+
+void TForm1::RunOnGui(const std::function<void(Context&)>& body) {
+  pending_ = nullptr;
+  dispatcher_.Run([this, &body](Context& ctx) {
+    const DepthGuard inside(handlerDepth_);
+    body(ctx);
+  });
+  pending_ = nullptr;
+}
+
+void TForm1::RethrowPending() {
+  if (!pending_) return;
+  std::exception_ptr e = std::move(pending_);
+  pending_ = nullptr;
+  std::rethrow_exception(e);
+}
+
+// ---- Form ---------------------------------------------------------------------------------------
 
 std::string TForm1::Text(std::string_view name) const {
   QWidget* w = control(name);
@@ -141,6 +318,7 @@ void TForm1::SetText(std::string_view name, std::string_view text) {
   QWidget* w = control(name);
   if (auto* l = qobject_cast<QLineEdit*>(w)) {
     l->setText(Q(text));  // fires the change event when the text changes
+    RethrowPending();
   } else if (auto* c = qobject_cast<QComboBox*>(w)) {
     const QSignalBlocker block(c);
     c->setCurrentIndex(-1);
@@ -151,18 +329,24 @@ void TForm1::SetText(std::string_view name, std::string_view text) {
 }
 
 bool TForm1::Checked(std::string_view name) const { return Widget<QCheckBox>(name)->isChecked(); }
-void TForm1::SetChecked(std::string_view name, bool checked) { Widget<QCheckBox>(name)->setChecked(checked); }
+
+void TForm1::SetChecked(std::string_view name, bool checked) {
+  Widget<QCheckBox>(name)->setChecked(checked);  // fires the click event when the state changes
+  RethrowPending();
+}
+
 int TForm1::ItemIndex(std::string_view name) const { return Widget<QComboBox>(name)->currentIndex(); }
 
 void TForm1::SetItemIndex(std::string_view name, int index) {
   auto* c = Widget<QComboBox>(name);
   const QSignalBlocker block(c);
-  c->setCurrentIndex(index);
+  c->setCurrentIndex(index < c->count() ? index : -1);
 }
 
 void TForm1::MemoAppend(std::string_view memo, std::string_view line) {
   Widget<QPlainTextEdit>(memo)->appendPlainText(Q(line));
 }
+
 void TForm1::MemoClear(std::string_view memo) { Widget<QPlainTextEdit>(memo)->clear(); }
 
 void TForm1::CopyMemoToClipboard(std::string_view memo) {
@@ -176,19 +360,15 @@ void TForm1::Information(std::string_view message) {
     boxSeam("information", message);
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, QString(), Q(message), QMessageBox::Ok, this);
-  box.exec();
+  auto box = MakeInformationBox(Q(message), this);
+  box->exec();
 }
 
 bool TForm1::Confirm(std::string_view message) {
   if (boxSeam) return boxSeam("confirm", message);
-  QMessageBox box(QMessageBox::Question, "確認", Q(message), QMessageBox::NoButton, this);
-  QPushButton* ok = box.addButton("OK", QMessageBox::AcceptRole);
-  QPushButton* cancel = box.addButton("キャンセル", QMessageBox::RejectRole);
-  box.setDefaultButton(ok);
-  box.setEscapeButton(cancel);
-  box.exec();
-  return box.clickedButton() == ok;
+  auto box = MakeConfirmBox(Q(message), this);
+  box->exec();
+  return ConfirmAnsweredOk(*box);
 }
 
 void TForm1::ErrorBox(std::string_view message) {
@@ -196,24 +376,135 @@ void TForm1::ErrorBox(std::string_view message) {
     boxSeam("error", message);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, QString(), Q(message), QMessageBox::Ok, this);
-  box.exec();
+  auto box = MakeErrorBox(Q(message), this);
+  box->exec();
 }
 
 void TForm1::OpenFile(std::string_view path) {
+  // The desktop's program for the file, started without a shell; the call does not wait for it.
   QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(Q(path)).absoluteFilePath()));
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+// ---- Files dropped on the window ---------------------------------------------------------------
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  auto* drop = static_cast<QDropEvent*>(event);
+  const std::vector<std::string> paths = LocalPaths(drop->mimeData());
+  if (paths.empty()) return false;  // not files: the control handles it as it would
+  if (running_ || handlerDepth_ > 0) {  // a long run or a box of a running handler is up
+    drop->ignore();
+    return true;
+  }
+  drop->acceptProposedAction();
+  if (type == QEvent::Drop) {
+    // The drop is released at once; its handler runs right after, as one event.
+    QMetaObject::invokeMethod(this, [this, paths] { HandleDrop(paths); }, Qt::QueuedConnection);
+  }
+  return true;
 }
 
-void TForm1::dropEvent(QDropEvent* event) {
-  std::vector<std::string> paths;
-  for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) paths.push_back(U(url.toLocalFile()));
-  event->acceptProposedAction();
-  if (!paths.empty()) dispatcher_.Drop(paths);
+void TForm1::HandleDrop(const std::vector<std::string>& paths) {
+  if (running_) return;
+  if (handlerDepth_ > 0) {  // reached from inside a handler's box: runs after that event
+    QMetaObject::invokeMethod(this, [this, paths] { HandleDrop(paths); }, Qt::QueuedConnection);
+    return;
+  }
+  if (dropSeam) {
+    RunOnGui([this, &paths](Context& ctx) { dropSeam(ctx, paths); });
+  } else if (const DropHandler h = DropFilesHandler()) {
+    RunOnGui([h, &paths](Context& ctx) { h(ctx, paths); });
+  }
+}
+
+// ---- Long runs ---------------------------------------------------------------------------------
+
+bool TForm1::RunLong(std::function<void(Context&)> body) {
+  if (running_ || handlerDepth_ > 0) return false;
+  if (worker_.joinable()) worker_.join();
+  running_ = true;
+  closeAfterRun_ = false;
+  stop_ = false;
+  progressDone_ = 0;
+  progressTotal_ = 0;
+  progressPosted_ = false;
+  SetInputsEnabled(false);
+  progress_->setValue(0);
+  progress_->show();
+  progress_->raise();
+  stopButton_->setEnabled(true);
+  stopButton_->show();
+  stopButton_->raise();
+  worker_ = std::thread([this, body = std::move(body)] {
+    WorkerForm form(*this);
+    Dispatcher dispatcher(Context{form, state_});
+    try {
+      dispatcher.Run(body);  // what escapes the body ends in the error box, shown on the GUI thread
+    } catch (...) {
+      // The window went away during the run (WindowClosed): nothing is left to show it in.
+    }
+    QMetaObject::invokeMethod(this, [this] { FinishRun(); }, Qt::QueuedConnection);
+  });
+  return true;
+}
+
+void TForm1::RequestStop() {
+  stop_ = true;
+  stopButton_->setEnabled(false);
+}
+
+void TForm1::ReportProgress(uint64_t done, uint64_t total) {
+  progressDone_ = done;
+  progressTotal_ = total;
+  if (!progressPosted_.exchange(true)) QMetaObject::invokeMethod(this, [this] { ShowProgress(); }, Qt::QueuedConnection);
+}
+
+void TForm1::ShowProgress() {
+  progressPosted_ = false;  // before reading, so a later report posts again
+  const uint64_t total = progressTotal_;
+  const uint64_t done = progressDone_;
+  if (total == 0) return;
+  const auto permille = static_cast<int>(static_cast<unsigned __int128>(std::min(done, total)) * 1000 / total);
+  progress_->setValue(permille);
+}
+
+void TForm1::FinishRun() {
+  if (worker_.joinable()) worker_.join();
+  running_ = false;
+  stop_ = false;
+  progress_->hide();
+  stopButton_->hide();
+  SetInputsEnabled(true);
+  emit runFinished();
+  if (closeAfterRun_) close();
+}
+
+void TForm1::SetInputsEnabled(bool enabled) {
+  for (const ControlSpec& spec : ControlTable()) {
+    QWidget* w = control(spec.name);
+    switch (spec.kind) {
+      case Kind::Edit:
+      case Kind::Combo:
+      case Kind::Check:
+      case Kind::Button: w->setEnabled(enabled); break;
+      case Kind::Memo: qobject_cast<QPlainTextEdit*>(w)->setReadOnly(!enabled); break;
+      default: break;
+    }
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (running_) {
+    // The run stops as with the Stop button; the window closes once its worker has ended.
+    RequestStop();
+    closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 }  // namespace app

@@ -1,17 +1,25 @@
-// The window: every control of the control table as a Qt widget, every event wired to the
-// shared dispatcher, and the Form the handlers work through.
+// The window: every control of the control table as a Qt widget, every event wired to its
+// handler, the Form the handlers work through, and the runner that keeps long runs off the GUI
+// thread.
 #pragma once
 
 #include <QWidget>
+#include <atomic>
+#include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/events.h"
 #include "app/form.h"
+#include "app/window/gui_call.h"
 
-class QDragEnterEvent;
-class QDropEvent;
+class QCloseEvent;
+class QProgressBar;
+class QPushButton;
 
 namespace app {
 
@@ -20,13 +28,14 @@ class TForm1 : public QWidget, public Form {
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  // Stops a long run that is still going and waits for its worker.
+  ~TForm1() override;
 
   AppState& state() { return state_; }
-  Dispatcher& dispatcher() { return dispatcher_; }
   // The widget of a control of the table, or nullptr.
   QWidget* control(std::string_view name) const;
 
-  // --- Form ---
+  // --- Form (GUI thread) ---
   std::string Text(std::string_view control) const override;
   void SetText(std::string_view control, std::string_view text) override;
   bool Checked(std::string_view control) const override;
@@ -40,25 +49,79 @@ class TForm1 : public QWidget, public Form {
   bool Confirm(std::string_view message) override;
   void ErrorBox(std::string_view message) override;
   void OpenFile(std::string_view path) override;
+  bool StopRequested() const override { return stop_.load(); }
+  void ReportProgress(uint64_t done, uint64_t total) override;
 
+  // --- Long runs ---
+  // Runs body as one event on a worker thread. The body sees a Form whose every call is carried
+  // out on the GUI thread; while it runs the other inputs are disabled, memo lines show as they
+  // are written, a progress bar shows ReportProgress and a Stop button makes StopRequested()
+  // true. What escapes the body ends in the error box. Returns false (and runs nothing) while
+  // another run is going or when called from inside a handler.
+  bool RunLong(std::function<void(Context&)> body);
+  bool Running() const { return running_; }
+  void RequestStop();
+  QProgressBar* progressBar() const { return progress_; }
+  QPushButton* stopButton() const { return stopButton_; }
+
+  // --- Seams for tests ---
   // Replaces the modal boxes (tests record them instead of blocking). kind is "information",
-  // "confirm" or "error"; the return value answers a confirmation.
+  // "confirm" or "error"; the return value answers a confirmation. Always called on the GUI thread.
   std::function<bool(std::string_view kind, std::string_view message)> boxSeam;
+  // Stands in for the handlers of the event table (also for rows whose tool is not built in).
+  std::function<void(Context&, const EventSpec&)> handlerSeam;
+  // Stands in for the handler of dropped files.
+  std::function<void(Context&, const std::vector<std::string>&)> dropSeam;
+
+ signals:
+  // A long run has ended and the inputs are enabled again.
+  void runFinished();
 
  protected:
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // Files dropped anywhere on the window, on any control of any tab, arrive here.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  class WorkerForm;
+  friend class WorkerForm;
+
   void Build();
+  void BuildRunControls();
   void Wire();
   template <class T>
   T* Widget(std::string_view name) const;
+
+  // A widget signal of a row of the event table.
+  void OnEvent(const EventSpec& spec);
+  void Invoke(Context& ctx, const EventSpec& spec);
+  // Runs body as the outermost event on the GUI thread.
+  void RunOnGui(const std::function<void(Context&)>& body);
+  // An exception of an event that code inside a handler caused; thrown again once the Qt call
+  // that fired the event has returned, so it never travels through Qt's own frames.
+  void RethrowPending();
+  void HandleDrop(const std::vector<std::string>& paths);
+  void SetInputsEnabled(bool enabled);
+  void ShowProgress();
+  void FinishRun();
 
   std::map<std::string, QWidget*, std::less<>> widgets_;
   AppState state_;
   Dispatcher dispatcher_;
   bool built_ = false;
+
+  int handlerDepth_ = 0;          // GUI thread: > 0 while a handler runs (on it or for the worker)
+  std::exception_ptr pending_;    // GUI thread
+
+  GuiCaller gui_;
+  std::thread worker_;
+  bool running_ = false;          // GUI thread
+  bool closeAfterRun_ = false;    // GUI thread
+  std::atomic<bool> stop_{false};
+  std::atomic<uint64_t> progressDone_{0}, progressTotal_{0};
+  std::atomic<bool> progressPosted_{false};
+  QProgressBar* progress_ = nullptr;
+  QPushButton* stopButton_ = nullptr;
 };
 
 }  // namespace app

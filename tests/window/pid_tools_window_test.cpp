@@ -65,6 +65,7 @@ TEST(PidToolsWindow, DroppedFilesAreCheckedInOrder) {
   ASSERT_TRUE(enter.isAccepted());
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(&w, &drop);
+  QCoreApplication::processEvents();  // the window handles a drop once the drag has been released
   const QStringList lines = MemoLines(w);
   EXPECT_EQ(lines, (QStringList{QString::fromUtf8("pkmファイルを放り込むとチェックします"), QString::fromStdString(name),
                                 QString::fromUtf8("個体値 = FFFFFFFF , 性格値 = 7942EF72"), " Normal GBA/DP",
@@ -87,6 +88,7 @@ TEST(PidToolsWindow, FilesDroppedOnTheMemoOrAnEditAreCheckedNotInserted) {
     QCoreApplication::sendEvent(target, &enter);
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
+    QCoreApplication::processEvents();
     EXPECT_EQ(MemoLines(w), (QStringList{"x", "/nonexistent/a.pkm", QString::fromUtf8("ファイルを開けませんでした")}));
     EXPECT_EQ(qobject_cast<QLineEdit*>(w.control("GPID"))->text(), "2034429810");
   }
