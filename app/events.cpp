@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/handlers/handlers.h"
+#include "app/handlers/list_tab.h"
 #include "app/readers.h"
 
 namespace app {
@@ -41,8 +42,8 @@ const EventSpec kEvents[] = {
     {"Button6", C, "Button6Click", nullptr, false},
     {"Button8", C, "Button8Click", nullptr, true},
     // "list" tab
-    {"Button19", C, "Button19Click", nullptr, false},
-    {"Button16", C, "Button16Click", nullptr, true},
+    {"Button19", C, "Button19Click", Button19Click, false},
+    {"Button16", C, "Button16Click", Button16Click, true},
     {"ListGetSID", C, "ListGetSIDClick", nullptr, false},
     {"Button14", C, "Button14Click", nullptr, false},
     // "gomi" tab

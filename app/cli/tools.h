@@ -6,5 +6,7 @@
 namespace app {
 
 extern const CliTool kIvsToPidTool;
+extern const CliTool kSeedFromIvsTool;
+extern const CliTool kIvListTool;
 
 }  // namespace app
