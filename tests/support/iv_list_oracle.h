@@ -43,10 +43,10 @@ struct Creature {
   uint32_t pid, ivWord;
 };
 
-// The creature of frame f: synchronize (with nature syncNature), no synchronize, or the
-// roaming/uncorrected rule; d calls skipped after the base (not by the plain rule).
-inline Creature Frame(uint32_t start, int f, Kind kind, int d, int syncNature) {
-  FrameCalls calls(FrameBase(start, f));
+// The creature of the frame at `base`: synchronize (with nature syncNature), no synchronize, or
+// the roaming/uncorrected rule; d calls skipped after the base (not by the plain rule).
+inline Creature FrameFromBase(uint32_t base, Kind kind, int d, int syncNature) {
+  FrameCalls calls(base);
   int c;
   uint32_t target;
   if (kind == Kind::Plain) {
@@ -67,6 +67,11 @@ inline Creature Frame(uint32_t start, int f, Kind kind, int d, int syncNature) {
     const uint32_t pid = (calls.Out(c + 2) << 16) + calls.Out(c + 1);
     if (pid % 25 == target) return {pid, rng::MakeIvWord(calls.Out(c + 3), calls.Out(c + 4))};
   }
+}
+
+// The creature of frame f after `start`.
+inline Creature Frame(uint32_t start, int f, Kind kind, int d, int syncNature) {
+  return FrameFromBase(FrameBase(start, f), kind, d, syncNature);
 }
 
 inline std::string Mark(int32_t idPair, uint32_t pid) {
@@ -120,8 +125,9 @@ struct ListText {
 };
 inline ListText List(uint32_t start, int count, Kind kind, int d, int syncNature, const rng::strShinyFilter& f) {
   ListText t;
-  for (int frame = 0; frame < count; ++frame) {
-    const Creature c = Frame(start, frame, kind, d, syncNature);
+  uint32_t base = start;
+  for (int frame = 0; frame < count; ++frame, base = rng::PrngNext(base)) {
+    const Creature c = FrameFromBase(base, kind, d, syncNature);
     const std::string row = Row(frame, c, f.idPair);
     t.rows += row;
     if (Passes(f, c)) {
