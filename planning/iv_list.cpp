@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -24,7 +28,6 @@ constexpr std::string_view kSeparator = "---------------------------------------
 constexpr uint32_t TypeBits(uint32_t w) {
   return (w & 1u) | ((w >> 4) & 2u) | ((w >> 8) & 4u) | ((w >> 12) & 8u) | ((w >> 16) & 16u) | ((w >> 20) & 32u);
 }
-constexpr uint32_t HiddenKey(uint32_t w) { return TypeBits(w) * 64u + TypeBits(w >> 1); }
 
 int IndexIn(std::string_view text, const auto& names, int none) {
   for (size_t i = 0; i < names.size(); ++i)
@@ -63,118 +66,219 @@ struct RowFilter {
     }
   }
 
+  // Every test is made, joined without branches: whether a row passes is as hard to predict as
+  // the rows themselves.
   bool Passes(uint32_t pid, uint32_t natureIndex, uint32_t w) const {
-    if (shinyOnly && ((pid >> 16) ^ (pid & 0xFFFFu) ^ idPair) > 7u) return false;
-    if (nature >= 0 && natureIndex != static_cast<uint32_t>(nature)) return false;
-    if ((pid & 0xFFu) > genderMax) return false;
-    if (ability >= 0 && (pid & 1u) != static_cast<uint32_t>(ability)) return false;
-    if (hiddenType >= 0 && typeOf[TypeBits(w)] != hiddenType) return false;
-    if (powerOf[TypeBits(w >> 1)] < hiddenMin) return false;
-    for (size_t k = 0; k < 6; ++k)
-      if (((w >> (5 * k)) & 31u) < ivMin[k]) return false;
-    return true;
+    bool ok = !shinyOnly | (((pid >> 16) ^ (pid & 0xFFFFu) ^ idPair) <= 7u);
+    ok &= (nature < 0) | (natureIndex == static_cast<uint32_t>(nature));
+    ok &= (pid & 0xFFu) <= genderMax;
+    ok &= (ability < 0) | ((pid & 1u) == static_cast<uint32_t>(ability));
+    ok &= (hiddenType < 0) | (typeOf[TypeBits(w)] == hiddenType);
+    ok &= powerOf[TypeBits(w >> 1)] >= hiddenMin;
+    for (size_t k = 0; k < 6; ++k) ok &= ((w >> (5 * k)) & 31u) >= ivMin[k];
+    return ok;
   }
 };
 
 // Every constant piece of a row, already in code page 932 and padded to its column width.
 struct RowTables {
-  char kaime[8];                                 // "回目,"
-  std::array<std::array<char, 4>, 32> two{};     // "%02d,"
-  std::array<std::array<char, 16>, 25> nature{}; // "%-10s,"
-  std::array<std::array<char, 16>, 4096> hidden{};  // "%-10s,%02d," by type bits * 64 + power bits
-  std::array<std::array<char, 8>, 256> abilityGender{};  // "%d,%03d" by PID & 0xFF
-  std::array<std::array<char, 4>, 8> mark{};     // ",★%d" for 0..7
-  std::string star;                              // ",★"
+  std::string kaime;                                     // "回目,"
+  std::array<std::array<char, 8>, 1024> ivPair{};        // "%02d,%02d," of (x & 31, x >> 5)
+  std::array<std::array<char, 4>, 32> iv{};              // "%02d,"
+  std::array<std::array<char, 16>, 25> nature{};         // "%-10s,"
+  std::array<std::array<char, 16>, 64> hiddenType{};     // "%-10s," by type bits
+  std::array<std::array<char, 4>, 64> hiddenPower{};     // "%02d," by power bits
+  std::array<std::array<char, 8>, 256> abilityGender{};  // "%d,%03d" by PID & 0xFF, then " " and CR LF
+  std::array<std::array<char, 8>, 8> mark{};             // ",★%d" for 0..7, then CR LF
+  std::string star;                                      // ",★"
 
   RowTables() {
     const auto put = [](char* dst, size_t room, const std::string& bytes, size_t expected) {
       if (bytes.size() != expected || bytes.size() > room) throw std::logic_error("row cell of unexpected width");
       std::memcpy(dst, bytes.data(), bytes.size());
     };
-    put(kaime, sizeof kaime, rng::ToCp932("回目,"), 5);
+    kaime = rng::ToCp932("回目,");
     char buf[32];
+    for (int x = 0; x < 1024; ++x) {
+      std::snprintf(buf, sizeof buf, "%02d,%02d,", x & 31, x >> 5);
+      put(ivPair[static_cast<size_t>(x)].data(), 8, buf, 6);
+    }
     for (int i = 0; i < 32; ++i) {
       std::snprintf(buf, sizeof buf, "%02d,", i);
-      put(two[static_cast<size_t>(i)].data(), 4, buf, 3);
+      put(iv[static_cast<size_t>(i)].data(), 4, buf, 3);
     }
     for (size_t n = 0; n < 25; ++n)
       put(nature[n].data(), 16, rng::ToCp932(rng::PadCp932(rng::kNatureNames[n], 10, true) + ","), 11);
-    for (int t = 0; t < 64; ++t)
-      for (int u = 0; u < 64; ++u) {
-        std::snprintf(buf, sizeof buf, ",%02d,", u * 40 / 63 + 30);
-        const std::string_view type = rng::kHiddenPowerTypes[static_cast<size_t>(t * 15 / 63)];
-        put(hidden[static_cast<size_t>(t * 64 + u)].data(), 16, rng::ToCp932(rng::PadCp932(type, 10, true)) + buf, 14);
-      }
+    for (size_t bits = 0; bits < 64; ++bits) {
+      const std::string_view type = rng::kHiddenPowerTypes[bits * 15 / 63];
+      put(hiddenType[bits].data(), 16, rng::ToCp932(rng::PadCp932(type, 10, true) + ","), 11);
+      std::snprintf(buf, sizeof buf, "%02d,", static_cast<int>(bits * 40 / 63 + 30));
+      put(hiddenPower[bits].data(), 4, buf, 3);
+    }
     for (int g = 0; g < 256; ++g) {
-      std::snprintf(buf, sizeof buf, "%d,%03d", (g & 1) + 1, g);
-      put(abilityGender[static_cast<size_t>(g)].data(), 8, buf, 5);
+      std::snprintf(buf, sizeof buf, "%d,%03d \r\n", (g & 1) + 1, g);
+      put(abilityGender[static_cast<size_t>(g)].data(), 8, buf, 8);
     }
     star = rng::ToCp932(",★");
-    for (int v = 0; v < 8; ++v) put(mark[static_cast<size_t>(v)].data(), 4, star + static_cast<char>('0' + v), 4);
+    for (int v = 0; v < 8; ++v)
+      put(mark[static_cast<size_t>(v)].data(), 8, star + static_cast<char>('0' + v) + "\r\n", 6);
   }
 };
 
-// The frame counter as decimal digits, at least five ("%05d"), counted up in place.
-struct Counter {
-  char digits[16] = {'0', '0', '0', '0', '0'};
-  int len = 5;
+// The frame counter as decimal digits, at least five ("%05d"), followed by the "回目," that
+// comes after it in a row. The last digit is kept apart and put into each row after the copy of
+// the rest, so the text itself changes only on every tenth row: a copy that reads bytes just
+// changed one at a time would wait for those stores on every row.
+class Counter {
+ public:
+  explicit Counter(const std::string& kaime) : len_(digits_ + static_cast<int>(kaime.size())) {
+    std::memcpy(text_ + digits_, kaime.data(), kaime.size());
+  }
+  // Writes the counter and "回目," at p (reads and may write 24 bytes); returns the end.
+  char* Put(char* p) const {
+    std::memcpy(p, text_, sizeof text_);
+    p[digits_ - 1] = static_cast<char>('0' + last_);
+    return p + len_;
+  }
   void Increment() {
-    for (int i = len - 1; i >= 0; --i) {
-      if (digits[i] != '9') {
-        ++digits[i];
+    if (++last_ < 10) return;
+    last_ = 0;
+    for (int i = digits_ - 2; i >= 0; --i) {
+      if (text_[i] != '9') {
+        ++text_[i];
         return;
       }
-      digits[i] = '0';
+      text_[i] = '0';
     }
-    std::memmove(digits + 1, digits, static_cast<size_t>(len));
-    digits[0] = '1';
-    ++len;
+    std::memmove(text_ + 1, text_, static_cast<size_t>(len_));
+    text_[0] = '1';
+    ++digits_;
+    ++len_;
   }
+
+ private:
+  char text_[24] = {'0', '0', '0', '0', '0'};  // the last digit's place holds '0'
+  int digits_ = 5;
+  int len_;  // digits and "回目,"
+  uint32_t last_ = 0;
 };
 
-// The longest row: a counter of 10 digits (copied as 16), fixed cells, a negative shiny value.
+// The longest row: a counter of 10 digits with "回目," (copied as 24), fixed cells, a negative
+// shiny value.
 constexpr size_t kRowRoom = 160;
+constexpr size_t kRowCopy = 128;
+static_assert(kRowCopy <= kRowRoom);
 
-char* FormatRow(char* p, const RowTables& t, const Counter& c, uint32_t pid, uint32_t natureIndex, uint32_t w,
-                uint32_t idPair) {
-  std::memcpy(p, c.digits, 16);
-  p += c.len;
-  std::memcpy(p, t.kaime, 8);
-  p += 5;
+inline char* FormatRow(char* p, const RowTables& t, const Counter& c, uint32_t pid, uint32_t natureIndex, uint32_t w,
+                       uint32_t idPair) {
+  p = c.Put(p);
   // H, A, B, C, D, S: HP, Atk, Def, SpA, SpD, then Spe.
-  for (uint32_t shift : {0u, 5u, 10u, 20u, 25u, 15u}) {
-    std::memcpy(p, t.two[(w >> shift) & 31u].data(), 4);
-    p += 3;
-  }
+  std::memcpy(p, t.ivPair[w & 1023u].data(), 8);
+  std::memcpy(p + 6, t.iv[(w >> 10) & 31u].data(), 4);
+  std::memcpy(p + 9, t.ivPair[(w >> 20) & 1023u].data(), 8);
+  std::memcpy(p + 15, t.iv[(w >> 15) & 31u].data(), 4);
+  p += 18;
   std::memcpy(p, t.nature[natureIndex].data(), 16);
   p += 11;
-  std::memcpy(p, t.hidden[HiddenKey(w)].data(), 16);
+  std::memcpy(p, t.hiddenType[TypeBits(w)].data(), 16);
+  std::memcpy(p + 11, t.hiddenPower[TypeBits(w >> 1)].data(), 4);
   p += 14;
+  // Ability and gender value, with the blank and CR LF of a row that is not shiny.
   std::memcpy(p, t.abilityGender[pid & 0xFFu].data(), 8);
-  p += 5;
   const int32_t v = static_cast<int32_t>((pid >> 16) ^ (pid & 0xFFFFu) ^ idPair);
-  if (v > 7) {
-    *p++ = ' ';
-  } else if (v >= 0) {
-    std::memcpy(p, t.mark[static_cast<size_t>(v)].data(), 4);
-    p += 4;
-  } else {
-    std::memcpy(p, t.star.data(), t.star.size());
-    p += t.star.size();
-    p += std::snprintf(p, 16, "%d", v);
+  if (v > 7) return p + 8;
+  p += 5;
+  if (v >= 0) {
+    std::memcpy(p, t.mark[static_cast<size_t>(v)].data(), 8);
+    return p + 6;
   }
+  std::memcpy(p, t.star.data(), t.star.size());
+  p += t.star.size();
+  p += std::snprintf(p, 16, "%d", v);
   *p++ = '\r';
   *p++ = '\n';
   return p;
 }
 
-// A file with a large buffer: rows are formatted straight into it, and it goes out in large writes.
+// A thread that writes filled buffers to their files in the order they come, so that the rows
+// of the next buffer are formatted while the system copies the last one.
+class WriteBehind {
+ public:
+  struct Job {
+    ListFile* file = nullptr;
+    const char* data = nullptr;
+    size_t size = 0;
+    bool* failed = nullptr;   // set when the write fails
+    int* pending = nullptr;   // decremented when the job is done
+  };
+
+  WriteBehind() : thread_([this] { Run(); }) {}
+  ~WriteBehind() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      quit_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+
+  void Submit(const Job& job) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ++*job.pending;
+      jobs_.push_back(job);
+    }
+    wake_.notify_all();
+  }
+  bool Failed(const bool& failed) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return failed;
+  }
+  // Waits until no job counted in `pending` is left; returns whether a write failed.
+  bool Wait(const int& pending, const bool& failed) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [&] { return pending == 0; });
+    return failed;
+  }
+
+ private:
+  void Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;
+      const Job job = jobs_.front();
+      jobs_.pop_front();
+      const bool skip = *job.failed;  // after a failure the rest of that file is not written
+      lock.unlock();
+      const bool ok = skip || job.file->Write(job.data, job.size);
+      lock.lock();
+      if (!ok) *job.failed = true;
+      --*job.pending;
+      done_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::deque<Job> jobs_;
+  bool quit_ = false;
+  std::thread thread_;  // last: starts once the members above exist
+};
+
+// A file with two large buffers: rows are formatted straight into one while the other is being
+// written, and the file gets large writes.
 class OutBuffer {
  public:
   static constexpr size_t kCapacity = size_t{1} << 20;
 
-  explicit OutBuffer(std::unique_ptr<ListFile> file)
-      : file_(std::move(file)), buf_(new char[kCapacity + kRowRoom]), pos(buf_.get()), limit(buf_.get() + kCapacity) {}
+  OutBuffer(std::unique_ptr<ListFile> file, WriteBehind& writer)
+      : file_(std::move(file)),
+        writer_(writer),
+        front_(new char[kCapacity + kRowRoom]),
+        back_(new char[kCapacity + kRowRoom]),
+        pos(front_.get()),
+        limit(front_.get() + kCapacity) {}
   ~OutBuffer() { Close(); }
 
   void Put(std::string_view bytes) {
@@ -186,29 +290,39 @@ class OutBuffer {
       if (pos >= limit) Flush();
     }
   }
-  // Writes out what the buffer holds; after a failure nothing more is written.
+  // Hands what the buffer holds to the writer and goes on in the other buffer once its write is
+  // done; after a failure nothing more is written.
   void Flush() {
-    if (!failed_ && pos != buf_.get()) failed_ = !file_->Write(buf_.get(), static_cast<size_t>(pos - buf_.get()));
-    pos = buf_.get();
+    if (pos == front_.get()) return;
+    writer_.Wait(pending_, failed_);
+    writer_.Submit({file_.get(), front_.get(), static_cast<size_t>(pos - front_.get()), &failed_, &pending_});
+    std::swap(front_, back_);
+    pos = front_.get();
+    limit = front_.get() + kCapacity;
   }
-  bool failed() const { return failed_; }
-  // Flushes and closes; false when anything written to this file was lost.
+  // Whether a write has failed so far (without waiting for the one under way).
+  bool failed() { return writer_.Failed(failed_); }
+  // Flushes, waits for the writes and closes; false when anything written to this file was lost.
   bool Close() {
     if (!file_) return !failed_;
     Flush();
-    failed_ = !file_->Close() || failed_;
+    const bool lost = writer_.Wait(pending_, failed_);
+    const bool closed = file_->Close();
     file_.reset();
+    failed_ = lost || !closed;
     return !failed_;
   }
 
  private:
   std::unique_ptr<ListFile> file_;
-  std::unique_ptr<char[]> buf_;
-  bool failed_ = false;
+  WriteBehind& writer_;
+  std::unique_ptr<char[]> front_, back_;
+  bool failed_ = false;  // guarded by the writer's lock while a write is pending
+  int pending_ = 0;      // likewise
 
  public:
-  char* pos;          // where the next row goes
-  char* const limit;  // flush once a row ends at or past this
+  char* pos;    // where the next row goes
+  char* limit;  // flush once a row ends at or past this
 };
 
 enum class Gen { Sync, NoSync, Plain };
@@ -267,11 +381,17 @@ struct IvListWriter::Impl {
   RowFilter filter;
   RowTables tables;
   std::string plainHeader, separator;
+  WriteBehind writeBehind;
 
-  // The window: out[i] is the output of the state i calls after the block's base, nat[i] the
-  // nature of the PID whose low half is out[i] and high half out[i + 1].
+  // The window: out[i] is the output of the state i calls after the block's base. The nature
+  // searches are answered for every start at once by one backward pass over it:
+  //   ownTarget[q]:  the first PID position q' >= q, q' - q even, whose nature is out[q-1] / 0xA3E
+  //                  (the search of a frame that drew its own nature from the call before q);
+  //   syncTarget[q]: the same for the synchronize nature.
+  // kBeyond: no such position inside the window; the search goes on past it.
+  static constexpr uint32_t kBeyond = UINT32_MAX;
   std::vector<uint16_t> out;
-  std::vector<uint8_t> nat;
+  std::vector<uint32_t> ownTarget, syncTarget;
   uint32_t lastState = 0;  // the state at position size - 1
   uint32_t nextBase = 0;   // the state at position block
 
@@ -286,9 +406,11 @@ struct IvListWriter::Impl {
         plainHeader(rng::ToCp932Crlf(kPlainHeader)),
         separator(rng::ToCp932Crlf(kSeparator)),
         out(size),
-        nat(size) {}
+        ownTarget(size),
+        syncTarget(size) {}
 
-  void Fill(uint32_t base) {
+  template <Gen G>
+  void Fill(uint32_t base, uint32_t syncNature) {
     uint32_t s = base;
     for (uint32_t i = 0; i < size; ++i) {
       out[i] = static_cast<uint16_t>(s >> 16);
@@ -296,20 +418,26 @@ struct IvListWriter::Impl {
       lastState = s;
       s = rng::PrngNext(s);
     }
-    for (uint32_t i = 0; i + 1 < size; ++i) nat[i] = static_cast<uint8_t>(rng::NatureIndex((uint32_t{out[i + 1]} << 16) | out[i]));
-  }
-
-  Creature At(uint32_t q, uint32_t natureIndex) const {
-    return {(uint32_t{out[q + 1]} << 16) | out[q], natureIndex, rng::MakeIvWord(out[q + 2], out[q + 3])};
-  }
-
-  // The nature search from PID position q on, two calls per try, until the PID has `target`.
-  Creature Search(uint32_t q, uint32_t target) const {
-    while (q + 3 < size) {
-      if (nat[q] == target) return At(q, target);
-      q += 2;
+    if constexpr (G == Gen::Plain) return;
+    // seen[parity][nature]: the lowest PID position of that parity and nature found so far, going
+    // down from the last position whose creature lies inside the window (size - 4).
+    uint32_t seen[2][25];
+    std::fill(&seen[0][0], &seen[0][0] + 50, kBeyond);
+    for (uint32_t q = size - 4; q >= 1; --q) {
+      seen[q & 1u][rng::NatureIndex((uint32_t{out[q + 1]} << 16) | out[q])] = q;
+      ownTarget[q] = seen[q & 1u][out[q - 1] / kNatureDivisor];
+      if constexpr (G == Gen::Sync) syncTarget[q] = seen[q & 1u][syncNature];
     }
-    // Past the window: step on from its last state.
+  }
+
+  Creature At(uint32_t q) const {
+    const uint32_t pid = (uint32_t{out[q + 1]} << 16) | out[q];
+    return {pid, rng::NatureIndex(pid), rng::MakeIvWord(out[q + 2], out[q + 3])};
+  }
+
+  // The nature search from PID position q on, two calls per try, until the PID has `target`;
+  // for a search that found nothing inside the window, so it steps on past its last state.
+  Creature Search(uint32_t q, uint32_t target) const {
     uint64_t pos = size - 1;
     uint32_t s = lastState;
     const auto outAt = [&](uint64_t i) -> uint32_t {
@@ -327,15 +455,23 @@ struct IvListWriter::Impl {
     }
   }
 
+  // The creature of the frame at window position p.
   template <Gen G>
   Creature Frame(uint32_t p, uint32_t syncNature) const {
     if constexpr (G == Gen::Plain) {
-      return At(p + 1, nat[p + 1]);
+      return At(p + 1);
     } else if constexpr (G == Gen::NoSync) {
-      return Search(p + 2, out[p + 1] / kNatureDivisor);
+      // The nature from call 1, the PID from calls 2 and 3 on.
+      const uint32_t q = ownTarget[p + 2];
+      return q != kBeyond ? At(q) : Search(p + 2, out[p + 1] / kNatureDivisor);
     } else {
-      if (out[p + 1] < 0x8000u) return Search(p + 2, syncNature);
-      return Search(p + 3, out[p + 2] / kNatureDivisor);
+      // Call 1 below 0x8000: the synchronize nature, PID from call 2 on; otherwise the nature
+      // from call 2, PID from call 3 on.
+      // Chosen without a branch: which way a frame goes is a coin toss that no predictor learns.
+      const uint32_t synced = 0u - static_cast<uint32_t>(out[p + 1] < 0x8000u);
+      const uint32_t q = (syncTarget[p + 2] & synced) | (ownTarget[p + 3] & ~synced);
+      if (q != kBeyond) return At(q);
+      return synced ? Search(p + 2, syncNature) : Search(p + 3, out[p + 2] / kNatureDivisor);
     }
   }
 
@@ -343,21 +479,22 @@ struct IvListWriter::Impl {
   template <Gen G>
   ListEnd Rows(uint32_t base, uint32_t syncNature, OutBuffer& list, OutBuffer* filt) {
     const uint32_t idPair = filter.idPair;
-    Counter counter;
+    Counter counter(tables.kaime);
     const uint32_t count = settings.count > 0 ? static_cast<uint32_t>(settings.count) : 0;
     for (uint32_t first = 0; first < count; first += block) {
       if (progress.Stopped()) return ListEnd::Stopped;
-      Fill(base);
+      Fill<G>(base, syncNature);
       const uint32_t frames = std::min(block, count - first);
       for (uint32_t p = 0; p < frames; ++p) {
         const Creature c = Frame<G>(p, syncNature);
         char* row = list.pos;
         list.pos = FormatRow(row, tables, counter, c.pid, c.natureIndex, c.ivWord, idPair);
         counter.Increment();
-        if (filt && filter.Passes(c.pid, c.natureIndex, c.ivWord)) {
-          const size_t n = static_cast<size_t>(list.pos - row);
-          std::memcpy(filt->pos, row, n);
-          filt->pos += n;
+        if (filt) {
+          // Every row is copied (a fixed size, shorter than the room behind the limit), and the
+          // filter file keeps it by moving on past it.
+          std::memcpy(filt->pos, row, kRowCopy);
+          filt->pos += filter.Passes(c.pid, c.natureIndex, c.ivWord) ? list.pos - row : 0;
           if (filt->pos >= filt->limit) filt->Flush();
         }
         if (list.pos >= list.limit) list.Flush();
@@ -372,7 +509,7 @@ struct IvListWriter::Impl {
 
   std::unique_ptr<OutBuffer> Open(std::string_view name) {
     std::unique_ptr<ListFile> f = folder.Create(name);
-    return f ? std::make_unique<OutBuffer>(std::move(f)) : nullptr;
+    return f ? std::make_unique<OutBuffer>(std::move(f), writeBehind) : nullptr;
   }
 
   // Closes the files of a writer that ended with `end`; a lost write turns any end into WriteFailed.
