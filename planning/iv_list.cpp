@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <stdexcept>
 #include <vector>
 
@@ -131,8 +132,14 @@ struct RowTables {
 // changed one at a time would wait for those stores on every row.
 class Counter {
  public:
-  explicit Counter(const std::string& kaime) : len_(digits_ + static_cast<int>(kaime.size())) {
+  Counter(const std::string& kaime, uint32_t start) {
+    char digits[16];
+    digits_ = std::snprintf(digits, sizeof digits, "%05u", start);
+    len_ = digits_ + static_cast<int>(kaime.size());
+    std::memcpy(text_, digits, static_cast<size_t>(digits_));
     std::memcpy(text_ + digits_, kaime.data(), kaime.size());
+    last_ = start % 10;
+    text_[digits_ - 1] = '0';
   }
   // Writes the counter and "回目," at p (reads and may write 24 bytes); returns the end.
   char* Put(char* p) const {
@@ -157,17 +164,19 @@ class Counter {
   }
 
  private:
-  char text_[24] = {'0', '0', '0', '0', '0'};  // the last digit's place holds '0'
-  int digits_ = 5;
+  char text_[24] = {};  // the last digit's place holds '0'
+  int digits_;
   int len_;  // digits and "回目,"
-  uint32_t last_ = 0;
+  uint32_t last_;
 };
 
-// The longest row: a counter of 10 digits with "回目," (copied as 24), fixed cells, a negative
-// shiny value.
-constexpr size_t kRowRoom = 160;
+// The longest row: 10 digits, "回目,", 18 bytes of IVs, 11 of nature, 14 of hidden power, 5 of
+// ability and gender value, a shiny mark of a negative value (",★-2147483648") and CR LF.
+constexpr size_t kMaxRow = 10 + 5 + 18 + 11 + 14 + 5 + 14 + 2;
+// Room behind the last row: the fixed-size copies of a row read and write beyond its end.
 constexpr size_t kRowCopy = 128;
-static_assert(kRowCopy <= kRowRoom);
+constexpr size_t kSlack = 160;
+static_assert(kRowCopy + 24 <= kSlack);
 
 inline char* FormatRow(char* p, const RowTables& t, const Counter& c, uint32_t pid, uint32_t natureIndex, uint32_t w,
                        uint32_t idPair) {
@@ -200,16 +209,17 @@ inline char* FormatRow(char* p, const RowTables& t, const Counter& c, uint32_t p
   return p;
 }
 
-// A thread that writes filled buffers to their files in the order they come, so that the rows
-// of the next buffer are formatted while the system copies the last one.
+// A thread that writes formatted rows to their files in the order they come, so that the next
+// rows are formatted while the system copies the last ones.
 class WriteBehind {
  public:
   struct Job {
     ListFile* file = nullptr;
     const char* data = nullptr;
     size_t size = 0;
-    bool* failed = nullptr;   // set when the write fails
-    int* pending = nullptr;   // decremented when the job is done
+    bool* failed = nullptr;    // the file's: set when a write fails; later writes are skipped
+    int* filePending = nullptr;  // both counters are decremented when the job is done
+    int* dataPending = nullptr;
   };
 
   WriteBehind() : thread_([this] { Run(); }) {}
@@ -225,20 +235,20 @@ class WriteBehind {
   void Submit(const Job& job) {
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      ++*job.pending;
+      ++*job.filePending;
+      ++*job.dataPending;
       jobs_.push_back(job);
     }
     wake_.notify_all();
   }
-  bool Failed(const bool& failed) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return failed;
-  }
-  // Waits until no job counted in `pending` is left; returns whether a write failed.
-  bool Wait(const int& pending, const bool& failed) {
+  // Waits until no job counted in `pending` is left.
+  void Wait(const int& pending) {
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [&] { return pending == 0; });
-    return failed;
+  }
+  bool Read(const bool& flag) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return flag;
   }
 
  private:
@@ -249,12 +259,13 @@ class WriteBehind {
       if (jobs_.empty()) return;
       const Job job = jobs_.front();
       jobs_.pop_front();
-      const bool skip = *job.failed;  // after a failure the rest of that file is not written
+      const bool skip = *job.failed;
       lock.unlock();
       const bool ok = skip || job.file->Write(job.data, job.size);
       lock.lock();
       if (!ok) *job.failed = true;
-      --*job.pending;
+      --*job.filePending;
+      --*job.dataPending;
       done_.notify_all();
     }
   }
@@ -266,63 +277,94 @@ class WriteBehind {
   std::thread thread_;  // last: starts once the members above exist
 };
 
-// A file with two large buffers: rows are formatted straight into one while the other is being
-// written, and the file gets large writes.
-class OutBuffer {
+// Formatted rows of one block, written from memory that stays untouched until the write is done.
+struct Chunk {
+  explicit Chunk(size_t capacity) : data(new char[capacity]) {}
+  std::unique_ptr<char[]> data;
+  size_t size = 0;
+  int pending = 0;  // writes under way (guarded by the write-behind lock)
+};
+
+// One file being written, through the write-behind thread.
+class OutFile {
  public:
-  static constexpr size_t kCapacity = size_t{1} << 20;
+  OutFile(std::unique_ptr<ListFile> file, WriteBehind& writer) : file_(std::move(file)), writer_(writer) {}
+  ~OutFile() { Close(); }
 
-  OutBuffer(std::unique_ptr<ListFile> file, WriteBehind& writer)
-      : file_(std::move(file)),
-        writer_(writer),
-        front_(new char[kCapacity + kRowRoom]),
-        back_(new char[kCapacity + kRowRoom]),
-        pos(front_.get()),
-        limit(front_.get() + kCapacity) {}
-  ~OutBuffer() { Close(); }
-
+  // A header or separator.
   void Put(std::string_view bytes) {
-    for (size_t done = 0; done < bytes.size();) {
-      const size_t n = std::min(bytes.size() - done, static_cast<size_t>(limit - pos) + kRowRoom);
-      std::memcpy(pos, bytes.data() + done, n);
-      pos += n;
-      done += n;
-      if (pos >= limit) Flush();
-    }
+    writer_.Wait(text_.pending);
+    text_.data.reset(new char[bytes.size()]);
+    std::memcpy(text_.data.get(), bytes.data(), bytes.size());
+    text_.size = bytes.size();
+    Write(text_);
   }
-  // Hands what the buffer holds to the writer and goes on in the other buffer once its write is
-  // done; after a failure nothing more is written.
-  void Flush() {
-    if (pos == front_.get()) return;
-    writer_.Wait(pending_, failed_);
-    writer_.Submit({file_.get(), front_.get(), static_cast<size_t>(pos - front_.get()), &failed_, &pending_});
-    std::swap(front_, back_);
-    pos = front_.get();
-    limit = front_.get() + kCapacity;
+  void Write(Chunk& chunk) {
+    if (chunk.size > 0) writer_.Submit({file_.get(), chunk.data.get(), chunk.size, &failed_, &pending_, &chunk.pending});
   }
-  // Whether a write has failed so far (without waiting for the one under way).
-  bool failed() { return writer_.Failed(failed_); }
-  // Flushes, waits for the writes and closes; false when anything written to this file was lost.
+  // Whether a write has failed so far (without waiting for those under way).
+  bool failed() { return writer_.Read(failed_); }
+  // Waits for the writes and closes; false when anything written to this file was lost.
   bool Close() {
     if (!file_) return !failed_;
-    Flush();
-    const bool lost = writer_.Wait(pending_, failed_);
+    writer_.Wait(pending_);
     const bool closed = file_->Close();
     file_.reset();
-    failed_ = lost || !closed;
+    failed_ = failed_ || !closed;
     return !failed_;
   }
 
  private:
   std::unique_ptr<ListFile> file_;
   WriteBehind& writer_;
-  std::unique_ptr<char[]> front_, back_;
-  bool failed_ = false;  // guarded by the writer's lock while a write is pending
+  Chunk text_{0};
+  bool failed_ = false;  // guarded by the write-behind lock while writes are under way
   int pending_ = 0;      // likewise
+};
 
+// Runs one task at a time on a thread of its own.
+class Helper {
  public:
-  char* pos;    // where the next row goes
-  char* limit;  // flush once a row ends at or past this
+  Helper() : thread_([this] { Run(); }) {}
+  ~Helper() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      quit_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  void Start(std::function<void()> task) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      task_ = std::move(task);
+    }
+    wake_.notify_all();
+  }
+  void Wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return !task_; });
+  }
+
+ private:
+  void Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return quit_ || task_; });
+      if (!task_) return;
+      lock.unlock();
+      task_();
+      lock.lock();
+      task_ = nullptr;
+      done_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::function<void()> task_;
+  bool quit_ = false;
+  std::thread thread_;
 };
 
 enum class Gen { Sync, NoSync, Plain };
@@ -331,14 +373,132 @@ struct Creature {
   uint32_t pid, natureIndex, ivWord;
 };
 
-}  // namespace
-
-uint32_t Advance(uint32_t seed, uint32_t n) {
+// n calls forward as one step, composed by squaring.
+rng::LcgStep Calls(uint32_t n) {
   rng::LcgStep power{rng::kNextMul, rng::kNextAdd}, total{};
   for (; n != 0; n >>= 1, power = power.After(power))
     if (n & 1u) total = power.After(total);
-  return total(seed);
+  return total;
 }
+
+// Formats the rows of one block of frames. Frame p of the block reads the outputs of the calls
+// after its base from a window of the block's states, computed once each.
+class BlockMaker {
+ public:
+  BlockMaker(uint32_t block, uint32_t margin, const RowTables& tables, const RowFilter& filter)
+      : size_(block + margin), tables_(tables), filter_(filter), out_(size_), ownTarget_(size_), syncTarget_(size_) {}
+
+  // The rows of `frames` frames from `base` on, numbered from `firstFrame`, into `list`, and
+  // those that pass the filter into `filt` (when given). Room: kMaxRow bytes a frame, and kSlack.
+  template <Gen G>
+  void Make(uint32_t base, uint32_t firstFrame, uint32_t frames, uint32_t syncNature, Chunk& list, Chunk* filt) {
+    Fill<G>(base, syncNature);
+    Counter counter(tables_.kaime, firstFrame);
+    const uint32_t idPair = filter_.idPair;
+    char* pos = list.data.get();
+    char* kept = filt ? filt->data.get() : nullptr;
+    for (uint32_t p = 0; p < frames; ++p) {
+      const Creature c = Frame<G>(p, syncNature);
+      char* row = pos;
+      pos = FormatRow(row, tables_, counter, c.pid, c.natureIndex, c.ivWord, idPair);
+      counter.Increment();
+      if (kept) {
+        // Every row is copied (a fixed size, within the slack), and the filter file keeps it by
+        // moving on past it: whether a row passes is as hard to predict as the rows themselves.
+        std::memcpy(kept, row, kRowCopy);
+        kept += filter_.Passes(c.pid, c.natureIndex, c.ivWord) ? pos - row : 0;
+      }
+    }
+    list.size = static_cast<size_t>(pos - list.data.get());
+    if (filt) filt->size = static_cast<size_t>(kept - filt->data.get());
+  }
+
+ private:
+  // The window: out_[i] is the output of the state i calls after the block's base. The nature
+  // searches are answered for every start at once by one backward pass over it:
+  //   ownTarget_[q]:  the first PID position q' >= q, q' - q even, whose nature is
+  //                   out_[q-1] / 0xA3E (the search of a frame that drew its own nature from the
+  //                   call before q);
+  //   syncTarget_[q]: the same for the synchronize nature.
+  // kBeyond: no such position inside the window; the search goes on past it.
+  static constexpr uint32_t kBeyond = UINT32_MAX;
+
+  template <Gen G>
+  void Fill(uint32_t base, uint32_t syncNature) {
+    uint32_t s = base;
+    for (uint32_t i = 0; i < size_; ++i) {
+      out_[i] = static_cast<uint16_t>(s >> 16);
+      lastState_ = s;
+      s = rng::PrngNext(s);
+    }
+    if constexpr (G == Gen::Plain) return;
+    // seen[parity][nature]: the lowest PID position of that parity and nature found so far, going
+    // down from the last position whose creature lies inside the window (size - 4).
+    uint32_t seen[2][25];
+    std::fill(&seen[0][0], &seen[0][0] + 50, kBeyond);
+    for (uint32_t q = size_ - 4; q >= 1; --q) {
+      seen[q & 1u][rng::NatureIndex((uint32_t{out_[q + 1]} << 16) | out_[q])] = q;
+      ownTarget_[q] = seen[q & 1u][out_[q - 1] / kNatureDivisor];
+      if constexpr (G == Gen::Sync) syncTarget_[q] = seen[q & 1u][syncNature];
+    }
+  }
+
+  Creature At(uint32_t q) const {
+    const uint32_t pid = (uint32_t{out_[q + 1]} << 16) | out_[q];
+    return {pid, rng::NatureIndex(pid), rng::MakeIvWord(out_[q + 2], out_[q + 3])};
+  }
+
+  // The nature search from PID position q on, two calls per try, until the PID has `target`;
+  // for a search that found nothing inside the window, so it steps on past its last state.
+  Creature Search(uint32_t q, uint32_t target) const {
+    uint64_t pos = size_ - 1;
+    uint32_t s = lastState_;
+    const auto outAt = [&](uint64_t i) -> uint32_t {
+      if (i < size_) return out_[i];
+      for (; pos < i; ++pos) s = rng::PrngNext(s);
+      return s >> 16;
+    };
+    for (uint64_t p = q;; p += 2) {
+      const uint32_t low = outAt(p), high = outAt(p + 1);
+      const uint32_t pid = (high << 16) | low;
+      if (rng::NatureIndex(pid) == target) {
+        const uint32_t first = outAt(p + 2);
+        return {pid, target, rng::MakeIvWord(first, outAt(p + 3))};
+      }
+    }
+  }
+
+  // The creature of the frame at window position p.
+  template <Gen G>
+  Creature Frame(uint32_t p, uint32_t syncNature) const {
+    if constexpr (G == Gen::Plain) {
+      return At(p + 1);
+    } else if constexpr (G == Gen::NoSync) {
+      // The nature from call 1, the PID from calls 2 and 3 on.
+      const uint32_t q = ownTarget_[p + 2];
+      return q != kBeyond ? At(q) : Search(p + 2, out_[p + 1] / kNatureDivisor);
+    } else {
+      // Call 1 below 0x8000: the synchronize nature, PID from call 2 on; otherwise the nature
+      // from call 2, PID from call 3 on. Chosen without a branch: which way a frame goes is a
+      // coin toss that no predictor learns.
+      const uint32_t synced = 0u - static_cast<uint32_t>(out_[p + 1] < 0x8000u);
+      const uint32_t q = (syncTarget_[p + 2] & synced) | (ownTarget_[p + 3] & ~synced);
+      if (q != kBeyond) return At(q);
+      return synced ? Search(p + 2, syncNature) : Search(p + 3, out_[p + 2] / kNatureDivisor);
+    }
+  }
+
+  const uint32_t size_;  // states held: the block and its margin
+  const RowTables& tables_;
+  const RowFilter& filter_;
+  std::vector<uint16_t> out_;
+  std::vector<uint32_t> ownTarget_, syncTarget_;
+  uint32_t lastState_ = 0;  // the state at position size_ - 1
+};
+
+}  // namespace
+
+uint32_t Advance(uint32_t seed, uint32_t n) { return Calls(n)(seed); }
 
 std::string SyncListFileName(int nature, int32_t offset) {
   char buf[128];
@@ -376,24 +536,17 @@ struct IvListWriter::Impl {
   ListFolder& folder;
   rng::Progress& progress;
   const uint64_t totalRows;
-  const uint32_t block, size;  // frames per block; outputs held (block + margin)
+  const uint32_t block;  // frames per block; two blocks are formatted at once, one on the helper
+  const rng::LcgStep blockCalls;
   uint64_t done = 0;
   RowFilter filter;
   RowTables tables;
   std::string plainHeader, separator;
+  BlockMaker makers[2];
+  // Two sets of chunks, one being written while the other is filled: [set][maker].
+  std::vector<Chunk> lists, kept;
   WriteBehind writeBehind;
-
-  // The window: out[i] is the output of the state i calls after the block's base. The nature
-  // searches are answered for every start at once by one backward pass over it:
-  //   ownTarget[q]:  the first PID position q' >= q, q' - q even, whose nature is out[q-1] / 0xA3E
-  //                  (the search of a frame that drew its own nature from the call before q);
-  //   syncTarget[q]: the same for the synchronize nature.
-  // kBeyond: no such position inside the window; the search goes on past it.
-  static constexpr uint32_t kBeyond = UINT32_MAX;
-  std::vector<uint16_t> out;
-  std::vector<uint32_t> ownTarget, syncTarget;
-  uint32_t lastState = 0;  // the state at position size - 1
-  uint32_t nextBase = 0;   // the state at position block
+  Helper helper;
 
   Impl(const ListSettings& s, ListFolder& f, rng::Progress& p, uint64_t total, WindowShape shape)
       : settings(s),
@@ -401,121 +554,63 @@ struct IvListWriter::Impl {
         progress(p),
         totalRows(total),
         block(std::max<uint32_t>(shape.block, 1)),
-        size(block + std::max<uint32_t>(shape.margin, 8)),
+        blockCalls(Calls(block)),
         filter(s.filter),
         plainHeader(rng::ToCp932Crlf(kPlainHeader)),
         separator(rng::ToCp932Crlf(kSeparator)),
-        out(size),
-        ownTarget(size),
-        syncTarget(size) {}
+        makers{BlockMaker(block, std::max<uint32_t>(shape.margin, 8), tables, filter),
+               BlockMaker(block, std::max<uint32_t>(shape.margin, 8), tables, filter)} {
+    const size_t capacity = size_t{block} * kMaxRow + kSlack;
+    for (int i = 0; i < 4; ++i) {
+      lists.emplace_back(capacity);
+      kept.emplace_back(capacity);
+    }
+  }
 
+  // Writes the rows of one list: to `list`, and those that pass the filter to `filt`. Every
+  // round formats two blocks at once (one on the helper thread), hands them to the write-behind
+  // thread, and polls for a stop.
   template <Gen G>
-  void Fill(uint32_t base, uint32_t syncNature) {
-    uint32_t s = base;
-    for (uint32_t i = 0; i < size; ++i) {
-      out[i] = static_cast<uint16_t>(s >> 16);
-      if (i == block) nextBase = s;
-      lastState = s;
-      s = rng::PrngNext(s);
-    }
-    if constexpr (G == Gen::Plain) return;
-    // seen[parity][nature]: the lowest PID position of that parity and nature found so far, going
-    // down from the last position whose creature lies inside the window (size - 4).
-    uint32_t seen[2][25];
-    std::fill(&seen[0][0], &seen[0][0] + 50, kBeyond);
-    for (uint32_t q = size - 4; q >= 1; --q) {
-      seen[q & 1u][rng::NatureIndex((uint32_t{out[q + 1]} << 16) | out[q])] = q;
-      ownTarget[q] = seen[q & 1u][out[q - 1] / kNatureDivisor];
-      if constexpr (G == Gen::Sync) syncTarget[q] = seen[q & 1u][syncNature];
-    }
-  }
-
-  Creature At(uint32_t q) const {
-    const uint32_t pid = (uint32_t{out[q + 1]} << 16) | out[q];
-    return {pid, rng::NatureIndex(pid), rng::MakeIvWord(out[q + 2], out[q + 3])};
-  }
-
-  // The nature search from PID position q on, two calls per try, until the PID has `target`;
-  // for a search that found nothing inside the window, so it steps on past its last state.
-  Creature Search(uint32_t q, uint32_t target) const {
-    uint64_t pos = size - 1;
-    uint32_t s = lastState;
-    const auto outAt = [&](uint64_t i) -> uint32_t {
-      if (i < size) return out[i];
-      for (; pos < i; ++pos) s = rng::PrngNext(s);
-      return s >> 16;
-    };
-    for (uint64_t p = q;; p += 2) {
-      const uint32_t low = outAt(p), high = outAt(p + 1);
-      const uint32_t pid = (high << 16) | low;
-      if (rng::NatureIndex(pid) == target) {
-        const uint32_t first = outAt(p + 2);
-        return {pid, target, rng::MakeIvWord(first, outAt(p + 3))};
-      }
-    }
-  }
-
-  // The creature of the frame at window position p.
-  template <Gen G>
-  Creature Frame(uint32_t p, uint32_t syncNature) const {
-    if constexpr (G == Gen::Plain) {
-      return At(p + 1);
-    } else if constexpr (G == Gen::NoSync) {
-      // The nature from call 1, the PID from calls 2 and 3 on.
-      const uint32_t q = ownTarget[p + 2];
-      return q != kBeyond ? At(q) : Search(p + 2, out[p + 1] / kNatureDivisor);
-    } else {
-      // Call 1 below 0x8000: the synchronize nature, PID from call 2 on; otherwise the nature
-      // from call 2, PID from call 3 on.
-      // Chosen without a branch: which way a frame goes is a coin toss that no predictor learns.
-      const uint32_t synced = 0u - static_cast<uint32_t>(out[p + 1] < 0x8000u);
-      const uint32_t q = (syncTarget[p + 2] & synced) | (ownTarget[p + 3] & ~synced);
-      if (q != kBeyond) return At(q);
-      return synced ? Search(p + 2, syncNature) : Search(p + 3, out[p + 2] / kNatureDivisor);
-    }
-  }
-
-  // Writes the rows of one list: to `list`, and those that pass the filter to `filt`.
-  template <Gen G>
-  ListEnd Rows(uint32_t base, uint32_t syncNature, OutBuffer& list, OutBuffer* filt) {
-    const uint32_t idPair = filter.idPair;
-    Counter counter(tables.kaime);
+  ListEnd Rows(uint32_t base, uint32_t syncNature, OutFile& list, OutFile* filt) {
     const uint32_t count = settings.count > 0 ? static_cast<uint32_t>(settings.count) : 0;
-    for (uint32_t first = 0; first < count; first += block) {
+    int set = 0;
+    for (uint32_t first = 0; first < count; set ^= 1) {
       if (progress.Stopped()) return ListEnd::Stopped;
-      Fill<G>(base, syncNature);
-      const uint32_t frames = std::min(block, count - first);
-      for (uint32_t p = 0; p < frames; ++p) {
-        const Creature c = Frame<G>(p, syncNature);
-        char* row = list.pos;
-        list.pos = FormatRow(row, tables, counter, c.pid, c.natureIndex, c.ivWord, idPair);
-        counter.Increment();
-        if (filt) {
-          // Every row is copied (a fixed size, shorter than the room behind the limit), and the
-          // filter file keeps it by moving on past it.
-          std::memcpy(filt->pos, row, kRowCopy);
-          filt->pos += filter.Passes(c.pid, c.natureIndex, c.ivWord) ? list.pos - row : 0;
-          if (filt->pos >= filt->limit) filt->Flush();
-        }
-        if (list.pos >= list.limit) list.Flush();
+      const uint32_t frames0 = std::min(block, count - first);
+      const uint32_t frames1 = std::min(block, count - first - frames0);
+      Chunk* l = &lists[static_cast<size_t>(2 * set)];
+      Chunk* k = &kept[static_cast<size_t>(2 * set)];
+      for (int i = 0; i < 2; ++i) {  // the chunks of this set, written two rounds ago
+        writeBehind.Wait(l[i].pending);
+        writeBehind.Wait(k[i].pending);
+      }
+      const uint32_t base1 = blockCalls(base);
+      if (frames1 > 0)
+        helper.Start([&, base1] { makers[1].Make<G>(base1, first + frames0, frames1, syncNature, l[1], filt ? &k[1] : nullptr); });
+      makers[0].Make<G>(base, first, frames0, syncNature, l[0], filt ? &k[0] : nullptr);
+      if (frames1 > 0) helper.Wait();
+      for (int i = 0; i < (frames1 > 0 ? 2 : 1); ++i) {
+        list.Write(l[i]);
+        if (filt) filt->Write(k[i]);
       }
       if (list.failed() || (filt && filt->failed())) return ListEnd::WriteFailed;
-      base = nextBase;
-      done += frames;
+      base = blockCalls(base1);
+      first += frames0 + frames1;
+      done += frames0 + frames1;
       progress.Advance(done, totalRows);
     }
     return ListEnd::Done;
   }
 
-  std::unique_ptr<OutBuffer> Open(std::string_view name) {
+  std::unique_ptr<OutFile> Open(std::string_view name) {
     std::unique_ptr<ListFile> f = folder.Create(name);
-    return f ? std::make_unique<OutBuffer>(std::move(f), writeBehind) : nullptr;
+    return f ? std::make_unique<OutFile>(std::move(f), writeBehind) : nullptr;
   }
 
   // Closes the files of a writer that ended with `end`; a lost write turns any end into WriteFailed.
-  static ListEnd Finish(ListEnd end, std::initializer_list<OutBuffer*> files) {
+  static ListEnd Finish(ListEnd end, std::initializer_list<OutFile*> files) {
     bool ok = true;
-    for (OutBuffer* f : files)
+    for (OutFile* f : files)
       if (f) ok = f->Close() && ok;
     return ok || end == ListEnd::CannotCreate ? end : ListEnd::WriteFailed;
   }
@@ -529,12 +624,12 @@ IvListWriter::~IvListWriter() = default;
 
 ListEnd IvListWriter::WriteSyncLists(uint32_t start, int32_t syncIndex) {
   Impl& m = *impl_;
-  std::unique_ptr<OutBuffer> filt = m.Open(kFilterFileName);
+  std::unique_ptr<OutFile> filt = m.Open(kFilterFileName);
   if (!filt) return ListEnd::CannotCreate;
   const uint32_t base = Advance(start, static_cast<uint32_t>(m.settings.offset));
   for (int n = 0; n < 25; ++n) {
     if (syncIndex != n && syncIndex != kSyncAll) continue;
-    std::unique_ptr<OutBuffer> list = m.Open(SyncListFileName(n, m.settings.offset));
+    std::unique_ptr<OutFile> list = m.Open(SyncListFileName(n, m.settings.offset));
     if (!list) return Impl::Finish(ListEnd::CannotCreate, {filt.get()});
     const std::string header =
         syncIndex == kSyncAll
@@ -552,9 +647,9 @@ ListEnd IvListWriter::WriteSyncLists(uint32_t start, int32_t syncIndex) {
 
 ListEnd IvListWriter::WriteNoSyncList(uint32_t start) {
   Impl& m = *impl_;
-  std::unique_ptr<OutBuffer> filt = m.Open(kFilterFileName);
+  std::unique_ptr<OutFile> filt = m.Open(kFilterFileName);
   if (!filt) return ListEnd::CannotCreate;
-  std::unique_ptr<OutBuffer> list = m.Open(NoSyncListFileName(m.settings.offset));
+  std::unique_ptr<OutFile> list = m.Open(NoSyncListFileName(m.settings.offset));
   if (!list) return Impl::Finish(ListEnd::CannotCreate, {filt.get()});
   list->Put(m.plainHeader);
   filt->Put(m.plainHeader);
@@ -565,9 +660,9 @@ ListEnd IvListWriter::WriteNoSyncList(uint32_t start) {
 ListEnd IvListWriter::WritePlainList(uint32_t start, PlainMode mode) {
   Impl& m = *impl_;
   const bool roaming = mode == PlainMode::Roaming;
-  std::unique_ptr<OutBuffer> list = m.Open(roaming ? RoamingListFileName(m.settings.offset) : std::string(kUncorrectedFileName));
+  std::unique_ptr<OutFile> list = m.Open(roaming ? RoamingListFileName(m.settings.offset) : std::string(kUncorrectedFileName));
   if (!list) return ListEnd::CannotCreate;
-  std::unique_ptr<OutBuffer> filt;
+  std::unique_ptr<OutFile> filt;
   if (roaming) {
     filt = m.Open(kFilterFileName);
     if (!filt) return Impl::Finish(ListEnd::CannotCreate, {list.get()});

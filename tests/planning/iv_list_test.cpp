@@ -400,7 +400,7 @@ TEST(IvList, StopKeepsTheRowsWrittenSoFar) {
   MemoryFolder folder;
   Recorder progress;
   progress.stopAfter = 2;  // stop at the third poll
-  IvListWriter writer(settings, folder, progress, 1000, WindowShape{100, 50});
+  IvListWriter writer(settings, folder, progress, 1000, WindowShape{50, 50});  // 100 rows a round
   EXPECT_EQ(writer.WriteNoSyncList(kSeed), ListEnd::Stopped);
   EXPECT_TRUE(folder.open.empty());
   const oracle::ListText want = oracle::List(kSeed, 200, Kind::NoSync, 0, 0, filter);
