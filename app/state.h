@@ -16,9 +16,6 @@ struct AppState {
   bool RecalcEnabled = true;
   // The filter record of the shiny search, the Restricted search and the IV list.
   rng::strShinyFilter ShinyFilter;
-  // The IV list's rows per list and skipped calls, set by its last click.
-  int32_t ListRowCount = 0;
-  int32_t ListOffset = 0;
 };
 
 }  // namespace app

@@ -43,7 +43,6 @@ ListType TypeOf(std::string_view text) {
 
 void Button16Click(Context& ctx) {
   Form& f = ctx.form;
-  AppState& st = ctx.state;
   f.MemoClear("ListMemo");
 
   int32_t count = ReadInt(f.Text("ListCount"));
@@ -70,10 +69,8 @@ void Button16Click(Context& ctx) {
     f.MemoAppend("ListMemo", kNegativeOffset);
     return;
   }
-  st.ListRowCount = count;
-  st.ListOffset = offset;
 
-  rng::strShinyFilter& filter = st.ShinyFilter;
+  rng::strShinyFilter& filter = ctx.state.ShinyFilter;
   filter.natureText = f.Text("ListNatureFilter");
   filter.abilityText = f.Text("ListAbilityFilter");
   filter.gender = static_cast<uint8_t>(ReadIntDef(f.Text("ListGenderFilter"), 0) & 0xFF);
