@@ -173,9 +173,11 @@ class Counter {
 // The longest row: 10 digits, "回目,", 18 bytes of IVs, 11 of nature, 14 of hidden power, 5 of
 // ability and gender value, a shiny mark of a negative value (",★-2147483648") and CR LF.
 constexpr size_t kMaxRow = 10 + 5 + 18 + 11 + 14 + 5 + 14 + 2;
+// A row is copied to the filter file with this fixed size, whatever its length.
+constexpr size_t kRowCopy = 80;
+static_assert(kMaxRow <= kRowCopy);
 // Room behind the last row: the fixed-size copies of a row read and write beyond its end.
-constexpr size_t kRowCopy = 128;
-constexpr size_t kSlack = 160;
+constexpr size_t kSlack = 128;
 static_assert(kRowCopy + 24 <= kSlack);
 
 inline char* FormatRow(char* p, const RowTables& t, const Counter& c, uint32_t pid, uint32_t natureIndex, uint32_t w,
