@@ -388,7 +388,13 @@ rng::LcgStep Calls(uint32_t n) {
 class BlockMaker {
  public:
   BlockMaker(uint32_t block, uint32_t margin, const RowTables& tables, const RowFilter& filter)
-      : size_(block + margin), tables_(tables), filter_(filter), out_(size_), ownTarget_(size_), syncTarget_(size_) {}
+      : size_(block + margin),
+        toLast_(Calls(size_ - 1)),
+        tables_(tables),
+        filter_(filter),
+        out_(size_),
+        ownTarget_(size_),
+        syncTarget_(size_) {}
 
   // The rows of `frames` frames from `base` on, numbered from `firstFrame`, into `list`, and
   // those that pass the filter into `filt` (when given). Room: kMaxRow bytes a frame, and kSlack.
@@ -425,23 +431,35 @@ class BlockMaker {
   // kBeyond: no such position inside the window; the search goes on past it.
   static constexpr uint32_t kBeyond = UINT32_MAX;
 
+  // Computes the window from its last state down to its base, and on the way, for every position
+  // once the output before it is known, the answers of the searches that start there.
   template <Gen G>
   void Fill(uint32_t base, uint32_t syncNature) {
-    uint32_t s = base;
-    for (uint32_t i = 0; i < size_; ++i) {
-      out_[i] = static_cast<uint16_t>(s >> 16);
-      lastState_ = s;
-      s = rng::PrngNext(s);
+    uint32_t s = lastState_ = toLast_(base);
+    out_[size_ - 1] = static_cast<uint16_t>(s >> 16);
+    uint32_t i = size_ - 1;
+    // The top three positions hold no whole creature: outputs only.
+    for (; i > size_ - 4; --i) {
+      s = rng::PrngPrev(s);
+      out_[i - 1] = static_cast<uint16_t>(s >> 16);
     }
-    if constexpr (G == Gen::Plain) return;
-    // seen[parity][nature]: the lowest PID position of that parity and nature found so far, going
-    // down from the last position whose creature lies inside the window (size - 4).
+    if constexpr (G == Gen::Plain) {
+      for (; i >= 1; --i) {
+        s = rng::PrngPrev(s);
+        out_[i - 1] = static_cast<uint16_t>(s >> 16);
+      }
+      return;
+    }
+    // seen[parity][nature]: the lowest PID position of that parity and nature found so far.
     uint32_t seen[2][25];
     std::fill(&seen[0][0], &seen[0][0] + 50, kBeyond);
-    for (uint32_t q = size_ - 4; q >= 1; --q) {
-      seen[q & 1u][rng::NatureIndex((uint32_t{out_[q + 1]} << 16) | out_[q])] = q;
-      ownTarget_[q] = seen[q & 1u][out_[q - 1] / kNatureDivisor];
-      if constexpr (G == Gen::Sync) syncTarget_[q] = seen[q & 1u][syncNature];
+    for (; i >= 1; --i) {
+      s = rng::PrngPrev(s);
+      const uint32_t before = s >> 16;
+      out_[i - 1] = static_cast<uint16_t>(before);
+      seen[i & 1u][rng::NatureIndex((uint32_t{out_[i + 1]} << 16) | out_[i])] = i;
+      ownTarget_[i] = seen[i & 1u][before / kNatureDivisor];
+      if constexpr (G == Gen::Sync) syncTarget_[i] = seen[i & 1u][syncNature];
     }
   }
 
@@ -491,6 +509,7 @@ class BlockMaker {
   }
 
   const uint32_t size_;  // states held: the block and its margin
+  const rng::LcgStep toLast_;  // from the base to the last state held
   const RowTables& tables_;
   const RowFilter& filter_;
   std::vector<uint16_t> out_;
