@@ -25,9 +25,20 @@ constexpr uint32_t kNatureDivisor = 0xA3E;  // a 16-bit output / 0xA3E gives a n
 constexpr std::string_view kPlainHeader = "回数,H,A,B,C,D,S,性格,めざぱタイプ,めざぱ威力,特性値,性別値\n";
 constexpr std::string_view kSeparator = "----------------------------------------------------\n\n";
 
-// The bits that decide a hidden power: bit 0 of each IV (type) and bit 1 (power), HP first.
-constexpr uint32_t TypeBits(uint32_t w) {
-  return (w & 1u) | ((w >> 4) & 2u) | ((w >> 8) & 4u) | ((w >> 12) & 8u) | ((w >> 16) & 16u) | ((w >> 20) & 32u);
+// Bit 0 of each of the six IVs of a word (bits 0, 5, 10, 15, 20 and 25), folded into a 7-bit
+// index in a few steps: HP to bit 0, Spe 1, Def 2, SpD 3, Atk 5, SpA 6. The same on the word
+// shifted by one gives bit 1 of each IV. Tables of the hidden power are laid out by this index.
+constexpr uint32_t FoldBits(uint32_t w) {
+  uint32_t y = w & 0x02108421u;
+  y |= y >> 14;
+  y |= y >> 8;
+  return y & 0x6Fu;
+}
+constexpr uint32_t kFolds = 128;
+// The sum of the six bits in the order HP, Atk, Def, Spe, SpA, SpD (bit k for IV k).
+constexpr uint32_t Unfold(uint32_t z) {
+  return (z & 1u) | ((z >> 5) & 1u) << 1 | ((z >> 2) & 1u) << 2 | ((z >> 1) & 1u) << 3 | ((z >> 6) & 1u) << 4 |
+         ((z >> 3) & 1u) << 5;
 }
 
 int IndexIn(std::string_view text, const auto& names, int none) {
@@ -45,9 +56,13 @@ struct RowFilter {
   int ability;  // -1 any; 0 first, 1 second; 2 no row
   int hiddenType;  // -1 any; 16 no row
   int32_t hiddenMin;
-  std::array<uint32_t, 6> ivMin;  // packing order
-  std::array<int, 64> typeOf{};
-  std::array<int32_t, 64> powerOf{};
+  // The IV minimums as six 6-bit lanes (packing order), for one subtraction; a minimum above 31
+  // lets no row pass.
+  bool ivMinAny = false, ivMinNone = false;
+  uint64_t ivMinLanes = 0;
+  static constexpr uint64_t kLaneTops = 0x820820820820ull;  // bit 5 of every lane
+  std::array<int, kFolds> typeOf{};     // by FoldBits of the word
+  std::array<int32_t, kFolds> powerOf{};  // by FoldBits of the word shifted by one
 
   explicit RowFilter(const rng::strShinyFilter& f)
       : shinyOnly(f.shinyOnly),
@@ -59,11 +74,15 @@ struct RowFilter {
                 : f.abilityText == rng::kAbility2 ? 1
                                                   : 2),
         hiddenType(f.hiddenPowerType == rng::kAny ? -1 : IndexIn(f.hiddenPowerType, rng::kHiddenPowerTypes, 16)),
-        hiddenMin(f.hiddenPowerMin),
-        ivMin{f.ivMin[0], f.ivMin[1], f.ivMin[2], f.ivMin[3], f.ivMin[4], f.ivMin[5]} {
-    for (int t = 0; t < 64; ++t) {
-      typeOf[static_cast<size_t>(t)] = t * 15 / 63;
-      powerOf[static_cast<size_t>(t)] = t * 40 / 63 + 30;
+        hiddenMin(f.hiddenPowerMin) {
+    for (size_t k = 0; k < 6; ++k) {
+      ivMinAny |= f.ivMin[k] != 0;
+      ivMinNone |= f.ivMin[k] > 31;
+      ivMinLanes |= uint64_t{f.ivMin[k] & 31u} << (6 * k);
+    }
+    for (uint32_t z = 0; z < kFolds; ++z) {
+      typeOf[z] = static_cast<int>(Unfold(z) * 15 / 63);
+      powerOf[z] = static_cast<int32_t>(Unfold(z) * 40 / 63 + 30);
     }
   }
 
@@ -74,10 +93,18 @@ struct RowFilter {
     ok &= (nature < 0) | (natureIndex == static_cast<uint32_t>(nature));
     ok &= (pid & 0xFFu) <= genderMax;
     ok &= (ability < 0) | ((pid & 1u) == static_cast<uint32_t>(ability));
-    ok &= (hiddenType < 0) | (typeOf[TypeBits(w)] == hiddenType);
-    ok &= powerOf[TypeBits(w >> 1)] >= hiddenMin;
-    for (size_t k = 0; k < 6; ++k) ok &= ((w >> (5 * k)) & 31u) >= ivMin[k];
+    ok &= (hiddenType < 0) | (typeOf[FoldBits(w)] == hiddenType);
+    ok &= powerOf[FoldBits(w >> 1)] >= hiddenMin;
+    if (ivMinAny) ok &= !ivMinNone & IvsReach(w);
     return ok;
+  }
+  // Each IV at least its minimum: the IVs spread to 6-bit lanes with the lane's top bit set, less
+  // the minimums; a lane keeps its top bit exactly when its IV reaches the minimum.
+  bool IvsReach(uint32_t w) const {
+    const uint64_t x = w;
+    const uint64_t lanes = (x & 0x1Fu) | (x & 0x3E0u) << 1 | (x & 0x7C00u) << 2 | (x & 0xF8000u) << 3 |
+                           (x & 0x1F00000u) << 4 | (x & 0x3E000000u) << 5;
+    return (((lanes | kLaneTops) - ivMinLanes) & kLaneTops) == kLaneTops;
   }
 };
 
@@ -87,8 +114,8 @@ struct RowTables {
   std::array<std::array<char, 8>, 1024> ivPair{};        // "%02d,%02d," of (x & 31, x >> 5)
   std::array<std::array<char, 4>, 32> iv{};              // "%02d,"
   std::array<std::array<char, 16>, 25> nature{};         // "%-10s,"
-  std::array<std::array<char, 16>, 64> hiddenType{};     // "%-10s," by type bits
-  std::array<std::array<char, 4>, 64> hiddenPower{};     // "%02d," by power bits
+  std::array<std::array<char, 16>, kFolds> hiddenType{};  // "%-10s," by FoldBits(w)
+  std::array<std::array<char, 4>, kFolds> hiddenPower{};  // "%02d," by FoldBits(w >> 1)
   std::array<std::array<char, 8>, 256> abilityGender{};  // "%d,%03d" by PID & 0xFF, then " " and CR LF
   std::array<std::array<char, 8>, 8> mark{};             // ",★%d" for 0..7, then CR LF
   std::string star;                                      // ",★"
@@ -110,11 +137,11 @@ struct RowTables {
     }
     for (size_t n = 0; n < 25; ++n)
       put(nature[n].data(), 16, rng::ToCp932(rng::PadCp932(rng::kNatureNames[n], 10, true) + ","), 11);
-    for (size_t bits = 0; bits < 64; ++bits) {
-      const std::string_view type = rng::kHiddenPowerTypes[bits * 15 / 63];
-      put(hiddenType[bits].data(), 16, rng::ToCp932(rng::PadCp932(type, 10, true) + ","), 11);
-      std::snprintf(buf, sizeof buf, "%02d,", static_cast<int>(bits * 40 / 63 + 30));
-      put(hiddenPower[bits].data(), 4, buf, 3);
+    for (uint32_t z = 0; z < kFolds; ++z) {
+      const std::string_view type = rng::kHiddenPowerTypes[Unfold(z) * 15 / 63];
+      put(hiddenType[z].data(), 16, rng::ToCp932(rng::PadCp932(type, 10, true) + ","), 11);
+      std::snprintf(buf, sizeof buf, "%02d,", static_cast<int>(Unfold(z) * 40 / 63 + 30));
+      put(hiddenPower[z].data(), 4, buf, 3);
     }
     for (int g = 0; g < 256; ++g) {
       std::snprintf(buf, sizeof buf, "%d,%03d \r\n", (g & 1) + 1, g);
@@ -180,7 +207,7 @@ static_assert(kMaxRow <= kRowCopy);
 constexpr size_t kSlack = 128;
 static_assert(kRowCopy + 24 <= kSlack);
 
-inline char* FormatRow(char* p, const RowTables& t, const Counter& c, uint32_t pid, uint32_t natureIndex, uint32_t w,
+[[gnu::always_inline]] inline char* FormatRow(char* p, const RowTables& t, const Counter& c, uint32_t pid, uint32_t natureIndex, uint32_t w,
                        uint32_t idPair) {
   p = c.Put(p);
   // H, A, B, C, D, S: HP, Atk, Def, SpA, SpD, then Spe.
@@ -191,8 +218,8 @@ inline char* FormatRow(char* p, const RowTables& t, const Counter& c, uint32_t p
   p += 18;
   std::memcpy(p, t.nature[natureIndex].data(), 16);
   p += 11;
-  std::memcpy(p, t.hiddenType[TypeBits(w)].data(), 16);
-  std::memcpy(p + 11, t.hiddenPower[TypeBits(w >> 1)].data(), 4);
+  std::memcpy(p, t.hiddenType[FoldBits(w)].data(), 16);
+  std::memcpy(p + 11, t.hiddenPower[FoldBits(w >> 1)].data(), 4);
   p += 14;
   // Ability and gender value, with the blank and CR LF of a row that is not shiny.
   std::memcpy(p, t.abilityGender[pid & 0xFFu].data(), 8);
