@@ -51,9 +51,9 @@ int IndexIn(std::string_view text, const auto& names, int none) {
 struct RowFilter {
   bool shinyOnly;
   uint32_t idPair;
-  int nature;   // -1 any; 25 no row (a text that is no nature name)
+  int nature;  // -1 any; 25 no row (a text that is no nature name)
   uint32_t genderMax;
-  int ability;  // -1 any; 0 first, 1 second; 2 no row
+  int ability;     // -1 any; 0 first, 1 second; 2 no row
   int hiddenType;  // -1 any; 16 no row
   int32_t hiddenMin;
   // The IV minimums as six 6-bit lanes (packing order), for one subtraction; a minimum above 31
@@ -61,15 +61,15 @@ struct RowFilter {
   bool ivMinAny = false, ivMinNone = false;
   uint64_t ivMinLanes = 0;
   static constexpr uint64_t kLaneTops = 0x820820820820ull;  // bit 5 of every lane
-  std::array<int, kFolds> typeOf{};     // by FoldBits of the word
-  std::array<int32_t, kFolds> powerOf{};  // by FoldBits of the word shifted by one
+  std::array<int, kFolds> typeOf{};                         // by FoldBits of the word
+  std::array<int32_t, kFolds> powerOf{};                    // by FoldBits of the word shifted by one
 
   explicit RowFilter(const rng::strShinyFilter& f)
       : shinyOnly(f.shinyOnly),
         idPair(static_cast<uint32_t>(f.idPair)),
         nature(f.natureText == rng::kAny ? -1 : IndexIn(f.natureText, rng::kNatureNames, 25)),
         genderMax(f.gender),
-        ability(f.abilityText == rng::kAny      ? -1
+        ability(f.abilityText == rng::kAny        ? -1
                 : f.abilityText == rng::kAbility1 ? 0
                 : f.abilityText == rng::kAbility2 ? 1
                                                   : 2),
@@ -110,15 +110,15 @@ struct RowFilter {
 
 // Every constant piece of a row, already in code page 932 and padded to its column width.
 struct RowTables {
-  std::string kaime;                                     // "回目,"
-  std::array<std::array<char, 8>, 1024> ivPair{};        // "%02d,%02d," of (x & 31, x >> 5)
-  std::array<std::array<char, 4>, 32> iv{};              // "%02d,"
-  std::array<std::array<char, 16>, 25> nature{};         // "%-10s,"
+  std::string kaime;                                      // "回目,"
+  std::array<std::array<char, 8>, 1024> ivPair{};         // "%02d,%02d," of (x & 31, x >> 5)
+  std::array<std::array<char, 4>, 32> iv{};               // "%02d,"
+  std::array<std::array<char, 16>, 25> nature{};          // "%-10s,"
   std::array<std::array<char, 16>, kFolds> hiddenType{};  // "%-10s," by FoldBits(w)
   std::array<std::array<char, 4>, kFolds> hiddenPower{};  // "%02d," by FoldBits(w >> 1)
-  std::array<std::array<char, 8>, 256> abilityGender{};  // "%d,%03d" by PID & 0xFF, then " " and CR LF
-  std::array<std::array<char, 8>, 8> mark{};             // ",★%d" for 0..7, then CR LF
-  std::string star;                                      // ",★"
+  std::array<std::array<char, 8>, 256> abilityGender{};   // "%d,%03d" by PID & 0xFF, then " " and CR LF
+  std::array<std::array<char, 8>, 8> mark{};              // ",★%d" for 0..7, then CR LF
+  std::string star;                                       // ",★"
 
   RowTables() {
     const auto put = [](char* dst, size_t room, const std::string& bytes, size_t expected) {
@@ -207,8 +207,10 @@ static_assert(kMaxRow <= kRowCopy);
 constexpr size_t kSlack = 128;
 static_assert(kRowCopy + 24 <= kSlack);
 
-[[gnu::always_inline]] inline char* FormatRow(char* p, const RowTables& t, const Counter& c, uint32_t pid, uint32_t natureIndex, uint32_t w,
-                       uint32_t idPair) {
+// Formats one row at p; returns its end. Cells are copied with fixed sizes that may run past
+// them; each next cell, or the slack behind the last row, takes the excess.
+[[gnu::always_inline]] inline char* FormatRow(char* p, const RowTables& t, const Counter& c, uint32_t pid,
+                                              uint32_t natureIndex, uint32_t w, uint32_t idPair) {
   p = c.Put(p);
   // H, A, B, C, D, S: HP, Atk, Def, SpA, SpD, then Spe.
   std::memcpy(p, t.ivPair[w & 1023u].data(), 8);
@@ -246,7 +248,7 @@ class WriteBehind {
     ListFile* file = nullptr;
     const char* data = nullptr;
     size_t size = 0;
-    bool* failed = nullptr;    // the file's: set when a write fails; later writes are skipped
+    bool* failed = nullptr;      // the file's: set when a write fails; later writes are skipped
     int* filePending = nullptr;  // both counters are decremented when the job is done
     int* dataPending = nullptr;
   };
@@ -329,7 +331,8 @@ class OutFile {
     Write(text_);
   }
   void Write(Chunk& chunk) {
-    if (chunk.size > 0) writer_.Submit({file_.get(), chunk.data.get(), chunk.size, &failed_, &pending_, &chunk.pending});
+    if (chunk.size > 0)
+      writer_.Submit({file_.get(), chunk.data.get(), chunk.size, &failed_, &pending_, &chunk.pending});
   }
   // Whether a write has failed so far (without waiting for those under way).
   bool failed() { return writer_.Read(failed_); }
@@ -535,7 +538,7 @@ class BlockMaker {
     }
   }
 
-  const uint32_t size_;  // states held: the block and its margin
+  const uint32_t size_;        // states held: the block and its margin
   const rng::LcgStep toLast_;  // from the base to the last state held
   const RowTables& tables_;
   const RowFilter& filter_;
@@ -634,7 +637,9 @@ struct IvListWriter::Impl {
       }
       const uint32_t base1 = blockCalls(base);
       if (frames1 > 0)
-        helper.Start([&, base1] { makers[1].Make<G>(base1, first + frames0, frames1, syncNature, l[1], filt ? &k[1] : nullptr); });
+        helper.Start([&, base1] {
+          makers[1].Make<G>(base1, first + frames0, frames1, syncNature, l[1], filt ? &k[1] : nullptr);
+        });
       makers[0].Make<G>(base, first, frames0, syncNature, l[0], filt ? &k[0] : nullptr);
       if (frames1 > 0) helper.Wait();
       for (int i = 0; i < (frames1 > 0 ? 2 : 1); ++i) {
@@ -681,7 +686,8 @@ ListEnd IvListWriter::WriteSyncLists(uint32_t start, int32_t syncIndex) {
     if (!list) return Impl::Finish(ListEnd::CannotCreate, {filt.get()});
     const std::string header =
         syncIndex == kSyncAll
-            ? rng::ToCp932Crlf("シンクロ " + std::string(rng::kNatureNames[static_cast<size_t>(n)]) + " \n\n") + m.plainHeader
+            ? rng::ToCp932Crlf("シンクロ " + std::string(rng::kNatureNames[static_cast<size_t>(n)]) + " \n\n") +
+                  m.plainHeader
             : m.plainHeader;
     filt->Put(header);
     list->Put(header);
@@ -708,7 +714,8 @@ ListEnd IvListWriter::WriteNoSyncList(uint32_t start) {
 ListEnd IvListWriter::WritePlainList(uint32_t start, PlainMode mode) {
   Impl& m = *impl_;
   const bool roaming = mode == PlainMode::Roaming;
-  std::unique_ptr<OutFile> list = m.Open(roaming ? RoamingListFileName(m.settings.offset) : std::string(kUncorrectedFileName));
+  std::unique_ptr<OutFile> list =
+      m.Open(roaming ? RoamingListFileName(m.settings.offset) : std::string(kUncorrectedFileName));
   if (!list) return ListEnd::CannotCreate;
   std::unique_ptr<OutFile> filt;
   if (roaming) {

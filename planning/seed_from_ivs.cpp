@@ -28,8 +28,10 @@ std::vector<SeedCandidate> FindSeedFromIvs(uint32_t ivWord, int32_t natureIndex)
   // Merge the two ascending lists by low half; for the same low half, bit 31 clear comes first.
   const uint16_t *a = lows[0].begin(), *b = lows[1].begin();
   while (a != lows[0].end() || b != lows[1].end()) {
-    if (b == lows[1].end() || (a != lows[0].end() && *a <= *b)) take(0, *a++);
-    else take(0x80000000u, *b++);
+    if (b == lows[1].end() || (a != lows[0].end() && *a <= *b))
+      take(0, *a++);
+    else
+      take(0x80000000u, *b++);
   }
   return out;
 }

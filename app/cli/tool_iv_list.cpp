@@ -3,11 +3,26 @@
 namespace app {
 
 namespace {
-constexpr std::string_view kReads[] = {
-    "ListCount",       "ListSeed",         "ListSync",          "ListOffsetA",     "ListType",
-    "ListOffsetB",     "ListNatureFilter", "ListAbilityFilter", "ListGenderFilter", "ListIVHPFilter",
-    "ListIVAtkFilter", "ListIVDefFilter",  "ListIVAgiFilter",   "ListIVSAtkFilter", "ListIVSDefFilter",
-    "ListHiddenTypeFilter", "ListHiddenValueFilter", "ListisShiny", "ListTID",      "ListSID"};
+constexpr std::string_view kReads[] = {"ListCount",
+                                       "ListSeed",
+                                       "ListSync",
+                                       "ListOffsetA",
+                                       "ListType",
+                                       "ListOffsetB",
+                                       "ListNatureFilter",
+                                       "ListAbilityFilter",
+                                       "ListGenderFilter",
+                                       "ListIVHPFilter",
+                                       "ListIVAtkFilter",
+                                       "ListIVDefFilter",
+                                       "ListIVAgiFilter",
+                                       "ListIVSAtkFilter",
+                                       "ListIVSDefFilter",
+                                       "ListHiddenTypeFilter",
+                                       "ListHiddenValueFilter",
+                                       "ListisShiny",
+                                       "ListTID",
+                                       "ListSID"};
 }
 
 const CliTool kIvListTool{"iv-list", "Button16",

@@ -3,7 +3,8 @@
 namespace app {
 
 namespace {
-constexpr std::string_view kReads[] = {"ListHP", "ListAtk", "ListDef", "ListAgi", "ListSAtk", "ListSDef", "ListIVNature"};
+constexpr std::string_view kReads[] = {"ListHP",   "ListAtk",  "ListDef",     "ListAgi",
+                                       "ListSAtk", "ListSDef", "ListIVNature"};
 }
 
 const CliTool kSeedFromIvsTool{"seed-from-ivs", "Button19",

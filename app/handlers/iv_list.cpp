@@ -108,10 +108,17 @@ void Button16Click(Context& ctx) {
 
   planning::ListEnd end = planning::ListEnd::Done;
   switch (type) {
-    case ListType::NoSync: end = writer.WriteNoSyncList(start); break;
-    case ListType::Sync: end = writer.WriteSyncLists(start, syncIndex); break;
-    case ListType::Roaming: end = writer.WritePlainList(start, planning::PlainMode::Roaming); break;
-    case ListType::Unknown: break;
+    case ListType::NoSync:
+      end = writer.WriteNoSyncList(start);
+      break;
+    case ListType::Sync:
+      end = writer.WriteSyncLists(start, syncIndex);
+      break;
+    case ListType::Roaming:
+      end = writer.WritePlainList(start, planning::PlainMode::Roaming);
+      break;
+    case ListType::Unknown:
+      break;
   }
   if (!report(end)) return;
   f.OpenFile(planning::kFilterFileName);

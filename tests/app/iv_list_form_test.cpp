@@ -142,7 +142,8 @@ TEST_F(IvListForm, NoSynchronizeAndRoaming) {
     EXPECT_EQ(Files(), Sorted({c.list, kFilter, kUncorrected}));
     EXPECT_TRUE(Read(c.list) == oracle::PlainHeader() + want.rows);
     EXPECT_TRUE(Read(kFilter) == oracle::PlainHeader() + want.passing);
-    EXPECT_TRUE(Read(kUncorrected) == oracle::PlainHeader() + oracle::List(start, 3001, Kind::Plain, 0, 0, filter).rows);
+    EXPECT_TRUE(Read(kUncorrected) ==
+                oracle::PlainHeader() + oracle::List(start, 3001, Kind::Plain, 0, 0, filter).rows);
     EXPECT_EQ(form.Opened(), std::vector<std::string>{kFilter});
     EXPECT_TRUE(form.MemoLines("ListMemo").empty());
   }
@@ -232,7 +233,8 @@ TEST_F(IvListForm, OffsetAOfZeroOrLessStartsAtTheSeedItself) {
     form.Preset("ListCount", "5");
     form.Click("Button16");
     EXPECT_EQ(form.Text("ListEncountSeed"), "0x12345678");
-    EXPECT_TRUE(Read(kUncorrected) == oracle::PlainHeader() + oracle::List(kSeed, 5, Kind::Plain, 0, 0, StartUpFilter()).rows);
+    EXPECT_TRUE(Read(kUncorrected) ==
+                oracle::PlainHeader() + oracle::List(kSeed, 5, Kind::Plain, 0, 0, StartUpFilter()).rows);
   }
   HeadlessForm form;
   form.Preset("ListSeed", "0x12345678");
@@ -289,11 +291,14 @@ TEST_F(IvListForm, FilterFieldsAsRead) {
       {"gender 256", {{"ListGenderFilter", "256"}}, [](rng::strShinyFilter& f) { f.gender = 0; }},
       {"gender 300", {{"ListGenderFilter", "300"}}, [](rng::strShinyFilter& f) { f.gender = 44; }},
       {"iv no number", {{"ListIVAgiFilter", "x"}}, [](rng::strShinyFilter& f) { f.ivMin[3] = 16; }},
-      {"ivs", {{"ListIVHPFilter", "10"}, {"ListIVSDefFilter", "$14"}}, [](rng::strShinyFilter& f) {
+      {"ivs",
+       {{"ListIVHPFilter", "10"}, {"ListIVSDefFilter", "$14"}},
+       [](rng::strShinyFilter& f) {
          f.ivMin[0] = 10;
          f.ivMin[5] = 20;
        }},
-      {"hidden power no number", {{"ListHiddenValueFilter", "?"}, {"ListHiddenTypeFilter", "みず"}},
+      {"hidden power no number",
+       {{"ListHiddenValueFilter", "?"}, {"ListHiddenTypeFilter", "みず"}},
        [](rng::strShinyFilter& f) { f.hiddenPowerType = "みず"; }},
       {"hidden power", {{"ListHiddenValueFilter", "55"}}, [](rng::strShinyFilter& f) { f.hiddenPowerMin = 55; }},
       {"ability", {{"ListAbilityFilter", "特性２"}}, [](rng::strShinyFilter& f) { f.abilityText = "特性２"; }},

@@ -29,7 +29,8 @@ CliResult Cli(std::vector<std::string_view> args) {
 
 TEST(ListTabCli, SeedFromIvsPrintsTheCandidatesAndFields) {
   // The fields reach the search; the memo lines, then the written fields, go to stdout.
-  const CliResult r = Cli({"seed-from-ivs", "--set", "ListHP=31", "--set", "ListAtk=31", "--set", "ListIVNature=ようき"});
+  const CliResult r =
+      Cli({"seed-from-ivs", "--set", "ListHP=31", "--set", "ListAtk=31", "--set", "ListIVNature=ようき"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out.rfind("IVs 000003ff , 0D\n", 0), 0u) << r.out;

@@ -63,9 +63,9 @@ TEST(SeedFromIvsForm, FindsTheSeedAfterTheFourCallsOfACreature) {
     EXPECT_EQ(form.Text("ListShinyPID"), Hex(pid));
     char header[40], line[200];
     std::snprintf(header, sizeof header, "IVs %08x , %02X", word, nature);
-    std::snprintf(line, sizeof line, "候補1 = 0x%08X , PID = 0x%08X %s, 特性値 = %d 性別値 = %d", rng::PrngNext(s4), pid,
-                  std::string(rng::kNatureNames[static_cast<size_t>(nature)]).c_str(), static_cast<int>(pid & 1) + 1,
-                  static_cast<int>(pid & 0xFF));
+    std::snprintf(line, sizeof line, "候補1 = 0x%08X , PID = 0x%08X %s, 特性値 = %d 性別値 = %d", rng::PrngNext(s4),
+                  pid, std::string(rng::kNatureNames[static_cast<size_t>(nature)]).c_str(),
+                  static_cast<int>(pid & 1) + 1, static_cast<int>(pid & 0xFF));
     // The memo is not cleared: the run goes below what stood there.
     const std::vector<std::string> want = {"ListMemo", "earlier output", header, line, kHyphens};
     EXPECT_EQ(form.MemoLines("ListMemo"), want);
@@ -122,7 +122,9 @@ TEST(SeedFromIvsForm, SeveralCandidatesWarnAndKeepTheLastPid) {
     const auto lines = form.MemoLines("ListMemo");
     ASSERT_EQ(lines.size(), want.size() + 3);
     for (size_t i = 0; i < want.size(); ++i) {
-      EXPECT_EQ(lines[i + 2].rfind("候補" + std::to_string(i + 1) + " = " + Hex(want[i].seed) + " , PID = " + Hex(want[i].pid), 0), 0u)
+      EXPECT_EQ(lines[i + 2].rfind(
+                    "候補" + std::to_string(i + 1) + " = " + Hex(want[i].seed) + " , PID = " + Hex(want[i].pid), 0),
+                0u)
           << lines[i + 2];
     }
     return;

@@ -91,9 +91,12 @@ TEST(IvList, EveryKindMatchesTheDirectComputation) {
     int32_t offset;
   };
   const Case cases[] = {
-      {Kind::Sync, {}, 13, 0},          {Kind::Sync, {}, 0, 3},
-      {Kind::NoSync, {}, 0, 0},         {Kind::NoSync, {}, 0, 5},
-      {Kind::Plain, PlainMode::Roaming, 0, 2}, {Kind::Plain, PlainMode::Uncorrected, 0, 2},
+      {Kind::Sync, {}, 13, 0},
+      {Kind::Sync, {}, 0, 3},
+      {Kind::NoSync, {}, 0, 0},
+      {Kind::NoSync, {}, 0, 5},
+      {Kind::Plain, PlainMode::Roaming, 0, 2},
+      {Kind::Plain, PlainMode::Uncorrected, 0, 2},
   };
   const rng::strShinyFilter filter = Youki();
   for (const Case& c : cases) {
@@ -240,10 +243,27 @@ TEST(IvList, FilterTestsEachField) {
       {"iv spd", [](rng::strShinyFilter& f, uint32_t) { f.ivMin[5] = 30; }, true},
       {"ivs 16 all", [](rng::strShinyFilter& f, uint32_t) { f.ivMin.fill(16); }, true},
       {"iv 32", [](rng::strShinyFilter& f, uint32_t) { f.ivMin[1] = 32; }, false},
-      {"shiny only", [](rng::strShinyFilter& f, uint32_t p) { f.shinyOnly = true; f.idPair = static_cast<int32_t>(p); }, true},
-      {"shiny pair without flag", [](rng::strShinyFilter& f, uint32_t p) { f.idPair = static_cast<int32_t>(p); }, false},
-      {"shiny only, negative pair", [](rng::strShinyFilter& f, uint32_t) { f.shinyOnly = true; f.idPair = -1; }, false},
-      {"mixed", [](rng::strShinyFilter& f, uint32_t) { f.abilityText = "特性１"; f.gender = 200; f.ivMin = {10, 10, 10, 10, 10, 10}; }, true},
+      {"shiny only",
+       [](rng::strShinyFilter& f, uint32_t p) {
+         f.shinyOnly = true;
+         f.idPair = static_cast<int32_t>(p);
+       },
+       true},
+      {"shiny pair without flag", [](rng::strShinyFilter& f, uint32_t p) { f.idPair = static_cast<int32_t>(p); },
+       false},
+      {"shiny only, negative pair",
+       [](rng::strShinyFilter& f, uint32_t) {
+         f.shinyOnly = true;
+         f.idPair = -1;
+       },
+       false},
+      {"mixed",
+       [](rng::strShinyFilter& f, uint32_t) {
+         f.abilityText = "特性１";
+         f.gender = 200;
+         f.ivMin = {10, 10, 10, 10, 10, 10};
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -399,7 +419,7 @@ TEST(IvList, StopKeepsTheRowsWrittenSoFar) {
   const ListSettings settings = Settings(1000, 0, filter);
   MemoryFolder folder;
   Recorder progress;
-  progress.stopAfter = 2;  // stop at the third poll
+  progress.stopAfter = 2;                                                      // stop at the third poll
   IvListWriter writer(settings, folder, progress, 1000, WindowShape{50, 50});  // 100 rows a round
   EXPECT_EQ(writer.WriteNoSyncList(kSeed), ListEnd::Stopped);
   EXPECT_TRUE(folder.open.empty());

@@ -65,7 +65,8 @@ TEST(SeedFromIvs, FindsTheSeedOfTheFourCallSequence) {
     // Its twin passes the IV test too, under its own nature.
     const std::vector<SeedCandidate> twins = FindSeedFromIvs(word, static_cast<int32_t>((pid ^ 0x80008000u) % 25));
     bool twinSeen = false;
-    for (const SeedCandidate& c : twins) twinSeen |= c.seed == (rng::PrngNext(s4) ^ 0x80000000u) && c.pid == (pid ^ 0x80008000u);
+    for (const SeedCandidate& c : twins)
+      twinSeen |= c.seed == (rng::PrngNext(s4) ^ 0x80000000u) && c.pid == (pid ^ 0x80008000u);
     EXPECT_TRUE(twinSeen) << std::hex << origin;
   }
 }

@@ -114,7 +114,8 @@ inline const std::string& PlainHeader() {
   return h;
 }
 inline std::string AllNaturesHeader(int n) {
-  return rng::ToCp932Crlf("シンクロ " + std::string(rng::kNatureNames[static_cast<size_t>(n)]) + " \n\n") + PlainHeader();
+  return rng::ToCp932Crlf("シンクロ " + std::string(rng::kNatureNames[static_cast<size_t>(n)]) + " \n\n") +
+         PlainHeader();
 }
 inline std::string Separator() { return rng::ToCp932Crlf(std::string(52, '-') + "\n\n"); }
 
