@@ -47,54 +47,59 @@ int IndexIn(std::string_view text, const auto& names, int none) {
   return none;
 }
 
-// The filter record turned into indices once, so that a row is tested without any text.
+// The filter record turned into tables once, so that a row is tested without any text: nature,
+// gender value and ability slot (bit 0 of the gender value) by one look-up, the rest only when
+// the record asks for them.
 struct RowFilter {
+  std::array<uint8_t, 25 * 256> byNatureGender{};  // 1: passes, by nature index * 256 + (PID & 0xFF)
   bool shinyOnly;
   uint32_t idPair;
-  int nature;  // -1 any; 25 no row (a text that is no nature name)
-  uint32_t genderMax;
-  int ability;     // -1 any; 0 first, 1 second; 2 no row
-  int hiddenType;  // -1 any; 16 no row
+  bool hiddenTested;  // a type is asked for, or a power above the least there is
+  int hiddenType;     // -1 any; 16 no row (a text that is no type name)
   int32_t hiddenMin;
+  std::array<int, kFolds> typeOf{};       // by FoldBits of the word
+  std::array<int32_t, kFolds> powerOf{};  // by FoldBits of the word shifted by one
   // The IV minimums as six 6-bit lanes (packing order), for one subtraction; a minimum above 31
   // lets no row pass.
   bool ivMinAny = false, ivMinNone = false;
   uint64_t ivMinLanes = 0;
   static constexpr uint64_t kLaneTops = 0x820820820820ull;  // bit 5 of every lane
-  std::array<int, kFolds> typeOf{};                         // by FoldBits of the word
-  std::array<int32_t, kFolds> powerOf{};                    // by FoldBits of the word shifted by one
 
   explicit RowFilter(const rng::strShinyFilter& f)
       : shinyOnly(f.shinyOnly),
         idPair(static_cast<uint32_t>(f.idPair)),
-        nature(f.natureText == rng::kAny ? -1 : IndexIn(f.natureText, rng::kNatureNames, 25)),
-        genderMax(f.gender),
-        ability(f.abilityText == rng::kAny        ? -1
-                : f.abilityText == rng::kAbility1 ? 0
-                : f.abilityText == rng::kAbility2 ? 1
-                                                  : 2),
         hiddenType(f.hiddenPowerType == rng::kAny ? -1 : IndexIn(f.hiddenPowerType, rng::kHiddenPowerTypes, 16)),
         hiddenMin(f.hiddenPowerMin) {
+    const int nature = f.natureText == rng::kAny ? -1 : IndexIn(f.natureText, rng::kNatureNames, 25);
+    const int ability = f.abilityText == rng::kAny        ? -1
+                        : f.abilityText == rng::kAbility1 ? 0
+                        : f.abilityText == rng::kAbility2 ? 1
+                                                          : 2;  // no row
+    for (int n = 0; n < 25; ++n)
+      for (int g = 0; g < 256; ++g)
+        byNatureGender[static_cast<size_t>(n * 256 + g)] =
+            (nature < 0 || n == nature) && g <= f.gender && (ability < 0 || (g & 1) == ability);
+    for (uint32_t z = 0; z < kFolds; ++z) {
+      typeOf[z] = static_cast<int>(Unfold(z) * 15 / 63);
+      powerOf[z] = static_cast<int32_t>(Unfold(z) * 40 / 63 + 30);
+    }
+    hiddenTested = hiddenType >= 0 || hiddenMin > 30;
     for (size_t k = 0; k < 6; ++k) {
       ivMinAny |= f.ivMin[k] != 0;
       ivMinNone |= f.ivMin[k] > 31;
       ivMinLanes |= uint64_t{f.ivMin[k] & 31u} << (6 * k);
     }
-    for (uint32_t z = 0; z < kFolds; ++z) {
-      typeOf[z] = static_cast<int>(Unfold(z) * 15 / 63);
-      powerOf[z] = static_cast<int32_t>(Unfold(z) * 40 / 63 + 30);
-    }
   }
 
-  // Every test is made, joined without branches: whether a row passes is as hard to predict as
-  // the rows themselves.
+  // The tests are joined without branches on the row: whether a row passes is as hard to predict
+  // as the rows themselves; what the record asks for is the same for every row.
   bool Passes(uint32_t pid, uint32_t natureIndex, uint32_t w) const {
-    bool ok = !shinyOnly | (((pid >> 16) ^ (pid & 0xFFFFu) ^ idPair) <= 7u);
-    ok &= (nature < 0) | (natureIndex == static_cast<uint32_t>(nature));
-    ok &= (pid & 0xFFu) <= genderMax;
-    ok &= (ability < 0) | ((pid & 1u) == static_cast<uint32_t>(ability));
-    ok &= (hiddenType < 0) | (typeOf[FoldBits(w)] == hiddenType);
-    ok &= powerOf[FoldBits(w >> 1)] >= hiddenMin;
+    bool ok = byNatureGender[natureIndex * 256 + (pid & 0xFFu)];
+    if (shinyOnly) ok &= ((pid >> 16) ^ (pid & 0xFFFFu) ^ idPair) <= 7u;
+    if (hiddenTested) {
+      ok &= (hiddenType < 0) | (typeOf[FoldBits(w)] == hiddenType);
+      ok &= powerOf[FoldBits(w >> 1)] >= hiddenMin;
+    }
     if (ivMinAny) ok &= !ivMinNone & IvsReach(w);
     return ok;
   }
