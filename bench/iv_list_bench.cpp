@@ -1,5 +1,5 @@
 // Rows per second of the IV list writer with the files thrown away: the cost of generating and
-// formatting alone, apart from the disk.
+// formatting alone, apart from the disk. Wall-clock time: the rows are formatted on two threads.
 #include <benchmark/benchmark.h>
 
 #include "planning/iv_list.h"
@@ -49,8 +49,8 @@ void BM_List(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * rows);
   state.SetBytesProcessed(static_cast<int64_t>(folder.bytes));
 }
-BENCHMARK(BM_List<0>)->Name("SyncList")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_List<1>)->Name("NoSyncList")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_List<2>)->Name("UncorrectedList")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_List<0>)->Name("SyncList")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_List<1>)->Name("NoSyncList")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_List<2>)->Name("UncorrectedList")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
