@@ -8,6 +8,7 @@
 #include "app/handlers/handlers.h"
 #include "app/handlers/secret_id.h"
 #include "app/handlers/pid_tools.h"
+#include "app/handlers/list_tab.h"
 #include "app/readers.h"
 
 namespace app {
@@ -45,8 +46,8 @@ const EventSpec kEvents[] = {
     {"Button6", C, "Button6Click", nullptr, false},
     {"Button8", C, "Button8Click", nullptr, true},
     // "list" tab
-    {"Button19", C, "Button19Click", nullptr, false},
-    {"Button16", C, "Button16Click", nullptr, true},
+    {"Button19", C, "Button19Click", Button19Click, false},
+    {"Button16", C, "Button16Click", Button16Click, true},
     {"ListGetSID", C, "ListGetSIDClick", ListGetSIDClick, false},
     {"Button14", C, "Button14Click", Button14Click, false},
     // "gomi" tab

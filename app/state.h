@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/ivs_to_pid.h"
+#include "core/shiny_filter.h"
 
 namespace app {
 
@@ -13,6 +14,8 @@ struct AppState {
   calc::strFilter PidLineFilter;
   // False only while "全部" ticks the pattern boxes, so their click events do not recalculate.
   bool RecalcEnabled = true;
+  // The filter record of the shiny search, the Restricted search and the IV list.
+  rng::strShinyFilter ShinyFilter;
 };
 
 }  // namespace app

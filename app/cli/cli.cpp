@@ -24,6 +24,8 @@ const CliTool* const kTools[] = {
     &kWordToIvsTool,
     &kChainShinyTool,
     &kCheckTool,
+    &kSeedFromIvsTool,
+    &kIvListTool,
 };
 
 const CliTool* FindTool(std::string_view name) {

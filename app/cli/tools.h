@@ -16,5 +16,7 @@ extern const CliTool kIvsToWordTool;
 extern const CliTool kWordToIvsTool;
 extern const CliTool kChainShinyTool;
 extern const CliTool kCheckTool;
+extern const CliTool kSeedFromIvsTool;
+extern const CliTool kIvListTool;
 
 }  // namespace app

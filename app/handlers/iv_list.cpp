@@ -1,0 +1,128 @@
+#include <cstdio>
+
+#include "app/disk_folder.h"
+#include "app/handlers/list_tab.h"
+#include "app/readers.h"
+#include "core/rng.h"
+#include "planning/iv_list.h"
+#include "planning/seed_from_ivs.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kCountTooLarge = "回数が大きすぎると危険なので1000000回にセットします";
+constexpr std::string_view kCannotCreate =
+    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
+constexpr std::string_view kWriteFailed = "出力ファイルへの書き込みに失敗しました";
+constexpr std::string_view kStopped = "処理を中断しました。";
+constexpr std::string_view kNegativeOffset = "未使用欄には0以上の数を入力してください";
+constexpr std::string_view kUnknownType = "処理失敗";
+
+// The window's Stop button and progress bar, as the writer sees them.
+class FormProgress : public rng::Progress {
+ public:
+  explicit FormProgress(Form& form) : form_(form) {}
+  bool Stopped() const override { return form_.StopRequested(); }
+  void Advance(uint64_t done, uint64_t total) override { form_.ReportProgress(done, total); }
+
+ private:
+  Form& form_;
+};
+
+enum class ListType { NoSync, Sync, Roaming, Unknown };
+
+ListType TypeOf(std::string_view text) {
+  if (text == "シンクロ無し") return ListType::NoSync;
+  if (text == "シンクロ有り") return ListType::Sync;
+  if (text == "徘徊") return ListType::Roaming;
+  return ListType::Unknown;
+}
+
+}  // namespace
+
+void Button16Click(Context& ctx) {
+  Form& f = ctx.form;
+  f.MemoClear("ListMemo");
+
+  int32_t count = ReadInt(f.Text("ListCount"));
+  if (count > 10000000) {
+    count = 1000000;
+    f.MemoAppend("ListMemo", kCountTooLarge);
+    f.SetText("ListCount", "1000000");
+  }
+
+  const uint32_t seed = static_cast<uint32_t>(ReadInt64(f.Text("ListSeed")));
+  char line[16];
+  std::snprintf(line, sizeof line, "%08X", rng::PrngPrev(seed));
+  f.MemoAppend("CheckMemo", line);
+
+  const int32_t syncIndex = f.ItemIndex("ListSync");
+
+  const int32_t calls = ReadInt(f.Text("ListOffsetA"));
+  const uint32_t start = calls > 0 ? planning::Advance(seed, static_cast<uint32_t>(calls)) : seed;
+  f.SetText("ListEncountSeed", planning::Hex32(start));
+
+  const ListType type = TypeOf(f.Text("ListType"));
+  const int32_t offset = ReadInt(f.Text("ListOffsetB"));
+  if (offset < 0) {
+    f.MemoAppend("ListMemo", kNegativeOffset);
+    return;
+  }
+
+  rng::strShinyFilter& filter = ctx.state.ShinyFilter;
+  filter.natureText = f.Text("ListNatureFilter");
+  filter.abilityText = f.Text("ListAbilityFilter");
+  filter.gender = static_cast<uint8_t>(ReadIntDef(f.Text("ListGenderFilter"), 0) & 0xFF);
+  const char* const ivFields[6] = {"ListIVHPFilter",  "ListIVAtkFilter",  "ListIVDefFilter",
+                                   "ListIVAgiFilter", "ListIVSAtkFilter", "ListIVSDefFilter"};
+  for (size_t k = 0; k < 6; ++k) filter.ivMin[k] = static_cast<uint8_t>(ReadIntDef(f.Text(ivFields[k]), 16) & 0xFF);
+  filter.hiddenPowerType = f.Text("ListHiddenTypeFilter");
+  filter.hiddenPowerMin = ReadIntDef(f.Text("ListHiddenValueFilter"), 0);
+  filter.shinyOnly = f.Checked("ListisShiny");
+  const int32_t tid = ReadInt(f.Text("ListTID"));
+  filter.idPair = tid ^ ReadInt(f.Text("ListSID"));
+
+  if (type == ListType::Unknown) {
+    f.MemoAppend("CheckMemo", kUnknownType);
+    return;
+  }
+
+  const planning::ListSettings settings{count, offset, filter};
+  const uint64_t rows = count > 0 ? static_cast<uint64_t>(count) : 0;
+  const uint64_t total = (type == ListType::Sync ? planning::SyncListRows(count, syncIndex) : rows) + rows;
+  DiskFolder folder;
+  FormProgress progress(f);
+  planning::IvListWriter writer(settings, folder, progress, total);
+
+  // Reports how a writer ended; false when the click must end here.
+  const auto report = [&](planning::ListEnd end) {
+    if (end == planning::ListEnd::CannotCreate) f.MemoAppend("ListMemo", kCannotCreate);
+    if (end == planning::ListEnd::WriteFailed) f.MemoAppend("ListMemo", kWriteFailed);
+    if (end == planning::ListEnd::Stopped || (end == planning::ListEnd::WriteFailed && f.StopRequested())) {
+      f.MemoAppend("ListMemo", kStopped);
+      return false;
+    }
+    return true;
+  };
+
+  planning::ListEnd end = planning::ListEnd::Done;
+  switch (type) {
+    case ListType::NoSync:
+      end = writer.WriteNoSyncList(start);
+      break;
+    case ListType::Sync:
+      end = writer.WriteSyncLists(start, syncIndex);
+      break;
+    case ListType::Roaming:
+      end = writer.WritePlainList(start, planning::PlainMode::Roaming);
+      break;
+    case ListType::Unknown:
+      break;
+  }
+  if (!report(end)) return;
+  f.OpenFile(planning::kFilterFileName);
+  report(writer.WritePlainList(start, planning::PlainMode::Uncorrected));
+}
+
+}  // namespace app

@@ -1,0 +1,56 @@
+// Rows per second of the IV list writer with the files thrown away: the cost of generating and
+// formatting alone, apart from the disk. Wall-clock time: the rows are formatted on two threads.
+#include <benchmark/benchmark.h>
+
+#include "planning/iv_list.h"
+
+namespace {
+
+class NullFolder : public planning::ListFolder {
+ public:
+  uint64_t bytes = 0;
+  std::unique_ptr<planning::ListFile> Create(std::string_view) override { return std::make_unique<File>(*this); }
+
+ private:
+  struct File : planning::ListFile {
+    explicit File(NullFolder& f) : folder(f) {}
+    bool Write(const char* data, size_t size) override {
+      benchmark::DoNotOptimize(data);
+      folder.bytes += size;
+      return true;
+    }
+    bool Close() override { return true; }
+    NullFolder& folder;
+  };
+};
+
+planning::ListSettings Settings(int32_t count) {
+  planning::ListSettings s;
+  s.count = count;
+  s.filter.natureText = "ようき";
+  s.filter.abilityText = "指定無し";
+  s.filter.gender = 255;
+  s.filter.hiddenPowerType = "指定無し";
+  return s;
+}
+
+template <int Kind>
+void BM_List(benchmark::State& state) {
+  const int32_t rows = 1000000;
+  const planning::ListSettings settings = Settings(rows);
+  rng::Progress progress;
+  NullFolder folder;
+  for (auto _ : state) {
+    planning::IvListWriter writer(settings, folder, progress, rows);
+    if constexpr (Kind == 0) writer.WriteSyncLists(0x12345678u, 13);
+    if constexpr (Kind == 1) writer.WriteNoSyncList(0x12345678u);
+    if constexpr (Kind == 2) writer.WritePlainList(0x12345678u, planning::PlainMode::Uncorrected);
+  }
+  state.SetItemsProcessed(state.iterations() * rows);
+  state.SetBytesProcessed(static_cast<int64_t>(folder.bytes));
+}
+BENCHMARK(BM_List<0>)->Name("SyncList")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_List<1>)->Name("NoSyncList")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_List<2>)->Name("UncorrectedList")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
