@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/handlers/handlers.h"
+#include "app/handlers/shiny_search.h"
 #include "app/readers.h"
 
 namespace app {
@@ -36,10 +37,10 @@ const EventSpec kEvents[] = {
     {"Button15", C, "Button15Click", nullptr, false},
     {"z", C, "zClick", nullptr, false},
     // "pid" tab: shiny and Restricted searches
-    {"Button5", C, "Button5Click", nullptr, true},
-    {"Button2", C, "Button2Click", nullptr, false},
-    {"Button6", C, "Button6Click", nullptr, false},
-    {"Button8", C, "Button8Click", nullptr, true},
+    {"Button5", C, "Button5Click", Button5Click, true},
+    {"Button2", C, "Button2Click", Button2Click, false},
+    {"Button6", C, "Button6Click", Button6Click, false},
+    {"Button8", C, "Button8Click", Button8Click, true},
     // "list" tab
     {"Button19", C, "Button19Click", nullptr, false},
     {"Button16", C, "Button16Click", nullptr, true},

@@ -12,7 +12,11 @@ namespace app {
 
 namespace {
 
-const CliTool* const kTools[] = {&kIvsToPidTool};
+const CliTool* const kTools[] = {
+    &kIvsToPidTool,
+    &kShinySearchTool,
+    &kRestrictedSearchTool,
+};
 
 const CliTool* FindTool(std::string_view name) {
   for (const CliTool* t : kTools)

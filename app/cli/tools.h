@@ -6,5 +6,7 @@
 namespace app {
 
 extern const CliTool kIvsToPidTool;
+extern const CliTool kShinySearchTool;
+extern const CliTool kRestrictedSearchTool;
 
 }  // namespace app
