@@ -132,13 +132,15 @@ char* Put(char* p, const Slot<N>& slot) {
   return p + slot.size;
 }
 
-// The seeds one call back whose output is `target16`, for the seeds (hi16 << 16) | x; ascending x.
-void RecoverBack(const rng::RecoveryTable& table, uint32_t hi16, uint32_t target16, rng::LowHalves& out) {
-  out.count = 0;
-  table.Collect(hi16, rng::Jump(-1), target16, out);
-  for (int i = 1; i < out.count; ++i)  // a few entries at most
-    for (int j = i; j > 0 && out.x[static_cast<size_t>(j - 1)] > out.x[static_cast<size_t>(j)]; --j)
-      std::swap(out.x[static_cast<size_t>(j - 1)], out.x[static_cast<size_t>(j)]);
+constexpr rng::LcgStep kBack = rng::Jump(-1);
+constexpr rng::LcgStep kForward = rng::Jump(1);
+
+// Sorts the few entries of a recovery ascending.
+template <typename T, size_t N>
+void SortFew(std::array<T, N>& x, int count) {
+  for (int i = 1; i < count; ++i)
+    for (int j = i; j > 0 && x[static_cast<size_t>(j - 1)] > x[static_cast<size_t>(j)]; --j)
+      std::swap(x[static_cast<size_t>(j - 1)], x[static_cast<size_t>(j)]);
 }
 
 }  // namespace
@@ -168,8 +170,9 @@ ShinySearchContext::ShinySearchContext(const rng::strShinyFilter& filter, ByteOu
       normalOn_(on_[1] || on_[2] || on_[3] || on_[5] || on_[6]),
       reversedOn_(on_[4] || on_[7] || on_[8]),
       out_(out),
-      back_(rng::TableFor(rng::Jump(-1))),
-      buffers_{std::make_unique<char[]>(kBufferSize), std::make_unique<char[]>(kBufferSize)},
+      back_(rng::TableFor(kBack)),
+      forward_(rng::TableFor(kForward)),
+      buffers_{std::make_unique_for_overwrite<char[]>(kBufferSize), std::make_unique_for_overwrite<char[]>(kBufferSize)},
       buffer_(buffers_[0].get()) {
   Encoded();
   // Each IV at least its minimum: HP, Atk, Def in the first half, Spe, SpA, SpD in the second.
@@ -230,19 +233,28 @@ void ShinySearchContext::ShinySeedScan() {
     ScanReversed(restrictedSeed_, PrngNext(PrngNext(restrictedSeed_)));
     return;
   }
-  // Call 2 gives the low half; its seed's low 16 bits are those whose previous seed carries the high half.
-  rng::LowHalves found;
-  RecoverBack(back_, low_, high_, found);
-  for (const uint16_t c : found) {
-    const uint32_t s2 = (low_ << 16) | c;
-    ScanReversed(PrngPrev(PrngPrev(s2)), s2);
+  // Call 1 gives the high half and call 2 the low half. The seeds of call 1 are found from the
+  // high half, like those of the normal order, so the look-ups of one high half stay close
+  // together in the table; their seeds of call 2, all with the low half on top, sorted ascending
+  // are the seeds in the order of their low 16 bits.
+  rng::LowHalves& found = found_;
+  found.count = 0;
+  forward_.Collect(high_, kForward, low_, found);
+  std::array<uint32_t, rng::LowHalves::kCapacity>& s2 = seeds_;
+  for (int i = 0; i < found.count; ++i) s2[static_cast<size_t>(i)] = PrngNext((high_ << 16) | found.x[static_cast<size_t>(i)]);
+  SortFew(s2, found.count);
+  for (int i = 0; i < found.count; ++i) {
+    const uint32_t seed2 = s2[static_cast<size_t>(i)];
+    ScanReversed(PrngPrev(PrngPrev(seed2)), seed2);
   }
 }
 
 void ShinySearchContext::ScanNormal() {
   // Call 2 gives the high half, call 1 (the seed before it) the low half.
-  rng::LowHalves found;
-  RecoverBack(back_, high_, low_, found);
+  rng::LowHalves& found = found_;
+  found.count = 0;
+  back_.Collect(high_, kBack, low_, found);
+  SortFew(found.x, found.count);
   for (const uint16_t c : found) {
     const uint32_t s2 = (high_ << 16) | c;
     const uint32_t origin = PrngPrev(PrngPrev(s2));

@@ -96,7 +96,10 @@ class ShinySearchContext {
   std::bitset<0x1000> mezapaPass_;
 
   ByteOut& out_;
-  const rng::RecoveryTable& back_;  // recovers seeds one call back
+  const rng::RecoveryTable& back_;     // seeds whose previous seed has a given output
+  const rng::RecoveryTable& forward_;  // seeds whose next seed has a given output
+  rng::LowHalves found_;               // the look-up at hand, reused
+  std::array<uint32_t, rng::LowHalves::kCapacity> seeds_;
 
   uint32_t pid_ = 0, high_ = 0, low_ = 0;
   bool restricted_ = false;
