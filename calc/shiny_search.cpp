@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/cp932.h"
+#include "core/hidden_power.h"
 
 namespace calc {
 
@@ -86,7 +87,8 @@ struct Texts {
 const Texts& Encoded() {
   static const std::unique_ptr<const Texts> texts = [] {
     auto t = std::make_unique<Texts>();
-    for (uint32_t i = 0; i < 25; ++i) t->nature[i].Set(rng::ToCp932(rng::NatureText(i, rng::NatureForm::Coded) + ","));
+    for (uint32_t i = 0; i < 25; ++i)
+      t->nature[i].Set(rng::ToCp932(rng::NatureText(i, rng::NatureForm::Coded) + ","));
     t->ability[0].Set(rng::ToCp932(std::string(rng::kAbility1) + ","));
     t->ability[1].Set(rng::ToCp932(std::string(rng::kAbility2) + ","));
     for (uint32_t key = 0; key < 0x1000; ++key) {
@@ -172,7 +174,8 @@ ShinySearchContext::ShinySearchContext(const rng::strShinyFilter& filter, ByteOu
       out_(out),
       back_(rng::TableFor(kBack)),
       forward_(rng::TableFor(kForward)),
-      buffers_{std::make_unique_for_overwrite<char[]>(kBufferSize), std::make_unique_for_overwrite<char[]>(kBufferSize)},
+      buffers_{std::make_unique_for_overwrite<char[]>(kBufferSize),
+               std::make_unique_for_overwrite<char[]>(kBufferSize)},
       buffer_(buffers_[0].get()) {
   Encoded();
   // Each IV at least its minimum: HP, Atk, Def in the first half, Spe, SpA, SpD in the second.
@@ -241,7 +244,8 @@ void ShinySearchContext::ShinySeedScan() {
   found.count = 0;
   forward_.Collect(high_, kForward, low_, found);
   std::array<uint32_t, rng::LowHalves::kCapacity>& s2 = seeds_;
-  for (int i = 0; i < found.count; ++i) s2[static_cast<size_t>(i)] = PrngNext((high_ << 16) | found.x[static_cast<size_t>(i)]);
+  for (int i = 0; i < found.count; ++i)
+    s2[static_cast<size_t>(i)] = PrngNext((high_ << 16) | found.x[static_cast<size_t>(i)]);
   SortFew(s2, found.count);
   for (int i = 0; i < found.count; ++i) {
     const uint32_t seed2 = s2[static_cast<size_t>(i)];

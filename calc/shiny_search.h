@@ -17,7 +17,6 @@
 #include <string_view>
 #include <thread>
 
-#include "core/hidden_power.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
 #include "core/shiny_filter.h"
@@ -64,13 +63,8 @@ class ShinySearchContext {
   // Every seed that generates the current PID, in ascending order, normal order before reversed
   // order; the lines of each pattern test that passes ShinyIvFilter and whose switch is on.
   void ShinySeedScan();
-  // Splits the IV word, keeps the IVs and their hidden power, and tests them against the filter.
+  // Tests an IV word and its hidden power against the filter, and keeps both for the line writer.
   bool ShinyIvFilter(uint32_t ivWord);
-
-  uint32_t pid() const { return pid_; }
-  // The IVs and hidden power that the last ShinyIvFilter left.
-  rng::Ivs ivs() const { return rng::UnpackIvs(ivWord_); }
-  rng::strMezapa mezapa() const { return rng::GetMezapa(ivWord_); }
 
   // Hands the buffered lines to the output; false once any write has failed.
   bool Drain();
@@ -104,8 +98,8 @@ class ShinySearchContext {
   uint32_t pid_ = 0, high_ = 0, low_ = 0;
   bool restricted_ = false;
   uint32_t restrictedSeed_ = 0;
-  uint32_t ivWord_ = 0;
-  uint32_t mezapaKey_ = 0;
+  uint32_t ivWord_ = 0;     // the IVs ShinyIvFilter saw last
+  uint32_t mezapaKey_ = 0;  // and their hidden power
 
   // The PID's columns of the line (number, nature, gender value, ability), built once per PID.
   static constexpr size_t kPidColumnsSlot = 48;
