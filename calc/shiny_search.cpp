@@ -30,13 +30,14 @@ int IndexOf(const std::array<std::string_view, N>& names, std::string_view text)
   return kNoMatch;
 }
 
-// A short text kept in a fixed-size slot, so that it is copied with one fixed-size move.
+// A short text and its length in N aligned bytes, copied whole with one fixed-size move; the
+// bytes past the text land beyond the line's end and are overwritten by what follows.
 template <size_t N>
-struct Slot {
-  char text[N] = {};
+struct alignas(N) Slot {
+  char text[N - 1] = {};
   uint8_t size = 0;
   void Set(std::string_view t) {
-    if (t.size() > N) throw std::logic_error("text too long for its slot");
+    if (t.size() > N - 1) throw std::logic_error("text too long for its slot");
     std::memcpy(text, t.data(), t.size());
     size = static_cast<uint8_t>(t.size());
   }
@@ -130,7 +131,7 @@ char* PutUnsigned(char* p, uint32_t v) {
 
 template <size_t N>
 char* Put(char* p, const Slot<N>& slot) {
-  std::memcpy(p, slot.text, N);
+  std::memcpy(p, &slot, N);
   return p + slot.size;
 }
 
@@ -280,14 +281,14 @@ void ShinySearchContext::ScanReversed(uint32_t origin, uint32_t s2) {
   Test(s5, s6, 8, Ending::UltraRareEvent, origin);
 }
 
-void ShinySearchContext::Test(uint32_t firstSeed, uint32_t secondSeed, int patternId, Ending ending,
+[[gnu::always_inline]] inline void ShinySearchContext::Test(uint32_t firstSeed, uint32_t secondSeed, int patternId, Ending ending,
                               uint32_t origin) {
   // A switched-off test writes nothing, so its IV filter need not run.
   if (!on_[static_cast<size_t>(patternId)]) return;
   if (ShinyIvFilter(rng::MakeIvWord(firstSeed >> 16, secondSeed >> 16))) WriteLine(ending, origin);
 }
 
-bool ShinySearchContext::ShinyIvFilter(uint32_t ivWord) {
+[[gnu::always_inline]] inline bool ShinySearchContext::ShinyIvFilter(uint32_t ivWord) {
   ivWord_ = ivWord;
   const uint32_t first = ivWord & 0x7FFFu, second = (ivWord >> 15) & 0x7FFFu;
   mezapaKey_ = Encoded().keys.Key(first, second);

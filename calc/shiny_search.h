@@ -63,8 +63,6 @@ class ShinySearchContext {
   // Every seed that generates the current PID, in ascending order, normal order before reversed
   // order; the lines of each pattern test that passes ShinyIvFilter and whose switch is on.
   void ShinySeedScan();
-  // Tests an IV word and its hidden power against the filter, and keeps both for the line writer.
-  bool ShinyIvFilter(uint32_t ivWord);
 
   // Hands the buffered lines to the output; false once any write has failed.
   bool Drain();
@@ -74,6 +72,8 @@ class ShinySearchContext {
 
  private:
   enum class Ending;
+  // Tests an IV word and its hidden power against the filter, and keeps both for the line writer.
+  bool ShinyIvFilter(uint32_t ivWord);
   void ScanNormal();
   void ScanReversed(uint32_t origin, uint32_t s2);  // s2: the seed of call 2
   void Test(uint32_t firstSeed, uint32_t secondSeed, int patternId, Ending ending, uint32_t origin);
