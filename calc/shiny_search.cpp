@@ -44,26 +44,14 @@ struct alignas(N) Slot {
 };
 
 // The hidden-power key of an IV word: bit 0 of each IV (the type sum) in bits 6..11 and bit 1
-// of each IV (the power sum) in bits 0..5, both in packing order.
-struct HalfKeys {
-  uint8_t bits[0x8000];  // by IV half: type bits in 0..2, power bits in 3..5
-  HalfKeys() {
-    for (uint32_t h = 0; h < 0x8000; ++h) {
-      uint32_t t = 0, u = 0;
-      for (uint32_t k = 0; k < 3; ++k) {
-        t |= ((h >> (5 * k)) & 1u) << k;
-        u |= ((h >> (5 * k + 1)) & 1u) << k;
-      }
-      bits[h] = static_cast<uint8_t>(t | (u << 3));
-    }
-  }
-  uint32_t Key(uint32_t first, uint32_t second) const {
-    const uint32_t a = bits[first], b = bits[second];
-    const uint32_t t = (a & 7u) | ((b & 7u) << 3);
-    const uint32_t u = (a >> 3) | ((b >> 3) << 3);
-    return (t << 6) | u;
-  }
-};
+// of each IV (the power sum) in bits 0..5, both in packing order. One multiplication gathers the
+// bits 0, 5 and 10 of an IV half into three adjacent bits (10, 11 and 12), without carries.
+constexpr uint32_t GatherBits(uint32_t half) { return ((half & 0x421u) * 0x444u >> 10) & 7u; }
+constexpr uint32_t MezapaKey(uint32_t first, uint32_t second) {
+  const uint32_t t = GatherBits(first) | (GatherBits(second) << 3);
+  const uint32_t u = GatherBits(first >> 1) | (GatherBits(second >> 1) << 3);
+  return (t << 6) | u;
+}
 
 // IVs whose bits 0 and 1 give the key; the other bits do not change the hidden power.
 rng::Ivs IvsOfKey(uint32_t key) {
@@ -81,7 +69,6 @@ struct Texts {
   char ivPair[1024][8];              // "%03d,%03d," for two IVs packed as in the word
   std::array<Slot<32>, 8> ending;    // the pattern column, by Ending
   Slot<16> restricted, unrestricted;
-  HalfKeys keys;
   std::string header;
 };
 
@@ -291,7 +278,7 @@ void ShinySearchContext::ScanReversed(uint32_t origin, uint32_t s2) {
 [[gnu::always_inline]] inline bool ShinySearchContext::ShinyIvFilter(uint32_t ivWord) {
   ivWord_ = ivWord;
   const uint32_t first = ivWord & 0x7FFFu, second = (ivWord >> 15) & 0x7FFFu;
-  mezapaKey_ = Encoded().keys.Key(first, second);
+  mezapaKey_ = MezapaKey(first, second);
   return mezapaPass_[mezapaKey_] && firstPass_[first] && secondPass_[second];
 }
 
