@@ -44,6 +44,11 @@ open=(--set ShinyNatureFilter=指定無し --set ShinyAbilityFilter=指定無し
 all=(--check ShinyCheck1 --check ShinyCheck2 --check ShinyCheck3 --check ShinyCheck4
      --check ShinyCheck5 --check ShinyCheck6 --check ShinyCheck7 --check ShinyCheck8)
 
+# The program's own start (loading its libraries) is part of every run below; shown on its own.
+start_ms="$(ms "$bin" --help)"
+for ((i = 1; i < 3; i++)); do t="$(ms "$bin" --help)"; [ "$t" -lt "$start_ms" ] && start_ms="$t"; done
+echo "start of the program alone (--help, best of 3): $start_ms ms"
+
 echo
 echo "1. every filter open, all eight patterns, ID 34132 / 20589"
 best_search=""; best_cp=""
@@ -63,6 +68,8 @@ done
 rm -f out.csv copy.csv
 printf "   best:  search %5d ms, cp %5d ms, ratio %s\n" "$best_search" "$best_cp" \
   "$(awk -v a="$best_search" -v b="$best_cp" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')"
+printf "   best without the program's start: search %d ms, ratio %s\n" "$((best_search - start_ms))" \
+  "$(awk -v a="$((best_search - start_ms))" -v b="$best_cp" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')"
 
 echo
 echo "2. start-up settings"
@@ -79,4 +86,3 @@ for ((i = 1; i <= runs; i++)); do
     "$(ms "$bin" restricted-search --yes "${open[@]}" --check ShinyCheck4 --check ShinyCheck7 --check ShinyCheck8)"
   printf "  (%d lines)\n" "$(wc -l <Restricted.csv)"
 done
-printf "   start-up of the program alone (--help): %d ms\n" "$(ms "$bin" --help)"
