@@ -9,6 +9,7 @@
 #include "app/handlers/secret_id.h"
 #include "app/handlers/pid_tools.h"
 #include "app/handlers/list_tab.h"
+#include "app/handlers/shiny_search.h"
 #include "app/readers.h"
 
 namespace app {
@@ -41,10 +42,10 @@ const EventSpec kEvents[] = {
     {"Button15", C, "Button15Click", Button15Click, false},
     {"z", C, "zClick", zClick, false},
     // "pid" tab: shiny and Restricted searches
-    {"Button5", C, "Button5Click", nullptr, true},
-    {"Button2", C, "Button2Click", nullptr, false},
-    {"Button6", C, "Button6Click", nullptr, false},
-    {"Button8", C, "Button8Click", nullptr, true},
+    {"Button5", C, "Button5Click", Button5Click, true},
+    {"Button2", C, "Button2Click", Button2Click, false},
+    {"Button6", C, "Button6Click", Button6Click, false},
+    {"Button8", C, "Button8Click", Button8Click, true},
     // "list" tab
     {"Button19", C, "Button19Click", Button19Click, false},
     {"Button16", C, "Button16Click", Button16Click, true},

@@ -26,6 +26,8 @@ const CliTool* const kTools[] = {
     &kCheckTool,
     &kSeedFromIvsTool,
     &kIvListTool,
+    &kShinySearchTool,
+    &kRestrictedSearchTool,
 };
 
 const CliTool* FindTool(std::string_view name) {

@@ -18,5 +18,7 @@ extern const CliTool kChainShinyTool;
 extern const CliTool kCheckTool;
 extern const CliTool kSeedFromIvsTool;
 extern const CliTool kIvListTool;
+extern const CliTool kShinySearchTool;
+extern const CliTool kRestrictedSearchTool;
 
 }  // namespace app

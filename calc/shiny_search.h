@@ -1,0 +1,138 @@
+// The shiny PID search and the Restricted PID search: every creature of a trainer's shiny PIDs
+// (or of the Restricted origin seeds) that passes the filters, one CSV line each.
+//
+// The bytes go out through ByteOut in large blocks: lines are formatted into one buffer with the
+// constant texts encoded to code page 932 once, and every line ends in CR LF.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <bitset>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "core/rng.h"
+#include "core/seed_recovery.h"
+#include "core/shiny_filter.h"
+#include "core/sink.h"
+
+namespace calc {
+
+// Where the CSV bytes go: the output file in the program, a string in the tests.
+class ByteOut {
+ public:
+  virtual ~ByteOut() = default;
+  // Writes `size` bytes; false when they could not all be written.
+  virtual bool Write(const char* data, size_t size) = 0;
+  // Hands what was written on to the file itself; false on failure.
+  virtual bool Flush() = 0;
+};
+
+// The header line of both CSV files, in code page 932 with CR LF.
+const std::string& ShinyCsvHeader();
+
+// The memo lines the walks show as they go ("約%d%完了" and "Restrict PID検索中... 約%d%完了").
+std::string ShinyProgressLine(int count);
+std::string RestrictedProgressLine(int count);
+
+// How a walk ended.
+enum class WalkEnd { Done, Stopped, WriteFailed };
+
+// The search context: the current PID and its halves, the Restricted flag and seed, the current
+// IVs and hidden power, and the output with its line buffer. The walks drive it one PID at a time.
+class ShinySearchContext {
+ public:
+  ShinySearchContext(const rng::strShinyFilter& filter, ByteOut& out);
+  ~ShinySearchContext();
+  ShinySearchContext(const ShinySearchContext&) = delete;
+  ShinySearchContext& operator=(const ShinySearchContext&) = delete;
+
+  // The PID from its halves, found by the shiny walk (Restricted flag clear).
+  void SetPid(uint32_t high, uint32_t low);
+  // The PID of a Restricted origin seed (Restricted flag set).
+  void SetRestrictedSeed(uint32_t seed);
+
+  // The cheap tests of the current PID (nature, gender, ability); on success, the seed scan.
+  void ShinyPidFilter();
+  // Every seed that generates the current PID, in ascending order, normal order before reversed
+  // order; the lines of each pattern test that passes ShinyIvFilter and whose switch is on.
+  void ShinySeedScan();
+
+  // Hands the buffered lines to the output; false once any write has failed.
+  bool Drain();
+  // Drain(), waits until every byte went through ByteOut::Write, then ByteOut::Flush().
+  bool FlushFile();
+  bool failed() const { return failed_.load(std::memory_order_relaxed); }
+
+ private:
+  enum class Ending;
+  // Tests an IV word and its hidden power against the filter, and keeps both for the line writer.
+  bool ShinyIvFilter(uint32_t ivWord);
+  void ScanNormal();
+  void ScanReversed(uint32_t origin, uint32_t s2);  // s2: the seed of call 2
+  void Test(uint32_t firstSeed, uint32_t secondSeed, int patternId, Ending ending, uint32_t origin);
+  void WriteLine(Ending ending, uint32_t origin);
+
+  // Filter, resolved once: -1 any, -2 a text that matches nothing, else the index or bit.
+  int nature_, ability_;
+  uint8_t gender_;
+  std::array<bool, 9> on_;
+  bool normalOn_, reversedOn_;
+  // The IV and hidden-power tests as tables: by first IV half (HP, Atk, Def), by second IV half
+  // (Spe, SpA, SpD), and by the hidden-power key (the low two bits of all six IVs).
+  std::bitset<0x8000> firstPass_, secondPass_;
+  std::bitset<0x1000> mezapaPass_;
+
+  ByteOut& out_;
+  const rng::RecoveryTable& back_;     // seeds whose previous seed has a given output
+  const rng::RecoveryTable& forward_;  // seeds whose next seed has a given output
+  rng::LowHalves found_;               // the look-up at hand, reused
+  std::array<uint32_t, rng::LowHalves::kCapacity> seeds_;
+
+  uint32_t pid_ = 0, high_ = 0, low_ = 0;
+  bool restricted_ = false;
+  uint32_t restrictedSeed_ = 0;
+  uint32_t ivWord_ = 0;     // the IVs ShinyIvFilter saw last
+  uint32_t mezapaKey_ = 0;  // and their hidden power
+
+  // The PID's columns of the line (number, nature, gender value, ability), built once per PID.
+  static constexpr size_t kPidColumnsSlot = 48;
+  char pidColumns_[kPidColumnsSlot + 16];
+  size_t pidColumnsSize_ = 0;
+  bool pidColumnsReady_ = false;
+
+  // Lines are formatted into one buffer while a writer thread, started once a buffer fills,
+  // hands the other to ByteOut::Write, so formatting and writing overlap.
+  void WaitIdle();
+  void WriterLoop();
+  std::unique_ptr<char[]> buffers_[2];
+  char* buffer_;  // the one being filled
+  size_t used_ = 0;
+  std::thread writer_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  const char* pending_ = nullptr;  // a full buffer waiting for the writer
+  size_t pendingSize_ = 0;
+  bool quit_ = false;
+  std::atomic<bool> failed_{false};
+};
+
+// The shiny walk for the ID pair (both 0..65535): the high halves from `firstHigh` to `lastHigh`
+// (1 to 65535 for the whole search), seven PIDs each. The progress lines go to `memo` at every
+// high half that is a multiple of 1311, with the count of the whole walk at that point, and the
+// output is flushed there. `progress` is asked for a stop once per high half.
+WalkEnd ShinyWalk(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, ByteOut& out, rng::LineSink& memo,
+                  rng::Progress& progress, uint32_t firstHigh = 1, uint32_t lastHigh = 0xFFFF);
+
+// The Restricted walk: origin seeds from `firstSeed` to `lastSeed` (0 to 0xEFFF for the whole
+// search), with its progress lines at every seed that is a multiple of 1311.
+WalkEnd RestrictedWalk(const rng::strShinyFilter& filter, ByteOut& out, rng::LineSink& memo, rng::Progress& progress,
+                       uint32_t firstSeed = 0, uint32_t lastSeed = 0xEFFF);
+
+}  // namespace calc
