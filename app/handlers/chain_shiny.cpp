@@ -1,4 +1,5 @@
 #include "app/handlers/pid_tools.h"
+#include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/readers.h"
 #include "calc/chain_shiny.h"
@@ -9,13 +10,7 @@ namespace app {
 void ChainShinyReverse(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear("CheckMemo");
-  rng::Ivs ivs;
-  ivs.hp = ReadInt(f.Text("GIVHP"));
-  ivs.atk = ReadInt(f.Text("GIVAtk"));
-  ivs.def = ReadInt(f.Text("GIVDef"));
-  ivs.spe = ReadInt(f.Text("GIVAgi"));
-  ivs.spa = ReadInt(f.Text("GIVSAtk"));
-  ivs.spd = ReadInt(f.Text("GIVSDef"));
+  const rng::Ivs ivs = ReadPidTabIvs(f);
   const uint32_t word = rng::PackIvs(ivs);
   const int32_t tid = ReadIntDef(f.Text("TIDEdit"), 1);
   const int32_t sid = ReadIntDef(f.Text("SIDEdit"), 1);

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "app/handlers/common.h"
 #include "app/handlers/handlers.h"
 #include "app/readers.h"
 #include "core/cp932.h"

@@ -9,9 +9,6 @@
 namespace app {
 
 inline constexpr std::string_view kSeedDumpFile = "seed.txt";
-inline constexpr std::string_view kCannotCreateOutput =
-    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
-inline constexpr std::string_view kWriteFailed = "出力ファイルへの書き込みに失敗しました";
 
 // Reads the delay and the six date fields (each with its default) and writes the seed to ListSeed.
 void MakeDateSeed(Form& form);

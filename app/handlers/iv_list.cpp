@@ -2,6 +2,7 @@
 
 #include "app/disk_folder.h"
 #include "app/handlers/list_tab.h"
+#include "app/handlers/common.h"
 #include "app/readers.h"
 #include "core/rng.h"
 #include "planning/iv_list.h"
@@ -12,23 +13,8 @@ namespace app {
 namespace {
 
 constexpr std::string_view kCountTooLarge = "回数が大きすぎると危険なので1000000回にセットします";
-constexpr std::string_view kCannotCreate =
-    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
-constexpr std::string_view kWriteFailed = "出力ファイルへの書き込みに失敗しました";
-constexpr std::string_view kStopped = "処理を中断しました。";
 constexpr std::string_view kNegativeOffset = "未使用欄には0以上の数を入力してください";
 constexpr std::string_view kUnknownType = "処理失敗";
-
-// The window's Stop button and progress bar, as the writer sees them.
-class FormProgress : public rng::Progress {
- public:
-  explicit FormProgress(Form& form) : form_(form) {}
-  bool Stopped() const override { return form_.StopRequested(); }
-  void Advance(uint64_t done, uint64_t total) override { form_.ReportProgress(done, total); }
-
- private:
-  Form& form_;
-};
 
 enum class ListType { NoSync, Sync, Roaming, Unknown };
 
@@ -97,7 +83,7 @@ void Button16Click(Context& ctx) {
 
   // Reports how a writer ended; false when the click must end here.
   const auto report = [&](planning::ListEnd end) {
-    if (end == planning::ListEnd::CannotCreate) f.MemoAppend("ListMemo", kCannotCreate);
+    if (end == planning::ListEnd::CannotCreate) f.MemoAppend("ListMemo", kCannotCreateOutput);
     if (end == planning::ListEnd::WriteFailed) f.MemoAppend("ListMemo", kWriteFailed);
     if (end == planning::ListEnd::Stopped || (end == planning::ListEnd::WriteFailed && f.StopRequested())) {
       f.MemoAppend("ListMemo", kStopped);

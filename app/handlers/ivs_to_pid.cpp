@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "app/handlers/handlers.h"
+#include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/readers.h"
 #include "calc/ivs_to_pid.h"
@@ -24,13 +25,7 @@ void RecalcIvsToPid(Context& ctx) {
   for (size_t id = 1; id <= 8; ++id) filter.patternOn[id] = f.Checked(kPatternBoxes[id]);
   f.MemoClear("CheckMemo");
 
-  rng::Ivs ivs;
-  ivs.hp = ReadInt(f.Text("GIVHP"));
-  ivs.atk = ReadInt(f.Text("GIVAtk"));
-  ivs.def = ReadInt(f.Text("GIVDef"));
-  ivs.spe = ReadInt(f.Text("GIVAgi"));
-  ivs.spa = ReadInt(f.Text("GIVSAtk"));
-  ivs.spd = ReadInt(f.Text("GIVSDef"));
+  const rng::Ivs ivs = ReadPidTabIvs(f);
   const uint32_t word = rng::PackIvs(ivs);
   f.MemoAppend("CheckMemo", calc::IvsToPidHeader(word, ivs.hp, ivs.atk, ivs.def, ivs.spa, ivs.spd, ivs.spe));
   MemoSink sink(f, "CheckMemo");

@@ -1,4 +1,5 @@
 #include "app/handlers/pid_tools.h"
+#include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/readers.h"
 #include "calc/pid_to_ivs.h"
@@ -17,13 +18,7 @@ void Button9Click(Context& ctx) {
 
 void Button15Click(Context& ctx) {
   Form& f = ctx.form;
-  rng::Ivs ivs;
-  ivs.hp = ReadInt(f.Text("GIVHP"));
-  ivs.atk = ReadInt(f.Text("GIVAtk"));
-  ivs.def = ReadInt(f.Text("GIVDef"));
-  ivs.spe = ReadInt(f.Text("GIVAgi"));
-  ivs.spa = ReadInt(f.Text("GIVSAtk"));
-  ivs.spd = ReadInt(f.Text("GIVSDef"));
+  const rng::Ivs ivs = ReadPidTabIvs(f);
   f.SetText("Edit1", calc::IvWordText(rng::PackIvs(ivs)));
 }
 

@@ -1,4 +1,5 @@
 #include "app/handlers/pid_tools.h"
+#include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/readers.h"
 #include "core/rng.h"
@@ -10,13 +11,7 @@ namespace app {
 void CheckIvPid(Context& ctx) {
   Form& f = ctx.form;
   const uint32_t pid = static_cast<uint32_t>(ReadInt64(f.Text("GPID")));
-  rng::Ivs ivs;
-  ivs.hp = ReadInt(f.Text("GIVHP"));
-  ivs.atk = ReadInt(f.Text("GIVAtk"));
-  ivs.def = ReadInt(f.Text("GIVDef"));
-  ivs.spe = ReadInt(f.Text("GIVAgi"));
-  ivs.spa = ReadInt(f.Text("GIVSAtk"));
-  ivs.spd = ReadInt(f.Text("GIVSDef"));
+  const rng::Ivs ivs = ReadPidTabIvs(f);
   MemoSink sink(f, "CheckMemo");
   // The ID fields are read only when no pattern explains the creature.
   pkm::CheckCreature(pid, rng::PackIvs(ivs), [&f] {

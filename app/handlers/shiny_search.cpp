@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/memo_sink.h"
+#include "app/handlers/common.h"
 #include "app/readers.h"
 #include "calc/shiny_search.h"
 #include "core/shiny_filter.h"
@@ -15,11 +16,7 @@ namespace {
 
 constexpr std::string_view kMemo = "CheckMemo";
 
-constexpr std::string_view kCannotCreate =
-    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
-constexpr std::string_view kWriteFailed = "出力ファイルへの書き込みに失敗しました";
 constexpr std::string_view kBadIds = "IDと裏IDは0から65535までの数を入力してください";
-constexpr std::string_view kStopped = "処理を中断しました。";
 constexpr std::string_view kRunning = "処理中・・・終わるときは強制終了してください。";
 constexpr std::string_view kNoPercent = "約0%完了";
 
@@ -63,16 +60,6 @@ class CsvFile : public calc::ByteOut {
 
  private:
   std::FILE* file_ = nullptr;
-};
-
-class FormProgress : public rng::Progress {
- public:
-  explicit FormProgress(Form& form) : form_(form) {}
-  bool Stopped() const override { return form_.StopRequested(); }
-  void Advance(uint64_t done, uint64_t total) override { form_.ReportProgress(done, total); }
-
- private:
-  Form& form_;
 };
 
 // The group's filter fields, in the order they are read. The pattern switches are left to the caller.
@@ -126,7 +113,7 @@ void ShinySearch(Context& ctx) {
   Form& f = ctx.form;
   CsvFile file;
   if (!file.Create("out.csv")) {
-    f.Information(kCannotCreate);
+    f.Information(kCannotCreateOutput);
     return;
   }
   if (!WriteHeader(file)) {
@@ -170,7 +157,7 @@ void RestrictedSearch(Context& ctx) {
   Form& f = ctx.form;
   CsvFile file;
   if (!file.Create("Restricted.csv")) {
-    f.Information(kCannotCreate);
+    f.Information(kCannotCreateOutput);
     return;
   }
   if (!f.Confirm(kRestrictedConfirm)) {

@@ -1,0 +1,34 @@
+// What several handlers share: the texts of the file messages, the long-run progress bridge and
+// the reading of the "pid" tab's six IV fields.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "app/form.h"
+#include "core/rng.h"
+#include "core/sink.h"
+
+namespace app {
+
+inline constexpr std::string_view kCannotCreateOutput =
+    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
+inline constexpr std::string_view kWriteFailed = "出力ファイルへの書き込みに失敗しました";
+inline constexpr std::string_view kStopped = "処理を中断しました。";
+
+// The window's Stop button and progress bar, as an engine sees them.
+class FormProgress : public rng::Progress {
+ public:
+  explicit FormProgress(Form& form) : form_(form) {}
+  bool Stopped() const override { return form_.StopRequested(); }
+  void Advance(uint64_t done, uint64_t total) override { form_.ReportProgress(done, total); }
+
+ private:
+  Form& form_;
+};
+
+// The six IV fields of the "pid" tab with the strict integer rule, in the order HP, 攻撃, 防御,
+// 素早, 特攻, 特防 (the first field that is no integer raises the conversion error).
+rng::Ivs ReadPidTabIvs(const Form& f);
+
+}  // namespace app
