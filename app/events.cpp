@@ -1,6 +1,5 @@
 #include "app/events.h"
 
-#include <ctime>
 #include <exception>
 
 #include "app/handlers/encounter.h"

@@ -7,22 +7,13 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "tests/support/cli_run.h"
 
 namespace app {
 namespace {
 
-struct CliResult {
-  int code;
-  std::string out, err;
-};
-
-CliResult Cli(std::vector<std::string_view> args) {
-  args.insert(args.begin(), "rngcalc");
-  std::ostringstream out, err;
-  std::istringstream in;
-  const int code = RunCli(args, out, err, in);
-  return {code, out.str(), err.str()};
-}
+using testing_support::Cli;
+using testing_support::CliResult;
 
 TEST(CliPidTools, PidToIvs) {
   CliResult r = Cli({"pid-to-ivs", "--set", "GPID=17"});  // a PID that no run gives

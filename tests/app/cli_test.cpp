@@ -1,4 +1,5 @@
 #include "app/cli/cli.h"
+#include "tests/support/cli_run.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +10,8 @@
 namespace app {
 namespace {
 
-struct CliResult {
-  int code;
-  std::string out, err;
-};
-
-CliResult Cli(std::vector<std::string_view> args, std::string input = "") {
-  args.insert(args.begin(), "rngcalc");
-  std::ostringstream out, err;
-  std::istringstream in(input);
-  const int code = RunCli(args, out, err, in);
-  return {code, out.str(), err.str()};
-}
+using testing_support::Cli;
+using testing_support::CliResult;
 
 TEST(Cli, IvsToPidPrintsTheMemoLines) {
   const CliResult r = Cli({"ivs-to-pid"});

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "tests/support/cli_run.h"
 #include "app/headless_form.h"
 #include "calc/shiny_search.h"
 
@@ -323,17 +324,8 @@ TEST_F(ShinySearchForm, RestrictedCancelLeavesAnEmptyFile) {
   EXPECT_TRUE(shown_.empty());
 }
 
-struct CliResult {
-  int code;
-  std::string out, err;
-};
-CliResult Cli(std::vector<std::string_view> args, std::string input = "") {
-  args.insert(args.begin(), "rngcalc");
-  std::ostringstream out, err;
-  std::istringstream in(input);
-  const int code = RunCli(args, out, err, in);
-  return {code, out.str(), err.str()};
-}
+using testing_support::Cli;
+using testing_support::CliResult;
 
 TEST_F(ShinySearchForm, CommandLine) {
   CliResult r = Cli({"restricted-search", "--yes", "--check", "ShinyCheck7"});
