@@ -151,8 +151,8 @@ void HeadlessForm::Type(std::string_view control, std::string_view text) {
 
 void HeadlessForm::Pick(std::string_view control, int index) {
   Control& c = Get(control, Kind::Combo, Kind::Combo);
-  c.itemIndex = index;
   if (index < 0 || static_cast<size_t>(index) >= c.spec->items.size()) throw UnknownControl("no such item");
+  c.itemIndex = index;
   c.text = std::string(c.spec->items[static_cast<size_t>(index)]);
   dispatcher_.Fire(control, Event::Change);
 }
