@@ -112,9 +112,9 @@ bool Dispatcher::Run(const std::function<void(Context&)>& body) {
 }
 
 bool Dispatcher::Fire(std::string_view control, Event event) {
-  const EventSpec* spec = FindEvent(control, event);
-  if (!spec || !spec->handler) return true;
-  const Handler h = spec->handler;
+  const EventSpec* row = FindEvent(control, event);
+  if (!row || !row->handler) return true;
+  const Handler h = row->handler;
   return Run([h](Context& c) { h(c); });
 }
 

@@ -24,10 +24,10 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }  // namespace
 
 HeadlessForm::HeadlessForm() : dispatcher_(Context{*this, state_}) {
-  for (const ControlSpec& spec : ControlTable()) {
-    Control c{&spec, std::string(spec.caption), {}, spec.checked, spec.itemIndex};
-    if (spec.kind == Kind::Memo) c.lines = SplitLines(spec.caption);
-    controls_.emplace(std::string(spec.name), std::move(c));
+  for (const ControlSpec& row : ControlTable()) {
+    Control c{&row, std::string(row.caption), {}, row.checked, row.itemIndex};
+    if (row.kind == Kind::Memo) c.lines = SplitLines(row.caption);
+    controls_.emplace(std::string(row.name), std::move(c));
   }
   built_ = true;
   dispatcher_.Run([](Context& ctx) { FormCreate(ctx); });
@@ -46,12 +46,12 @@ const HeadlessForm::Control& HeadlessForm::GetAny(std::string_view name) const {
 }
 HeadlessForm::Control& HeadlessForm::Get(std::string_view name, Kind a, Kind b) {
   Control& c = GetAny(name);
-  if (c.spec->kind != a && c.spec->kind != b) throw UnknownControl("wrong kind of control: " + std::string(name));
+  if (c.row->kind != a && c.row->kind != b) throw UnknownControl("wrong kind of control: " + std::string(name));
   return c;
 }
 const HeadlessForm::Control& HeadlessForm::Get(std::string_view name, Kind a, Kind b) const {
   const Control& c = GetAny(name);
-  if (c.spec->kind != a && c.spec->kind != b) throw UnknownControl("wrong kind of control: " + std::string(name));
+  if (c.row->kind != a && c.row->kind != b) throw UnknownControl("wrong kind of control: " + std::string(name));
   return c;
 }
 
@@ -61,7 +61,7 @@ void HeadlessForm::NoteWrite(std::string_view name) {
 
 std::string HeadlessForm::Text(std::string_view control) const {
   const Control& c = GetAny(control);
-  if (c.spec->kind == Kind::Memo) return Join(c.lines);
+  if (c.row->kind == Kind::Memo) return Join(c.lines);
   return c.text;
 }
 
@@ -70,7 +70,7 @@ void HeadlessForm::SetText(std::string_view control, std::string_view text) {
   NoteWrite(control);
   if (c.text == text) return;
   c.text = std::string(text);
-  if (c.spec->kind == Kind::Combo) {
+  if (c.row->kind == Kind::Combo) {
     c.itemIndex = -1;
     return;
   }
@@ -92,13 +92,13 @@ int HeadlessForm::ItemIndex(std::string_view control) const { return Get(control
 void HeadlessForm::SetItemIndex(std::string_view control, int index) {
   Control& c = Get(control, Kind::Combo, Kind::Combo);
   NoteWrite(control);
-  if (index < 0 || static_cast<size_t>(index) >= c.spec->items.size()) {
+  if (index < 0 || static_cast<size_t>(index) >= c.row->items.size()) {
     c.itemIndex = -1;
     c.text.clear();
     return;
   }
   c.itemIndex = index;
-  c.text = std::string(c.spec->items[static_cast<size_t>(index)]);
+  c.text = std::string(c.row->items[static_cast<size_t>(index)]);
 }
 
 void HeadlessForm::MemoAppend(std::string_view memo, std::string_view line) {
@@ -131,10 +131,10 @@ void HeadlessForm::OpenFile(std::string_view path) { opened_.emplace_back(path);
 void HeadlessForm::Preset(std::string_view control, std::string_view text) {
   Control& c = Get(control, Kind::Edit, Kind::Combo);
   c.text = std::string(text);
-  if (c.spec->kind == Kind::Combo) {
+  if (c.row->kind == Kind::Combo) {
     c.itemIndex = -1;
-    for (size_t i = 0; i < c.spec->items.size(); ++i)
-      if (c.spec->items[i] == text) c.itemIndex = static_cast<int>(i);
+    for (size_t i = 0; i < c.row->items.size(); ++i)
+      if (c.row->items[i] == text) c.itemIndex = static_cast<int>(i);
   }
 }
 
@@ -151,17 +151,17 @@ void HeadlessForm::Type(std::string_view control, std::string_view text) {
 
 void HeadlessForm::Pick(std::string_view control, int index) {
   Control& c = Get(control, Kind::Combo, Kind::Combo);
-  if (index < 0 || static_cast<size_t>(index) >= c.spec->items.size()) throw UnknownControl("no such item");
+  if (index < 0 || static_cast<size_t>(index) >= c.row->items.size()) throw UnknownControl("no such item");
   c.itemIndex = index;
-  c.text = std::string(c.spec->items[static_cast<size_t>(index)]);
+  c.text = std::string(c.row->items[static_cast<size_t>(index)]);
   dispatcher_.Fire(control, Event::Change);
 }
 
 void HeadlessForm::Click(std::string_view control) {
   Control& c = GetAny(control);
-  if (c.spec->kind == Kind::Check) {
+  if (c.row->kind == Kind::Check) {
     c.checked = !c.checked;
-  } else if (c.spec->kind != Kind::Button) {
+  } else if (c.row->kind != Kind::Button) {
     throw UnknownControl("not clickable: " + std::string(control));
   }
   dispatcher_.Fire(control, Event::Click);

@@ -78,7 +78,7 @@ class HeadlessForm : public Form {
 
  private:
   struct Control {
-    const ControlSpec* spec;
+    const ControlSpec* row;
     std::string text;
     std::vector<std::string> lines;  // memo
     bool checked = false;

@@ -85,9 +85,9 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
     std::vector<std::string> files;
     bool yes = false, optionsDone = false;
     const auto control = [](std::string_view name) -> const ControlSpec& {
-      const ControlSpec* spec = FindControl(name);
-      if (!spec) throw UsageError{"unknown control: " + std::string(name)};
-      return *spec;
+      const ControlSpec* row = FindControl(name);
+      if (!row) throw UsageError{"unknown control: " + std::string(name)};
+      return *row;
     };
     for (size_t i = 2; i < args.size(); ++i) {
       const std::string_view a = args[i];
@@ -109,8 +109,8 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
         const size_t eq = v.find('=');
         if (eq == std::string_view::npos) throw UsageError{"--set needs NAME=TEXT"};
         const std::string_view name = v.substr(0, eq);
-        const ControlSpec& spec = control(name);
-        if (spec.kind != Kind::Edit && spec.kind != Kind::Combo)
+        const ControlSpec& row = control(name);
+        if (row.kind != Kind::Edit && row.kind != Kind::Combo)
           throw UsageError{"--set works on edits and combos only: " + std::string(name)};
         settings.push_back({Setting::Text, std::string(name), std::string(v.substr(eq + 1)), false});
       } else if (a == "--check" || a == "--uncheck") {

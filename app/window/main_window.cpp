@@ -156,52 +156,52 @@ QWidget* TForm1::control(std::string_view name) const {
 }
 
 void TForm1::Build() {
-  for (const ControlSpec& spec : ControlTable()) {
-    QWidget* parent = spec.parent.empty() ? this : control(spec.parent);
-    if (!parent) throw std::logic_error("control before its parent: " + std::string(spec.name));
+  for (const ControlSpec& row : ControlTable()) {
+    QWidget* parent = row.parent.empty() ? this : control(row.parent);
+    if (!parent) throw std::logic_error("control before its parent: " + std::string(row.name));
     QWidget* w = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
       case Kind::Page: w = new QTabWidget(parent); break;
       case Kind::Tab: {
         w = new QWidget();
-        qobject_cast<QTabWidget*>(parent)->addTab(w, Q(spec.caption));
+        qobject_cast<QTabWidget*>(parent)->addTab(w, Q(row.caption));
         break;
       }
-      case Kind::Group: w = new QGroupBox(Q(spec.caption), parent); break;
-      case Kind::Label: w = new QLabel(Q(spec.caption), parent); break;
-      case Kind::Edit: w = new QLineEdit(Q(spec.caption), parent); break;
+      case Kind::Group: w = new QGroupBox(Q(row.caption), parent); break;
+      case Kind::Label: w = new QLabel(Q(row.caption), parent); break;
+      case Kind::Edit: w = new QLineEdit(Q(row.caption), parent); break;
       case Kind::Combo: {
         auto* c = new QComboBox(parent);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);  // what the user types stands as typed
         c->setMaxVisibleItems(30);
-        for (std::string_view item : spec.items) c->addItem(Q(item));
-        c->setCurrentIndex(spec.itemIndex);
-        if (spec.itemIndex < 0) c->setEditText(Q(spec.caption));
+        for (std::string_view item : row.items) c->addItem(Q(item));
+        c->setCurrentIndex(row.itemIndex);
+        if (row.itemIndex < 0) c->setEditText(Q(row.caption));
         w = c;
         break;
       }
       case Kind::Check: {
-        auto* c = new QCheckBox(Q(spec.caption), parent);
-        c->setChecked(spec.checked);
+        auto* c = new QCheckBox(Q(row.caption), parent);
+        c->setChecked(row.checked);
         w = c;
         break;
       }
-      case Kind::Button: w = new QPushButton(Q(spec.caption), parent); break;
+      case Kind::Button: w = new QPushButton(Q(row.caption), parent); break;
       case Kind::Memo: {
         auto* m = new QPlainTextEdit(parent);
-        m->setPlainText(Q(spec.caption));
+        m->setPlainText(Q(row.caption));
         m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
         w = m;
         break;
       }
     }
-    w->setObjectName(Q(spec.name));
-    if (spec.kind != Kind::Tab) w->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    if (!spec.visible) w->setVisible(false);
-    widgets_.emplace(std::string(spec.name), w);
+    w->setObjectName(Q(row.name));
+    if (row.kind != Kind::Tab) w->setGeometry(row.left, row.top, row.width, row.height);
+    if (!row.visible) w->setVisible(false);
+    widgets_.emplace(std::string(row.name), w);
   }
   if (auto* page = qobject_cast<QTabWidget*>(control("page"))) page->setCurrentIndex(0);
 }
@@ -226,22 +226,22 @@ void TForm1::Wire() {
   for (const EventSpec& e : EventTable()) {
     QWidget* w = control(e.control);
     if (!w) throw std::logic_error("an event of a control that is not in the window: " + std::string(e.control));
-    const EventSpec* spec = &e;
+    const EventSpec* row = &e;
     if (auto* b = qobject_cast<QPushButton*>(w)) {
-      connect(b, &QPushButton::clicked, this, [this, spec] { OnEvent(*spec); });
+      connect(b, &QPushButton::clicked, this, [this, row] { OnEvent(*row); });
     } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
       // toggled: every change of the state, by the user or by code, and nothing when the state
       // is set to the one it has.
-      connect(c, &QCheckBox::toggled, this, [this, spec] { OnEvent(*spec); });
+      connect(c, &QCheckBox::toggled, this, [this, row] { OnEvent(*row); });
     } else if (auto* l = qobject_cast<QLineEdit*>(w)) {
       // textChanged: every change of the text, typed or set by code.
-      connect(l, &QLineEdit::textChanged, this, [this, spec] {
-        if (built_) OnEvent(*spec);
+      connect(l, &QLineEdit::textChanged, this, [this, row] {
+        if (built_) OnEvent(*row);
       });
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
       // A pick from the list, or the user's editing of the text; never a selection set by code.
-      connect(c, &QComboBox::activated, this, [this, spec] { OnEvent(*spec); });
-      connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, spec, c] {
+      connect(c, &QComboBox::activated, this, [this, row] { OnEvent(*row); });
+      connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, row, c] {
         // A typed text that equals an item selects that item; any other text selects none.
         QLineEdit* edit = c->lineEdit();
         const QString text = edit->text();
@@ -253,18 +253,18 @@ void TForm1::Wire() {
           if (edit->text() != text) edit->setText(text);
           edit->setCursorPosition(cursor);
         }
-        OnEvent(*spec);
+        OnEvent(*row);
       });
     }
   }
 }
 
-void TForm1::Invoke(Context& ctx, const EventSpec& spec) {
-  if (handlerSeam) handlerSeam(ctx, spec);
-  else if (spec.handler) spec.handler(ctx);
+void TForm1::Invoke(Context& ctx, const EventSpec& row) {
+  if (handlerSeam) handlerSeam(ctx, row);
+  else if (row.handler) row.handler(ctx);
 }
 
-void TForm1::OnEvent(const EventSpec& spec) {
+void TForm1::OnEvent(const EventSpec& row) {
   if (handlerDepth_ > 0) {
     // Code inside a running handler changed this control: the event runs at once, inside that
     // handler. Its exception is kept and thrown again once the Qt call that fired it returns,
@@ -273,19 +273,19 @@ void TForm1::OnEvent(const EventSpec& spec) {
     try {
       const DepthGuard inside(handlerDepth_);
       Context ctx{*this, state_};
-      Invoke(ctx, spec);
+      Invoke(ctx, row);
     } catch (...) {
       pending_ = std::current_exception();
     }
     return;
   }
   if (running_) return;  // the inputs are disabled during a long run
-  if (!handlerSeam && !spec.handler) return;
-  if (spec.longRun) {
-    RunLong([this, &spec](Context& ctx) { Invoke(ctx, spec); });
+  if (!handlerSeam && !row.handler) return;
+  if (row.longRun) {
+    RunLong([this, &row](Context& ctx) { Invoke(ctx, row); });
     return;
   }
-  RunOnGui([this, &spec](Context& ctx) { Invoke(ctx, spec); });
+  RunOnGui([this, &row](Context& ctx) { Invoke(ctx, row); });
 }
 
 void TForm1::RunOnGui(const std::function<void(Context&)>& body) {
@@ -483,9 +483,9 @@ void TForm1::FinishRun() {
 }
 
 void TForm1::SetInputsEnabled(bool enabled) {
-  for (const ControlSpec& spec : ControlTable()) {
-    QWidget* w = control(spec.name);
-    switch (spec.kind) {
+  for (const ControlSpec& row : ControlTable()) {
+    QWidget* w = control(row.name);
+    switch (row.kind) {
       case Kind::Edit:
       case Kind::Combo:
       case Kind::Check:

@@ -93,8 +93,8 @@ class TForm1 : public QWidget, public Form {
   T* Widget(std::string_view name) const;
 
   // A widget signal of a row of the event table.
-  void OnEvent(const EventSpec& spec);
-  void Invoke(Context& ctx, const EventSpec& spec);
+  void OnEvent(const EventSpec& row);
+  void Invoke(Context& ctx, const EventSpec& row);
   // Runs body as the outermost event on the GUI thread.
   void RunOnGui(const std::function<void(Context&)>& body);
   // An exception of an event that code inside a handler caused; thrown again once the Qt call

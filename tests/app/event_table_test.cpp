@@ -16,12 +16,12 @@ TEST(EventTable, OneRowPerControlEventOnControlsThatExist) {
   std::set<std::pair<std::string, Event>> seen;
   for (const EventSpec& e : EventTable()) {
     EXPECT_TRUE(seen.emplace(std::string(e.control), e.event).second) << "two rows for " << e.control;
-    const ControlSpec* spec = FindControl(e.control);
-    ASSERT_NE(spec, nullptr) << e.control;
+    const ControlSpec* row = FindControl(e.control);
+    ASSERT_NE(row, nullptr) << e.control;
     if (e.event == Event::Click) {
-      EXPECT_TRUE(spec->kind == Kind::Button || spec->kind == Kind::Check) << e.control;
+      EXPECT_TRUE(row->kind == Kind::Button || row->kind == Kind::Check) << e.control;
     } else {
-      EXPECT_TRUE(spec->kind == Kind::Edit || spec->kind == Kind::Combo) << e.control;
+      EXPECT_TRUE(row->kind == Kind::Edit || row->kind == Kind::Combo) << e.control;
     }
     EXPECT_EQ(FindEvent(e.control, e.event), &e) << e.control;
   }

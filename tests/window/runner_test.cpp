@@ -174,8 +174,8 @@ TEST(Runner, AnErrorOnTheWorkerEndsInTheErrorBoxAndTheNextEventRuns) {
 
   // An error in an event that the worker's handler caused leaves that handler at once.
   bool wentOn = false;
-  w.handlerSeam = [](Context&, const EventSpec& spec) {
-    if (spec.control == "GenderValue") throw std::runtime_error("失敗");
+  w.handlerSeam = [](Context&, const EventSpec& row) {
+    if (row.control == "GenderValue") throw std::runtime_error("失敗");
   };
   ASSERT_TRUE(w.RunLong([&wentOn](Context& ctx) {
     ctx.form.SetText("GenderValue", "5");
@@ -248,8 +248,8 @@ TEST(Runner, DestroyingTheWindowReleasesAWorkerThatWaitsForIt) {
 TEST(Runner, ALongRowOfTheEventTableRunsOnTheWorker) {
   TForm1 w;
   std::atomic<bool> onGui{true};
-  w.handlerSeam = [&](Context& ctx, const EventSpec& spec) {
-    if (spec.control != "Button16") return;
+  w.handlerSeam = [&](Context& ctx, const EventSpec& row) {
+    if (row.control != "Button16") return;
     onGui = QThread::currentThread() == qApp->thread();
     ctx.form.MemoAppend("ListMemo", "リスト");
   };

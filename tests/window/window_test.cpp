@@ -63,8 +63,8 @@ struct Calls {
   };
   std::vector<Call> calls;
   void Attach(TForm1& w) {
-    w.handlerSeam = [this](Context&, const EventSpec& spec) {
-      calls.push_back({std::string(spec.control), spec.event, QThread::currentThread() == qApp->thread()});
+    w.handlerSeam = [this](Context&, const EventSpec& row) {
+      calls.push_back({std::string(row.control), row.event, QThread::currentThread() == qApp->thread()});
     };
   }
   size_t Count(std::string_view control) const {
@@ -81,57 +81,57 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
   auto* page = Get<QTabWidget>(w, "page");
   ASSERT_NE(page, nullptr);
   int tabIndex = 0;
-  for (const ControlSpec& spec : ControlTable()) {
-    SCOPED_TRACE(std::string(spec.name));
-    QWidget* c = w.control(spec.name);
+  for (const ControlSpec& row : ControlTable()) {
+    SCOPED_TRACE(std::string(row.name));
+    QWidget* c = w.control(row.name);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->objectName(), Q(spec.name));
-    if (spec.kind == Kind::Tab) {
+    EXPECT_EQ(c->objectName(), Q(row.name));
+    if (row.kind == Kind::Tab) {
       EXPECT_EQ(page->indexOf(c), tabIndex);
-      EXPECT_EQ(page->tabText(tabIndex), Q(spec.caption));
+      EXPECT_EQ(page->tabText(tabIndex), Q(row.caption));
       ++tabIndex;
       continue;
     }
-    EXPECT_EQ(c->parentWidget(), spec.parent.empty() ? static_cast<QWidget*>(&w) : w.control(spec.parent));
-    EXPECT_EQ(c->geometry(), QRect(spec.left, spec.top, spec.width, spec.height));
-    EXPECT_EQ(c->isHidden(), !spec.visible);
+    EXPECT_EQ(c->parentWidget(), row.parent.empty() ? static_cast<QWidget*>(&w) : w.control(row.parent));
+    EXPECT_EQ(c->geometry(), QRect(row.left, row.top, row.width, row.height));
+    EXPECT_EQ(c->isHidden(), !row.visible);
     EXPECT_TRUE(c->isEnabled());
-    switch (spec.kind) {
+    switch (row.kind) {
       case Kind::Page: EXPECT_NE(qobject_cast<QTabWidget*>(c), nullptr); break;
       case Kind::Tab: break;
-      case Kind::Group: EXPECT_EQ(Get<QGroupBox>(w, spec.name)->title(), Q(spec.caption)); break;
-      case Kind::Label: EXPECT_EQ(Get<QLabel>(w, spec.name)->text(), Q(spec.caption)); break;
-      case Kind::Button: EXPECT_EQ(Get<QPushButton>(w, spec.name)->text(), Q(spec.caption)); break;
+      case Kind::Group: EXPECT_EQ(Get<QGroupBox>(w, row.name)->title(), Q(row.caption)); break;
+      case Kind::Label: EXPECT_EQ(Get<QLabel>(w, row.name)->text(), Q(row.caption)); break;
+      case Kind::Button: EXPECT_EQ(Get<QPushButton>(w, row.name)->text(), Q(row.caption)); break;
       case Kind::Check: {
-        auto* box = Get<QCheckBox>(w, spec.name);
-        EXPECT_EQ(box->text(), Q(spec.caption));
-        EXPECT_EQ(box->isChecked(), spec.checked);
+        auto* box = Get<QCheckBox>(w, row.name);
+        EXPECT_EQ(box->text(), Q(row.caption));
+        EXPECT_EQ(box->isChecked(), row.checked);
         break;
       }
-      case Kind::Memo: EXPECT_EQ(Get<QPlainTextEdit>(w, spec.name)->toPlainText(), Q(spec.caption)); break;
+      case Kind::Memo: EXPECT_EQ(Get<QPlainTextEdit>(w, row.name)->toPlainText(), Q(row.caption)); break;
       case Kind::Edit: {
         // The start-up actions fill the date fields and the delay field; every other edit keeps
         // its designer text.
-        const QString text = Get<QLineEdit>(w, spec.name)->text();
+        const QString text = Get<QLineEdit>(w, row.name)->text();
         static const std::map<std::string_view, QString> pattern = {
             {"Edityy", "^\\d{4}$"}, {"Editmm", "^\\d{2}$"}, {"Editdd", "^\\d{2}$"},
             {"Edithh", "^\\d{2}$"}, {"Editnn", "^\\d{2}$"}, {"Editss", "^\\d{2}$"}};
-        if (auto it = pattern.find(spec.name); it != pattern.end())
+        if (auto it = pattern.find(row.name); it != pattern.end())
           EXPECT_TRUE(QRegularExpression(it->second).match(text).hasMatch()) << text.toStdString();
-        else if (spec.name == "r4value")
+        else if (row.name == "r4value")
           EXPECT_EQ(text, "0x25A");
         else
-          EXPECT_EQ(text, Q(spec.caption));
+          EXPECT_EQ(text, Q(row.caption));
         break;
       }
       case Kind::Combo: {
-        auto* combo = Get<QComboBox>(w, spec.name);
-        ASSERT_EQ(combo->count(), static_cast<int>(spec.items.size()));
-        for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i), Q(spec.items[static_cast<size_t>(i)]));
+        auto* combo = Get<QComboBox>(w, row.name);
+        ASSERT_EQ(combo->count(), static_cast<int>(row.items.size()));
+        for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i), Q(row.items[static_cast<size_t>(i)]));
         EXPECT_TRUE(combo->isEditable());
-        const int selected = spec.name == "ListIVNature" ? 0 : spec.name == "ListSync" ? 13 : -1;
+        const int selected = row.name == "ListIVNature" ? 0 : row.name == "ListSync" ? 13 : -1;
         EXPECT_EQ(combo->currentIndex(), selected);
-        EXPECT_EQ(combo->currentText(), Q(spec.caption));
+        EXPECT_EQ(combo->currentText(), Q(row.caption));
         break;
       }
     }
@@ -178,9 +178,9 @@ TEST(Window, TheWindowFontDrawsEveryTextOfTheTable) {
     for (char32_t ch : Q(text).toUcs4())
       if (ch >= 0x20 && !metrics.inFontUcs4(ch)) missing.insert(ch);
   };
-  for (const ControlSpec& spec : ControlTable()) {
-    check(spec.caption);
-    for (std::string_view item : spec.items) check(item);
+  for (const ControlSpec& row : ControlTable()) {
+    check(row.caption);
+    for (std::string_view item : row.items) check(item);
   }
   check("処理を中断しました。中断確認キャンセル");
   std::string list;
@@ -195,18 +195,18 @@ TEST(Window, EveryControlLiesInsideItsParentWithItsCaptionInFullAndNoUnplannedOv
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   const QStyle* style = w.style();
   auto* page = Get<QTabWidget>(w, "page");
-  for (const ControlSpec& spec : ControlTable()) {
-    if (spec.kind == Kind::Tab || !spec.visible) continue;
-    SCOPED_TRACE(std::string(spec.name));
-    QWidget* c = w.control(spec.name);
+  for (const ControlSpec& row : ControlTable()) {
+    if (row.kind == Kind::Tab || !row.visible) continue;
+    SCOPED_TRACE(std::string(row.name));
+    QWidget* c = w.control(row.name);
     // A tab sheet gets its size when it comes to the front.
     for (int i = 0; i < page->count(); ++i)
       if (page->widget(i)->isAncestorOf(c)) page->setCurrentIndex(i);
     EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry())) << "parent " << c->parentWidget()->size().width()
                                                                   << "x" << c->parentWidget()->size().height();
     const QFontMetrics fm(c->font());
-    const int text = fm.horizontalAdvance(Q(spec.caption));
-    switch (spec.kind) {
+    const int text = fm.horizontalAdvance(Q(row.caption));
+    switch (row.kind) {
       case Kind::Label: EXPECT_LE(text, c->width()); break;
       case Kind::Button: EXPECT_LE(text + 4, c->width()); break;
       case Kind::Group: EXPECT_LE(text + 8, c->width()); break;
@@ -382,12 +382,12 @@ TEST(Window, AnErrorInAnEventThatAHandlerCausedLeavesEveryHandlerAtOnce) {
   boxes.Attach(w);
   bool outerWentOn = false;
   int genderEvents = 0;
-  w.handlerSeam = [&](Context& ctx, const EventSpec& spec) {
-    if (spec.control == "Button3") {
+  w.handlerSeam = [&](Context& ctx, const EventSpec& row) {
+    if (row.control == "Button3") {
       ctx.form.MemoAppend("CheckMemo", "before");
       ctx.form.SetText("GenderValue", "7");
       outerWentOn = true;
-    } else if (spec.control == "GenderValue") {
+    } else if (row.control == "GenderValue") {
       ++genderEvents;
       throw std::runtime_error("'7' は整数ではありません");
     }
