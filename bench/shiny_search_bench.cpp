@@ -106,6 +106,30 @@ void BM_ShinyWalkOpenToMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_ShinyWalkOpenToMemory)->Arg(65535)->Unit(benchmark::kMillisecond);
 
+// The per-PID steps of the whole open walk on one thread, every line formatted into the context
+// and dropped: the formatting cost without the threads and the output.
+void BM_OpenPidsOneThread(benchmark::State& state) {
+  const rng::strShinyFilter f = OpenFilter();
+  calc::ShinySearchContext ctx(f);
+  uint64_t bytes = 0;
+  for (auto _ : state) {
+    for (uint32_t h = 1; h <= 0xFFFF; ++h) {
+      for (uint32_t k = 0; k < 7; ++k) {
+        ctx.SetPid(h, h ^ kTsv ^ k);
+        ctx.ShinyPidFilter();
+      }
+      if (ctx.size() > (size_t{1} << 20)) {
+        bytes += ctx.size();
+        ctx.Clear();
+      }
+    }
+    bytes += ctx.size();
+    ctx.Clear();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_OpenPidsOneThread)->Unit(benchmark::kMillisecond);
+
 void BM_RestrictedWalkOpenToMemory(benchmark::State& state) {
   const rng::strShinyFilter f = OpenFilter();
   uint64_t bytes = 0;
