@@ -118,15 +118,48 @@ const Texts& Encoded() {
   return *texts;
 }
 
+// "00" to "99", for writing numbers two digits at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+char* PutPair(char* p, uint32_t twoDigits) {
+  std::memcpy(p, &kDigitPairs[2 * twoDigits], 2);
+  return p + 2;
+}
+
+// "%u": v without leading zeros. The digits are gathered from the end and copied with one
+// fixed-size move; the bytes past the number land beyond the line's end (see Slot).
 char* PutUnsigned(char* p, uint32_t v) {
-  char digits[10];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  while (n > 0) *p++ = digits[--n];
-  return p;
+  char digits[26] = {};
+  char* q = digits + 10;
+  for (; v >= 100; v /= 100) {
+    q -= 2;
+    PutPair(q, v % 100);
+  }
+  if (v >= 10) {
+    q -= 2;
+    PutPair(q, v);
+  } else {
+    *--q = static_cast<char>('0' + v);
+  }
+  std::memcpy(p, q, 16);
+  return p + (digits + 10 - q);
+}
+
+// "%010u".
+char* PutTenDigits(char* p, uint32_t v) {
+  const uint32_t top = v / 100000000, rest = v % 100000000;  // top: 0 to 42
+  p = PutPair(p, top);
+  p = PutPair(p, rest / 1000000);
+  p = PutPair(p, rest / 10000 % 100);
+  p = PutPair(p, rest / 100 % 100);
+  return PutPair(p, rest % 100);
 }
 
 template <size_t N>
@@ -284,24 +317,18 @@ void ShinySearchContext::ScanReversed(uint32_t origin, uint32_t s2) {
   return mezapaPass_[mezapaKey_] && firstPass_[first] && secondPass_[second];
 }
 
-void ShinySearchContext::WriteLine(Ending ending, uint32_t origin) {
+[[gnu::always_inline]] inline void ShinySearchContext::WriteLine(Ending ending, uint32_t origin) {
   const Texts& texts = Encoded();
   if (!pidColumnsReady_) {
     // "%010u,%s,%03d,%s," with the PID, its coded nature, gender value and ability.
-    char* p = pidColumns_;
-    uint32_t v = pid_;
-    for (int i = 9; i >= 0; --i) {
-      p[i] = static_cast<char>('0' + v % 10);
-      v /= 10;
-    }
-    p[10] = ',';
-    p = Put(p + 11, texts.nature[rng::NatureIndex(pid_)]);
+    char* p = PutTenDigits(pidColumns_, pid_);
+    *p++ = ',';
+    p = Put(p, texts.nature[rng::NatureIndex(pid_)]);
     const uint32_t gender = rng::GenderValue(pid_);
-    p[0] = static_cast<char>('0' + gender / 100);
-    p[1] = static_cast<char>('0' + gender / 10 % 10);
-    p[2] = static_cast<char>('0' + gender % 10);
-    p[3] = ',';
-    p = Put(p + 4, texts.ability[pid_ & 1u]);
+    *p++ = static_cast<char>('0' + gender / 100);
+    p = PutPair(p, gender % 100);
+    *p++ = ',';
+    p = Put(p, texts.ability[pid_ & 1u]);
     pidColumnsSize_ = static_cast<size_t>(p - pidColumns_);
     pidColumnsReady_ = true;
   }
