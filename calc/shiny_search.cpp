@@ -57,11 +57,9 @@ struct alignas(N) Slot {
 // of each IV (the power sum) in bits 0..5, both in packing order. One multiplication gathers the
 // bits 0, 5 and 10 of an IV half into three adjacent bits (10, 11 and 12), without carries.
 constexpr uint32_t GatherBits(uint32_t half) { return ((half & 0x421u) * 0x444u >> 10) & 7u; }
-constexpr uint32_t MezapaKey(uint32_t first, uint32_t second) {
-  const uint32_t t = GatherBits(first) | (GatherBits(second) << 3);
-  const uint32_t u = GatherBits(first >> 1) | (GatherBits(second >> 1) << 3);
-  return (t << 6) | u;
-}
+// An IV half's share of the key, as the first half of the word (HP, Atk, Def) or the second.
+constexpr uint32_t KeyAsFirst(uint32_t half) { return (GatherBits(half) << 6) | GatherBits(half >> 1); }
+constexpr uint32_t KeyAsSecond(uint32_t half) { return (GatherBits(half) << 9) | (GatherBits(half >> 1) << 3); }
 
 // IVs whose bits 0 and 1 give the key; the other bits do not change the hidden power.
 rng::Ivs IvsOfKey(uint32_t key) {
@@ -224,6 +222,7 @@ ShinySearchContext::ShinySearchContext(const rng::strShinyFilter& filter)
     const bool typeOk = type == kAnyText || (type != kNoMatch && mezapa.typeIndex == type);
     mezapaPass_[key] = typeOk && mezapa.power >= filter.hiddenPowerMin;
   }
+  everyIvPasses_ = firstPass_.all() && secondPass_.all() && mezapaPass_.all();
 }
 
 void ShinySearchContext::SetPid(uint32_t high, uint32_t low) {
@@ -286,54 +285,62 @@ void ShinySearchContext::ScanNormal() {
     const uint32_t s2 = (high_ << 16) | c;
     const uint32_t origin = PrngPrev(PrngPrev(s2));
     const uint32_t s3 = PrngNext(s2), s4 = PrngNext(s3), s5 = PrngNext(s4), s6 = PrngNext(s5);
-    Test(s3, s4, 1, Ending::NormalGbaDp, origin);
-    Test(s3, s5, 3, Ending::NormalGba, origin);
-    Test(s4, s5, 2, Ending::NonEvent, origin);
-    Test(s4, s6, 5, Ending::RareGba, origin);
-    Test(s5, s6, 6, Ending::UltraRareGba, origin);
+    const CallIvs c3 = IvsOfCall(s3), c4 = IvsOfCall(s4), c5 = IvsOfCall(s5), c6 = IvsOfCall(s6);
+    char* p = Room();
+    Test(c3, c4, 1, Ending::NormalGbaDp, origin, p);
+    Test(c3, c5, 3, Ending::NormalGba, origin, p);
+    Test(c4, c5, 2, Ending::NonEvent, origin, p);
+    Test(c4, c6, 5, Ending::RareGba, origin, p);
+    Test(c5, c6, 6, Ending::UltraRareGba, origin, p);
+    Done(p);
   }
 }
 
 void ShinySearchContext::ScanReversed(uint32_t origin, uint32_t s2) {
   const uint32_t s3 = PrngNext(s2), s4 = PrngNext(s3), s5 = PrngNext(s4), s6 = PrngNext(s5);
-  Test(s3, s4, 7, Ending::UncommonEvent, origin);
-  Test(s3, s5, 4, Ending::RareEvent, origin);
-  Test(s4, s5, 4, Ending::RareEvent, origin);
-  Test(s4, s6, 4, Ending::RareEvent, origin);
-  Test(s5, s6, 8, Ending::UltraRareEvent, origin);
+  const CallIvs c3 = IvsOfCall(s3), c4 = IvsOfCall(s4), c5 = IvsOfCall(s5), c6 = IvsOfCall(s6);
+  char* p = Room();
+  Test(c3, c4, 7, Ending::UncommonEvent, origin, p);
+  Test(c3, c5, 4, Ending::RareEvent, origin, p);
+  Test(c4, c5, 4, Ending::RareEvent, origin, p);
+  Test(c4, c6, 4, Ending::RareEvent, origin, p);
+  Test(c5, c6, 8, Ending::UltraRareEvent, origin, p);
+  Done(p);
 }
 
-[[gnu::always_inline]] inline void ShinySearchContext::Test(uint32_t firstSeed, uint32_t secondSeed, int patternId, Ending ending,
-                              uint32_t origin) {
+ShinySearchContext::CallIvs ShinySearchContext::IvsOfCall(uint32_t seed) {
+  const uint32_t half = (seed >> 16) & 0x7FFFu;
+  return {half, KeyAsFirst(half), KeyAsSecond(half)};
+}
+
+[[gnu::always_inline]] inline void ShinySearchContext::Test(const CallIvs& first, const CallIvs& second,
+                                                            int patternId, Ending ending, uint32_t origin, char*& p) {
   // A switched-off test writes nothing, so its IV filter need not run.
   if (!on_[static_cast<size_t>(patternId)]) return;
-  if (ShinyIvFilter(rng::MakeIvWord(firstSeed >> 16, secondSeed >> 16))) WriteLine(ending, origin);
+  if (ShinyIvFilter(first, second)) WriteLine(ending, origin, p);
 }
 
-[[gnu::always_inline]] inline bool ShinySearchContext::ShinyIvFilter(uint32_t ivWord) {
-  ivWord_ = ivWord;
-  const uint32_t first = ivWord & 0x7FFFu, second = (ivWord >> 15) & 0x7FFFu;
-  mezapaKey_ = MezapaKey(first, second);
-  return mezapaPass_[mezapaKey_] && firstPass_[first] && secondPass_[second];
+[[gnu::always_inline]] inline bool ShinySearchContext::ShinyIvFilter(const CallIvs& first, const CallIvs& second) {
+  ivWord_ = rng::MakeIvWord(first.half, second.half);
+  mezapaKey_ = first.keyAsFirst | second.keyAsSecond;
+  return everyIvPasses_ || (mezapaPass_[mezapaKey_] && firstPass_[first.half] && secondPass_[second.half]);
 }
 
-[[gnu::always_inline]] inline void ShinySearchContext::WriteLine(Ending ending, uint32_t origin) {
+[[gnu::always_inline]] inline void ShinySearchContext::WriteLine(Ending ending, uint32_t origin, char*& p) {
   const Texts& texts = Encoded();
   if (!pidColumnsReady_) {
     // "%010u,%s,%03d,%s," with the PID, its coded nature, gender value and ability.
-    char* p = PutTenDigits(pidColumns_, pid_);
-    *p++ = ',';
-    p = Put(p, texts.nature[rng::NatureIndex(pid_)]);
+    char* c = PutTenDigits(pidColumns_, pid_);
+    *c++ = ',';
+    c = Put(c, texts.nature[rng::NatureIndex(pid_)]);
     const uint32_t gender = rng::GenderValue(pid_);
-    *p++ = static_cast<char>('0' + gender / 100);
-    p = PutPair(p, gender % 100);
-    *p++ = ',';
-    p = Put(p, texts.ability[pid_ & 1u]);
-    pidColumnsSize_ = static_cast<size_t>(p - pidColumns_);
+    *c++ = static_cast<char>('0' + gender / 100);
+    c = PutPair(c, gender % 100);
+    *c++ = ',';
+    c = Put(c, texts.ability[pid_ & 1u]);
+    pidColumnsSize_ = static_cast<size_t>(c - pidColumns_);
     pidColumnsReady_ = true;
   }
-  if (capacity_ - used_ < kMaxLine) Grow();
-  char* p = buffer_.get() + used_;
   std::memcpy(p, pidColumns_, kPidColumnsSlot);
   p += pidColumnsSize_;
   // The IVs in the order HP, Atk, Def, SpA, SpD, Spe.
@@ -352,14 +359,16 @@ void ShinySearchContext::ScanReversed(uint32_t origin, uint32_t s2) {
   } else if (ending >= Ending::UncommonEvent) {
     p = Put(p, rng::IsRestricted(origin) ? texts.restricted : texts.unrestricted);
   }
-  used_ = static_cast<size_t>(p - buffer_.get());
 }
 
-void ShinySearchContext::Grow() {
-  auto bigger = std::make_unique_for_overwrite<char[]>(2 * capacity_);
-  std::memcpy(bigger.get(), buffer_.get(), used_);
-  buffer_ = std::move(bigger);
-  capacity_ *= 2;
+char* ShinySearchContext::Room() {
+  if (capacity_ - used_ < 5 * kMaxLine) {
+    auto bigger = std::make_unique_for_overwrite<char[]>(2 * capacity_);
+    std::memcpy(bigger.get(), buffer_.get(), used_);
+    buffer_ = std::move(bigger);
+    capacity_ *= 2;
+  }
+  return buffer_.get() + used_;
 }
 
 namespace {

@@ -67,13 +67,23 @@ class ShinySearchContext {
 
  private:
   enum class Ending;
-  // Tests an IV word and its hidden power against the filter, and keeps both for the line writer.
-  bool ShinyIvFilter(uint32_t ivWord);
+  // The IV half of one call (15 bits of its seed's output) as the pattern tests use it, with its
+  // shares of the hidden-power key as the first and as the second half of an IV word.
+  struct CallIvs {
+    uint32_t half, keyAsFirst, keyAsSecond;
+  };
+  static CallIvs IvsOfCall(uint32_t seed);
+  // Tests the IV word of two calls and its hidden power against the filter, and keeps both for
+  // the line writer.
+  bool ShinyIvFilter(const CallIvs& first, const CallIvs& second);
   void ScanNormal();
   void ScanReversed(uint32_t origin, uint32_t s2);  // s2: the seed of call 2
-  void Test(uint32_t firstSeed, uint32_t secondSeed, int patternId, Ending ending, uint32_t origin);
-  void WriteLine(Ending ending, uint32_t origin);
-  void Grow();
+  // The tests and the line writer move `p`, the end of the lines in the buffer: the lines of a
+  // seed go to Room() and end at Done().
+  void Test(const CallIvs& first, const CallIvs& second, int patternId, Ending ending, uint32_t origin, char*& p);
+  void WriteLine(Ending ending, uint32_t origin, char*& p);
+  char* Room();  // the end of the lines, with room for five more
+  void Done(const char* p) { used_ = static_cast<size_t>(p - buffer_.get()); }
 
   // Filter, resolved once: -1 any, -2 a text that matches nothing, else the index or bit.
   int nature_, ability_;
@@ -84,6 +94,7 @@ class ShinySearchContext {
   // (Spe, SpA, SpD), and by the hidden-power key (the low two bits of all six IVs).
   std::bitset<0x8000> firstPass_, secondPass_;
   std::bitset<0x1000> mezapaPass_;
+  bool everyIvPasses_ = false;  // all three tables full: the IV filter passes every word
 
   const rng::RecoveryTable& back_;     // seeds whose previous seed has a given output
   const rng::RecoveryTable& forward_;  // seeds whose next seed has a given output
@@ -102,7 +113,7 @@ class ShinySearchContext {
   size_t pidColumnsSize_ = 0;
   bool pidColumnsReady_ = false;
 
-  // The formatted lines; the buffer grows when a line might not fit.
+  // The formatted lines; the buffer grows when the lines of one more seed might not fit.
   std::unique_ptr<char[]> buffer_;
   size_t capacity_ = 0;
   size_t used_ = 0;
