@@ -1,5 +1,6 @@
 // Seed recovery for one shiny PID: two scans of all 65,536 candidates (normal and reversed
-// order) against the recovery-table look-ups; and the walks with every filter open, to memory.
+// order) against the recovery-table look-ups; the formatting of the open walk on one thread;
+// and the walks with every filter open, to memory.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -88,7 +89,8 @@ rng::strShinyFilter OpenFilter() {
   return f;
 }
 
-// High halves 1..range(0) of the open search, every line formatted; bytes/s is the output rate.
+// High halves 1..range(0) of the open search on its two threads, every line formatted and handed
+// to an output that keeps nothing; bytes/s is the output rate, in wall-clock time.
 void BM_ShinyWalkOpenToMemory(benchmark::State& state) {
   const rng::strShinyFilter f = OpenFilter();
   const uint32_t last = static_cast<uint32_t>(state.range(0));
@@ -104,7 +106,31 @@ void BM_ShinyWalkOpenToMemory(benchmark::State& state) {
   state.counters["PIDs"] = benchmark::Counter(static_cast<double>(last) * 7 * static_cast<double>(state.iterations()),
                                               benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ShinyWalkOpenToMemory)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShinyWalkOpenToMemory)->Arg(65535)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The per-PID steps of the whole open walk on one thread, every line formatted into the context
+// and dropped: the formatting cost without the threads and the output.
+void BM_OpenPidsOneThread(benchmark::State& state) {
+  const rng::strShinyFilter f = OpenFilter();
+  calc::ShinySearchContext ctx(f);
+  uint64_t bytes = 0;
+  for (auto _ : state) {
+    for (uint32_t h = 1; h <= 0xFFFF; ++h) {
+      for (uint32_t k = 0; k < 7; ++k) {
+        ctx.SetPid(h, h ^ kTsv ^ k);
+        ctx.ShinyPidFilter();
+      }
+      if (ctx.size() > (size_t{1} << 20)) {
+        bytes += ctx.size();
+        ctx.Clear();
+      }
+    }
+    bytes += ctx.size();
+    ctx.Clear();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_OpenPidsOneThread)->Unit(benchmark::kMillisecond);
 
 void BM_RestrictedWalkOpenToMemory(benchmark::State& state) {
   const rng::strShinyFilter f = OpenFilter();

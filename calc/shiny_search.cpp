@@ -1,8 +1,12 @@
 #include "calc/shiny_search.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "core/cp932.h"
 #include "core/hidden_power.h"
@@ -14,10 +18,16 @@ using rng::PrngPrev;
 
 namespace {
 
-constexpr size_t kBufferSize = size_t{1} << 20;
-// Room kept free at the end of the buffer: more than any line plus the fixed-size copies of
+// Room kept free at the end of the line buffer: more than any line plus the fixed-size copies of
 // its pieces, which may run past the piece itself.
 constexpr size_t kMaxLine = 256;
+// The line buffer's first size: a stretch of the walk with every filter open fits.
+constexpr size_t kFirstCapacity = size_t{2} << 20;
+// The shiny walk's stretches, in high halves: about 850 KB of lines with every filter open,
+// written in one call while they are still in the cache of the thread that formatted them.
+constexpr uint32_t kStretch = 128;
+// The Restricted walk writes its lines once this many are buffered.
+constexpr size_t kWriteAt = size_t{1} << 20;
 
 constexpr int kAnyText = -1;  // "指定無し"
 constexpr int kNoMatch = -2;  // a text that is none of the entries: nothing passes
@@ -47,11 +57,9 @@ struct alignas(N) Slot {
 // of each IV (the power sum) in bits 0..5, both in packing order. One multiplication gathers the
 // bits 0, 5 and 10 of an IV half into three adjacent bits (10, 11 and 12), without carries.
 constexpr uint32_t GatherBits(uint32_t half) { return ((half & 0x421u) * 0x444u >> 10) & 7u; }
-constexpr uint32_t MezapaKey(uint32_t first, uint32_t second) {
-  const uint32_t t = GatherBits(first) | (GatherBits(second) << 3);
-  const uint32_t u = GatherBits(first >> 1) | (GatherBits(second >> 1) << 3);
-  return (t << 6) | u;
-}
+// An IV half's share of the key, as the first half of the word (HP, Atk, Def) or the second.
+constexpr uint32_t KeyAsFirst(uint32_t half) { return (GatherBits(half) << 6) | GatherBits(half >> 1); }
+constexpr uint32_t KeyAsSecond(uint32_t half) { return (GatherBits(half) << 9) | (GatherBits(half >> 1) << 3); }
 
 // IVs whose bits 0 and 1 give the key; the other bits do not change the hidden power.
 rng::Ivs IvsOfKey(uint32_t key) {
@@ -64,7 +72,10 @@ rng::Ivs IvsOfKey(uint32_t key) {
 struct Texts {
   std::array<Slot<16>, 25> nature;   // "%02X(%s)," by nature index
   std::array<Slot<8>, 2> ability;    // "特性１," / "特性２,"
-  std::array<Slot<16>, 0x1000> mezapa;  // "%s,%d," (type and power) by hidden-power key
+  // The hidden power "%s,%d,": the type depends on the key's bits 6..11 alone and the power on
+  // its bits 0..5 alone, so two small tables give it.
+  std::array<Slot<16>, 64> mezapaType;  // "%s,"
+  std::array<Slot<4>, 64> mezapaPower;  // "%d," (30 to 70)
   char iv[32][4];                    // "%03d,"
   char ivPair[1024][8];              // "%03d,%03d," for two IVs packed as in the word
   std::array<Slot<32>, 8> ending;    // the pattern column, by Ending
@@ -79,9 +90,9 @@ const Texts& Encoded() {
       t->nature[i].Set(rng::ToCp932(rng::NatureText(i, rng::NatureForm::Coded) + ","));
     t->ability[0].Set(rng::ToCp932(std::string(rng::kAbility1) + ","));
     t->ability[1].Set(rng::ToCp932(std::string(rng::kAbility2) + ","));
-    for (uint32_t key = 0; key < 0x1000; ++key) {
-      const rng::strMezapa m = rng::GetMezapa(IvsOfKey(key));
-      t->mezapa[key].Set(rng::ToCp932(std::string(m.type) + "," + std::to_string(m.power) + ","));
+    for (uint32_t bits = 0; bits < 64; ++bits) {
+      t->mezapaType[bits].Set(rng::ToCp932(std::string(rng::GetMezapa(IvsOfKey(bits << 6)).type) + ","));
+      t->mezapaPower[bits].Set(std::to_string(rng::GetMezapa(IvsOfKey(bits)).power) + ",");
     }
     for (int v = 0; v < 32; ++v) {
       const char text[4] = {static_cast<char>('0' + v / 100), static_cast<char>('0' + v / 10 % 10),
@@ -105,15 +116,48 @@ const Texts& Encoded() {
   return *texts;
 }
 
+// "00" to "99", for writing numbers two digits at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+char* PutPair(char* p, uint32_t twoDigits) {
+  std::memcpy(p, &kDigitPairs[2 * twoDigits], 2);
+  return p + 2;
+}
+
+// "%u": v without leading zeros. The digits are gathered from the end and copied with one
+// fixed-size move; the bytes past the number land beyond the line's end (see Slot).
 char* PutUnsigned(char* p, uint32_t v) {
-  char digits[10];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  while (n > 0) *p++ = digits[--n];
-  return p;
+  char digits[26] = {};
+  char* q = digits + 10;
+  for (; v >= 100; v /= 100) {
+    q -= 2;
+    PutPair(q, v % 100);
+  }
+  if (v >= 10) {
+    q -= 2;
+    PutPair(q, v);
+  } else {
+    *--q = static_cast<char>('0' + v);
+  }
+  std::memcpy(p, q, 16);
+  return p + (digits + 10 - q);
+}
+
+// "%010u".
+char* PutTenDigits(char* p, uint32_t v) {
+  const uint32_t top = v / 100000000, rest = v % 100000000;  // top: 0 to 42
+  p = PutPair(p, top);
+  p = PutPair(p, rest / 1000000);
+  p = PutPair(p, rest / 10000 % 100);
+  p = PutPair(p, rest / 100 % 100);
+  return PutPair(p, rest % 100);
 }
 
 template <size_t N>
@@ -152,19 +196,17 @@ const std::string& ShinyCsvHeader() { return Encoded().header; }
 std::string ShinyProgressLine(int count) { return "約" + std::to_string(count) + "%完了"; }
 std::string RestrictedProgressLine(int count) { return "Restrict PID検索中... 約" + std::to_string(count) + "%完了"; }
 
-ShinySearchContext::ShinySearchContext(const rng::strShinyFilter& filter, ByteOut& out)
+ShinySearchContext::ShinySearchContext(const rng::strShinyFilter& filter)
     : nature_(IndexOf(rng::kNatureNames, filter.natureText)),
       ability_(IndexOf(std::array<std::string_view, 2>{rng::kAbility1, rng::kAbility2}, filter.abilityText)),
       gender_(filter.gender),
       on_(filter.patternOn),
       normalOn_(on_[1] || on_[2] || on_[3] || on_[5] || on_[6]),
       reversedOn_(on_[4] || on_[7] || on_[8]),
-      out_(out),
       back_(rng::TableFor(kBack)),
       forward_(rng::TableFor(kForward)),
-      buffers_{std::make_unique_for_overwrite<char[]>(kBufferSize),
-               std::make_unique_for_overwrite<char[]>(kBufferSize)},
-      buffer_(buffers_[0].get()) {
+      buffer_(std::make_unique_for_overwrite<char[]>(kFirstCapacity)),
+      capacity_(kFirstCapacity) {
   Encoded();
   // Each IV at least its minimum: HP, Atk, Def in the first half, Spe, SpA, SpD in the second.
   const auto& m = filter.ivMin;
@@ -180,15 +222,7 @@ ShinySearchContext::ShinySearchContext(const rng::strShinyFilter& filter, ByteOu
     const bool typeOk = type == kAnyText || (type != kNoMatch && mezapa.typeIndex == type);
     mezapaPass_[key] = typeOk && mezapa.power >= filter.hiddenPowerMin;
   }
-}
-
-ShinySearchContext::~ShinySearchContext() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    quit_ = true;
-  }
-  wake_.notify_all();
-  if (writer_.joinable()) writer_.join();
+  everyIvPasses_ = firstPass_.all() && secondPass_.all() && mezapaPass_.all();
 }
 
 void ShinySearchContext::SetPid(uint32_t high, uint32_t low) {
@@ -251,60 +285,62 @@ void ShinySearchContext::ScanNormal() {
     const uint32_t s2 = (high_ << 16) | c;
     const uint32_t origin = PrngPrev(PrngPrev(s2));
     const uint32_t s3 = PrngNext(s2), s4 = PrngNext(s3), s5 = PrngNext(s4), s6 = PrngNext(s5);
-    Test(s3, s4, 1, Ending::NormalGbaDp, origin);
-    Test(s3, s5, 3, Ending::NormalGba, origin);
-    Test(s4, s5, 2, Ending::NonEvent, origin);
-    Test(s4, s6, 5, Ending::RareGba, origin);
-    Test(s5, s6, 6, Ending::UltraRareGba, origin);
+    const CallIvs c3 = IvsOfCall(s3), c4 = IvsOfCall(s4), c5 = IvsOfCall(s5), c6 = IvsOfCall(s6);
+    char* p = Room();
+    Test(c3, c4, 1, Ending::NormalGbaDp, origin, p);
+    Test(c3, c5, 3, Ending::NormalGba, origin, p);
+    Test(c4, c5, 2, Ending::NonEvent, origin, p);
+    Test(c4, c6, 5, Ending::RareGba, origin, p);
+    Test(c5, c6, 6, Ending::UltraRareGba, origin, p);
+    Done(p);
   }
 }
 
 void ShinySearchContext::ScanReversed(uint32_t origin, uint32_t s2) {
   const uint32_t s3 = PrngNext(s2), s4 = PrngNext(s3), s5 = PrngNext(s4), s6 = PrngNext(s5);
-  Test(s3, s4, 7, Ending::UncommonEvent, origin);
-  Test(s3, s5, 4, Ending::RareEvent, origin);
-  Test(s4, s5, 4, Ending::RareEvent, origin);
-  Test(s4, s6, 4, Ending::RareEvent, origin);
-  Test(s5, s6, 8, Ending::UltraRareEvent, origin);
+  const CallIvs c3 = IvsOfCall(s3), c4 = IvsOfCall(s4), c5 = IvsOfCall(s5), c6 = IvsOfCall(s6);
+  char* p = Room();
+  Test(c3, c4, 7, Ending::UncommonEvent, origin, p);
+  Test(c3, c5, 4, Ending::RareEvent, origin, p);
+  Test(c4, c5, 4, Ending::RareEvent, origin, p);
+  Test(c4, c6, 4, Ending::RareEvent, origin, p);
+  Test(c5, c6, 8, Ending::UltraRareEvent, origin, p);
+  Done(p);
 }
 
-[[gnu::always_inline]] inline void ShinySearchContext::Test(uint32_t firstSeed, uint32_t secondSeed, int patternId, Ending ending,
-                              uint32_t origin) {
+ShinySearchContext::CallIvs ShinySearchContext::IvsOfCall(uint32_t seed) {
+  const uint32_t half = (seed >> 16) & 0x7FFFu;
+  return {half, KeyAsFirst(half), KeyAsSecond(half)};
+}
+
+[[gnu::always_inline]] inline void ShinySearchContext::Test(const CallIvs& first, const CallIvs& second,
+                                                            int patternId, Ending ending, uint32_t origin, char*& p) {
   // A switched-off test writes nothing, so its IV filter need not run.
   if (!on_[static_cast<size_t>(patternId)]) return;
-  if (ShinyIvFilter(rng::MakeIvWord(firstSeed >> 16, secondSeed >> 16))) WriteLine(ending, origin);
+  if (ShinyIvFilter(first, second)) WriteLine(ending, origin, p);
 }
 
-[[gnu::always_inline]] inline bool ShinySearchContext::ShinyIvFilter(uint32_t ivWord) {
-  ivWord_ = ivWord;
-  const uint32_t first = ivWord & 0x7FFFu, second = (ivWord >> 15) & 0x7FFFu;
-  mezapaKey_ = MezapaKey(first, second);
-  return mezapaPass_[mezapaKey_] && firstPass_[first] && secondPass_[second];
+[[gnu::always_inline]] inline bool ShinySearchContext::ShinyIvFilter(const CallIvs& first, const CallIvs& second) {
+  ivWord_ = rng::MakeIvWord(first.half, second.half);
+  mezapaKey_ = first.keyAsFirst | second.keyAsSecond;
+  return everyIvPasses_ || (mezapaPass_[mezapaKey_] && firstPass_[first.half] && secondPass_[second.half]);
 }
 
-void ShinySearchContext::WriteLine(Ending ending, uint32_t origin) {
+[[gnu::always_inline]] inline void ShinySearchContext::WriteLine(Ending ending, uint32_t origin, char*& p) {
   const Texts& texts = Encoded();
   if (!pidColumnsReady_) {
     // "%010u,%s,%03d,%s," with the PID, its coded nature, gender value and ability.
-    char* p = pidColumns_;
-    uint32_t v = pid_;
-    for (int i = 9; i >= 0; --i) {
-      p[i] = static_cast<char>('0' + v % 10);
-      v /= 10;
-    }
-    p[10] = ',';
-    p = Put(p + 11, texts.nature[rng::NatureIndex(pid_)]);
+    char* c = PutTenDigits(pidColumns_, pid_);
+    *c++ = ',';
+    c = Put(c, texts.nature[rng::NatureIndex(pid_)]);
     const uint32_t gender = rng::GenderValue(pid_);
-    p[0] = static_cast<char>('0' + gender / 100);
-    p[1] = static_cast<char>('0' + gender / 10 % 10);
-    p[2] = static_cast<char>('0' + gender % 10);
-    p[3] = ',';
-    p = Put(p + 4, texts.ability[pid_ & 1u]);
-    pidColumnsSize_ = static_cast<size_t>(p - pidColumns_);
+    *c++ = static_cast<char>('0' + gender / 100);
+    c = PutPair(c, gender % 100);
+    *c++ = ',';
+    c = Put(c, texts.ability[pid_ & 1u]);
+    pidColumnsSize_ = static_cast<size_t>(c - pidColumns_);
     pidColumnsReady_ = true;
   }
-  if (kBufferSize - used_ < kMaxLine) Drain();
-  char* p = buffer_ + used_;
   std::memcpy(p, pidColumns_, kPidColumnsSlot);
   p += pidColumnsSize_;
   // The IVs in the order HP, Atk, Def, SpA, SpD, Spe.
@@ -313,7 +349,8 @@ void ShinySearchContext::WriteLine(Ending ending, uint32_t origin) {
   std::memcpy(p + 8, texts.iv[first >> 10], 4);
   std::memcpy(p + 12, texts.ivPair[second >> 5], 8);
   std::memcpy(p + 20, texts.iv[second & 31u], 4);
-  p = Put(p + 24, texts.mezapa[mezapaKey_]);
+  p = Put(p + 24, texts.mezapaType[mezapaKey_ >> 6]);
+  p = Put(p, texts.mezapaPower[mezapaKey_ & 63u]);
   p = Put(p, texts.ending[static_cast<size_t>(ending)]);
   if (ending == Ending::NormalGbaDp) {
     p = PutUnsigned(p, origin);
@@ -322,95 +359,185 @@ void ShinySearchContext::WriteLine(Ending ending, uint32_t origin) {
   } else if (ending >= Ending::UncommonEvent) {
     p = Put(p, rng::IsRestricted(origin) ? texts.restricted : texts.unrestricted);
   }
-  used_ = static_cast<size_t>(p - buffer_);
 }
 
-bool ShinySearchContext::Drain() {
-  if (used_ == 0) return !failed();
-  if (!writer_.joinable()) writer_ = std::thread(&ShinySearchContext::WriterLoop, this);
-  {
-    std::unique_lock<std::mutex> lock(mutex_);
-    wake_.wait(lock, [this] { return pending_ == nullptr; });
-    if (!failed()) {
-      pending_ = buffer_;
-      pendingSize_ = used_;
-      buffer_ = buffer_ == buffers_[0].get() ? buffers_[1].get() : buffers_[0].get();
+char* ShinySearchContext::Room() {
+  if (capacity_ - used_ < 5 * kMaxLine) {
+    auto bigger = std::make_unique_for_overwrite<char[]>(2 * capacity_);
+    std::memcpy(bigger.get(), buffer_.get(), used_);
+    buffer_ = std::move(bigger);
+    capacity_ *= 2;
+  }
+  return buffer_.get() + used_;
+}
+
+namespace {
+
+// The shiny walk on two threads. Stretch n of the walk (kStretch high halves) is formatted by
+// thread n % 2 into a context of its own; that thread then waits for its turn, when every
+// earlier stretch has been written, and writes the stretch itself while the other thread
+// formats the next one. So the bytes reach the file from the cache of the core that formatted
+// them, and the polls, progress lines and flushes between the high halves come in walk order.
+class ShinyWalker {
+ public:
+  ShinyWalker(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, ByteOut& out, rng::LineSink& memo,
+              rng::Progress& progress, uint32_t firstHigh, uint32_t lastHigh)
+      : filter_(filter),
+        out_(out),
+        memo_(memo),
+        progress_(progress),
+        tsv_(static_cast<uint32_t>(tid ^ sid)),
+        firstHigh_(firstHigh),
+        lastHigh_(lastHigh),
+        total_(lastHigh >= firstHigh ? lastHigh - firstHigh + 1 : 0),
+        stretches_(static_cast<uint32_t>((total_ + kStretch - 1) / kStretch)) {}
+
+  WalkEnd Run() {
+    if (stretches_ > 1) {
+      std::thread helper(&ShinyWalker::Work, this, 1u);
+      Work(0);
+      helper.join();
+    } else {
+      Work(0);
+    }
+    if (error_) std::rethrow_exception(error_);
+    if (turn_.load() == kOver) return end_;
+    if (!out_.Flush()) return WalkEnd::WriteFailed;
+    progress_.Advance(total_, total_);
+    return WalkEnd::Done;
+  }
+
+ private:
+  using Ends = std::array<size_t, kStretch>;  // where the lines of each high half end
+
+  // Formats and writes the stretches `thread`, `thread` + 2, ... until the walk ends.
+  void Work(uint32_t thread) {
+    try {
+      ShinySearchContext ctx(filter_);
+      Ends ends;
+      for (uint32_t n = thread; n < stretches_; n += 2) {
+        const uint32_t first = firstHigh_ + n * kStretch;
+        const uint32_t last = std::min(lastHigh_, first + (kStretch - 1));
+        ctx.Clear();
+        for (uint32_t h = first; h <= last; ++h) {
+          for (uint32_t k = 0; k < 7; ++k) {
+            ctx.SetPid(h, h ^ tsv_ ^ k);
+            ctx.ShinyPidFilter();
+          }
+          ends[h - first] = ctx.size();
+        }
+        if (!WaitForTurn(n)) return;
+        const bool goOn = Commit(ctx, ends, first, last);
+        PassTurn(n, goOn);
+        if (!goOn) return;
+      }
+    } catch (...) {
+      Abandon(std::current_exception());
     }
   }
-  wake_.notify_all();
-  used_ = 0;
-  return !failed();
-}
 
-bool ShinySearchContext::FlushFile() {
-  WaitIdle();
-  if (used_ > 0 && !failed() && !out_.Write(buffer_, used_)) failed_ = true;
-  used_ = 0;
-  if (!failed() && !out_.Flush()) failed_ = true;
-  return !failed();
-}
-
-void ShinySearchContext::WaitIdle() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  wake_.wait(lock, [this] { return pending_ == nullptr; });
-}
-
-void ShinySearchContext::WriterLoop() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [this] { return pending_ != nullptr || quit_; });
-    if (pending_ == nullptr) return;  // quit, with nothing left to write
-    const char* data = pending_;
-    const size_t size = pendingSize_;
-    lock.unlock();
-    if (!failed() && !out_.Write(data, size)) failed_ = true;
-    lock.lock();
-    pending_ = nullptr;
-    wake_.notify_all();
+  // Writes a stretch high half by high half: asks for a stop before each, shows the progress line
+  // and flushes at the multiples of 1311, reports progress every 128. False when the walk ends
+  // here, with end_ saying how.
+  bool Commit(const ShinySearchContext& ctx, const Ends& ends, uint32_t first, uint32_t last) {
+    const char* data = ctx.data();
+    size_t written = 0;
+    for (uint32_t h = first; h <= last; ++h) {
+      const size_t before = h == first ? 0 : ends[h - first - 1];  // the lines of the high halves before h
+      if (progress_.Stopped()) {
+        end_ = Write(data + written, before - written) && out_.Flush() ? WalkEnd::Stopped : WalkEnd::WriteFailed;
+        return false;
+      }
+      if (h % 1311 == 0) {
+        memo_.Line(ShinyProgressLine(static_cast<int>(2 * (h / 1311))));
+        if (!Write(data + written, before - written) || !out_.Flush()) {
+          end_ = WalkEnd::WriteFailed;
+          return false;
+        }
+        written = before;
+      }
+      if ((h & 0x7F) == 0) progress_.Advance(h - firstHigh_ + 1, total_);
+    }
+    if (!Write(data + written, ends[last - first] - written)) {
+      end_ = WalkEnd::WriteFailed;
+      return false;
+    }
+    return true;
   }
-}
+
+  bool Write(const char* data, size_t size) { return size == 0 || out_.Write(data, size); }
+
+  // Waits until stretch n is the next to be written; false when the walk has ended instead.
+  bool WaitForTurn(uint32_t n) {
+    for (uint32_t t = turn_.load(std::memory_order_acquire); t != n; t = turn_.load(std::memory_order_acquire)) {
+      if (t == kOver) return false;
+      turn_.wait(t, std::memory_order_acquire);
+    }
+    return true;
+  }
+  // Stretch n is written: the next one's turn, or the end of the walk.
+  void PassTurn(uint32_t n, bool goOn) {
+    turn_.store(goOn ? n + 1 : kOver, std::memory_order_release);
+    turn_.notify_all();
+  }
+  void Abandon(std::exception_ptr error) {
+    {
+      std::lock_guard<std::mutex> lock(errorMutex_);
+      if (!error_) error_ = std::move(error);
+    }
+    turn_.store(kOver, std::memory_order_release);
+    turn_.notify_all();
+  }
+
+  const rng::strShinyFilter& filter_;
+  ByteOut& out_;
+  rng::LineSink& memo_;
+  rng::Progress& progress_;
+  const uint32_t tsv_, firstHigh_, lastHigh_;
+  const uint64_t total_;
+  const uint32_t stretches_;
+
+  // The stretch written next, or kOver once the walk has ended before its last high half (a stop,
+  // a failure, an exception).
+  static constexpr uint32_t kOver = 0xFFFFFFFFu;
+  std::atomic<uint32_t> turn_{0};
+  WalkEnd end_ = WalkEnd::Done;  // how, when it was a stop or a failure
+  std::mutex errorMutex_;
+  std::exception_ptr error_;
+};
+
+}  // namespace
 
 WalkEnd ShinyWalk(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, ByteOut& out, rng::LineSink& memo,
                   rng::Progress& progress, uint32_t firstHigh, uint32_t lastHigh) {
-  ShinySearchContext ctx(filter, out);
-  const uint32_t tsv = static_cast<uint32_t>(tid ^ sid);
-  const uint64_t total = lastHigh >= firstHigh ? lastHigh - firstHigh + 1 : 0;
-  for (uint32_t h = firstHigh; h <= lastHigh; ++h) {
-    if (progress.Stopped()) return ctx.FlushFile() ? WalkEnd::Stopped : WalkEnd::WriteFailed;
-    if (h % 1311 == 0) {
-      memo.Line(ShinyProgressLine(static_cast<int>(2 * (h / 1311))));
-      if (!ctx.FlushFile()) return WalkEnd::WriteFailed;
-    }
-    for (uint32_t k = 0; k < 7; ++k) {
-      ctx.SetPid(h, h ^ tsv ^ k);
-      ctx.ShinyPidFilter();
-    }
-    if (ctx.failed()) return WalkEnd::WriteFailed;
-    if ((h & 0x7F) == 0) progress.Advance(h - firstHigh + 1, total);
-  }
-  if (!ctx.FlushFile()) return WalkEnd::WriteFailed;
-  progress.Advance(total, total);
-  return WalkEnd::Done;
+  ShinyWalker walker(tid, sid, filter, out, memo, progress, firstHigh, lastHigh);
+  return walker.Run();
 }
 
 WalkEnd RestrictedWalk(const rng::strShinyFilter& filter, ByteOut& out, rng::LineSink& memo, rng::Progress& progress,
                        uint32_t firstSeed, uint32_t lastSeed) {
-  ShinySearchContext ctx(filter, out);
+  ShinySearchContext ctx(filter);
   const uint64_t total = lastSeed >= firstSeed ? lastSeed - firstSeed + 1 : 0;
+  // Writes the buffered lines; false when they could not all be written.
+  const auto writeOut = [&] {
+    const bool ok = ctx.size() == 0 || out.Write(ctx.data(), ctx.size());
+    ctx.Clear();
+    return ok;
+  };
   for (uint32_t i = firstSeed; i <= lastSeed; ++i) {
     if ((i & 0xFF) == 0) {
-      if (progress.Stopped()) return ctx.FlushFile() ? WalkEnd::Stopped : WalkEnd::WriteFailed;
+      if (progress.Stopped()) return writeOut() && out.Flush() ? WalkEnd::Stopped : WalkEnd::WriteFailed;
       progress.Advance(i - firstSeed + 1, total);
     }
     if (i % 1311 == 0) {
       memo.Line(RestrictedProgressLine(static_cast<int>(2 * (i / 1311 + 1))));
-      if (!ctx.FlushFile()) return WalkEnd::WriteFailed;
+      if (!writeOut() || !out.Flush()) return WalkEnd::WriteFailed;
     }
     ctx.SetRestrictedSeed(i);
     ctx.ShinyPidFilter();
-    if (ctx.failed()) return WalkEnd::WriteFailed;
+    if (ctx.size() >= kWriteAt && !writeOut()) return WalkEnd::WriteFailed;
   }
-  if (!ctx.FlushFile()) return WalkEnd::WriteFailed;
+  if (!writeOut() || !out.Flush()) return WalkEnd::WriteFailed;
   progress.Advance(total, total);
   return WalkEnd::Done;
 }

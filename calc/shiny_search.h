@@ -1,21 +1,17 @@
 // The shiny PID search and the Restricted PID search: every creature of a trainer's shiny PIDs
 // (or of the Restricted origin seeds) that passes the filters, one CSV line each.
 //
-// The bytes go out through ByteOut in large blocks: lines are formatted into one buffer with the
+// The bytes go out through ByteOut in large blocks: lines are formatted into a buffer with the
 // constant texts encoded to code page 932 once, and every line ends in CR LF.
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <bitset>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "core/rng.h"
 #include "core/seed_recovery.h"
@@ -45,11 +41,11 @@ std::string RestrictedProgressLine(int count);
 enum class WalkEnd { Done, Stopped, WriteFailed };
 
 // The search context: the current PID and its halves, the Restricted flag and seed, the current
-// IVs and hidden power, and the output with its line buffer. The walks drive it one PID at a time.
+// IVs and hidden power, and the lines formatted so far. The walks drive it one PID at a time and
+// hand its lines to the output.
 class ShinySearchContext {
  public:
-  ShinySearchContext(const rng::strShinyFilter& filter, ByteOut& out);
-  ~ShinySearchContext();
+  explicit ShinySearchContext(const rng::strShinyFilter& filter);
   ShinySearchContext(const ShinySearchContext&) = delete;
   ShinySearchContext& operator=(const ShinySearchContext&) = delete;
 
@@ -64,20 +60,30 @@ class ShinySearchContext {
   // order; the lines of each pattern test that passes ShinyIvFilter and whose switch is on.
   void ShinySeedScan();
 
-  // Hands the buffered lines to the output; false once any write has failed.
-  bool Drain();
-  // Drain(), waits until every byte went through ByteOut::Write, then ByteOut::Flush().
-  bool FlushFile();
-  bool failed() const { return failed_.load(std::memory_order_relaxed); }
+  // The lines formatted since the last Clear(), in code page 932 with CR LF.
+  const char* data() const { return buffer_.get(); }
+  size_t size() const { return used_; }
+  void Clear() { used_ = 0; }
 
  private:
   enum class Ending;
-  // Tests an IV word and its hidden power against the filter, and keeps both for the line writer.
-  bool ShinyIvFilter(uint32_t ivWord);
+  // The IV half of one call (15 bits of its seed's output) as the pattern tests use it, with its
+  // shares of the hidden-power key as the first and as the second half of an IV word.
+  struct CallIvs {
+    uint32_t half, keyAsFirst, keyAsSecond;
+  };
+  static CallIvs IvsOfCall(uint32_t seed);
+  // Tests the IV word of two calls and its hidden power against the filter, and keeps both for
+  // the line writer.
+  bool ShinyIvFilter(const CallIvs& first, const CallIvs& second);
   void ScanNormal();
   void ScanReversed(uint32_t origin, uint32_t s2);  // s2: the seed of call 2
-  void Test(uint32_t firstSeed, uint32_t secondSeed, int patternId, Ending ending, uint32_t origin);
-  void WriteLine(Ending ending, uint32_t origin);
+  // The tests and the line writer move `p`, the end of the lines in the buffer: the lines of a
+  // seed go to Room() and end at Done().
+  void Test(const CallIvs& first, const CallIvs& second, int patternId, Ending ending, uint32_t origin, char*& p);
+  void WriteLine(Ending ending, uint32_t origin, char*& p);
+  char* Room();  // the end of the lines, with room for five more
+  void Done(const char* p) { used_ = static_cast<size_t>(p - buffer_.get()); }
 
   // Filter, resolved once: -1 any, -2 a text that matches nothing, else the index or bit.
   int nature_, ability_;
@@ -88,8 +94,8 @@ class ShinySearchContext {
   // (Spe, SpA, SpD), and by the hidden-power key (the low two bits of all six IVs).
   std::bitset<0x8000> firstPass_, secondPass_;
   std::bitset<0x1000> mezapaPass_;
+  bool everyIvPasses_ = false;  // all three tables full: the IV filter passes every word
 
-  ByteOut& out_;
   const rng::RecoveryTable& back_;     // seeds whose previous seed has a given output
   const rng::RecoveryTable& forward_;  // seeds whose next seed has a given output
   rng::LowHalves found_;               // the look-up at hand, reused
@@ -107,26 +113,21 @@ class ShinySearchContext {
   size_t pidColumnsSize_ = 0;
   bool pidColumnsReady_ = false;
 
-  // Lines are formatted into one buffer while a writer thread, started once a buffer fills,
-  // hands the other to ByteOut::Write, so formatting and writing overlap.
-  void WaitIdle();
-  void WriterLoop();
-  std::unique_ptr<char[]> buffers_[2];
-  char* buffer_;  // the one being filled
+  // The formatted lines; the buffer grows when the lines of one more seed might not fit.
+  std::unique_ptr<char[]> buffer_;
+  size_t capacity_ = 0;
   size_t used_ = 0;
-  std::thread writer_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  const char* pending_ = nullptr;  // a full buffer waiting for the writer
-  size_t pendingSize_ = 0;
-  bool quit_ = false;
-  std::atomic<bool> failed_{false};
 };
 
 // The shiny walk for the ID pair (both 0..65535): the high halves from `firstHigh` to `lastHigh`
 // (1 to 65535 for the whole search), seven PIDs each. The progress lines go to `memo` at every
 // high half that is a multiple of 1311, with the count of the whole walk at that point, and the
-// output is flushed there. `progress` is asked for a stop once per high half.
+// output is flushed there. `progress` is asked for a stop once per high half; the output then
+// holds exactly the lines of the high halves before it.
+//
+// Two threads format stretches of high halves by turns, and each writes its own stretches, in
+// walk order, while the other formats; `out`, `memo` and `progress` are called from either
+// thread, one call at a time.
 WalkEnd ShinyWalk(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, ByteOut& out, rng::LineSink& memo,
                   rng::Progress& progress, uint32_t firstHigh = 1, uint32_t lastHigh = 0xFFFF);
 

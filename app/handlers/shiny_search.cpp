@@ -44,9 +44,13 @@ class CsvFile : public calc::ByteOut {
     if (file_) std::fclose(file_);
   }
 
+  // The walks hand over their lines in blocks of up to a few megabytes: each goes to the system
+  // in one call, without passing through the stream's own buffer.
   bool Create(const char* name) {
     file_ = std::fopen(name, "wb");
-    return file_ != nullptr;
+    if (file_ == nullptr) return false;
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    return true;
   }
   bool Write(const char* data, size_t size) override { return std::fwrite(data, 1, size, file_) == size; }
   bool Flush() override { return std::fflush(file_) == 0; }
