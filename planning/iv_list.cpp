@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -205,12 +206,18 @@ class Counter {
 // The longest row: 10 digits, "回目,", 18 bytes of IVs, 11 of nature, 14 of hidden power, 5 of
 // ability and gender value, a shiny mark of a negative value (",★-2147483648") and CR LF.
 constexpr size_t kMaxRow = 10 + 5 + 18 + 11 + 14 + 5 + 14 + 2;
-// A row is copied to the filter file with this fixed size, whatever its length.
-constexpr size_t kRowCopy = 80;
-static_assert(kMaxRow <= kRowCopy);
-// Room behind the last row: the fixed-size copies of a row read and write beyond its end.
+// The shortest row: 5 digits, "回目,", the cells, and the blank and CR LF of a row that is not
+// shiny.
+constexpr size_t kMinRow = 5 + 5 + 18 + 11 + 14 + 5 + 1 + 2;
+// Room behind the last row: the fixed-size copies of a row's cells write beyond its end.
 constexpr size_t kSlack = 128;
-static_assert(kRowCopy + 24 <= kSlack);
+
+// Copies a row of kMinRow to kMaxRow bytes, exactly, with two fixed-size moves that overlap.
+inline void CopyRow(char* dst, const char* src, size_t size) {
+  static_assert(kMinRow >= 48 && kMaxRow <= 48 + 32);
+  std::memcpy(dst, src, 48);
+  std::memcpy(dst + size - 32, src + size - 32, 32);
+}
 
 // Formats one row at p; returns its end. Cells are copied with fixed sizes that may run past
 // them; each next cell, or the slack behind the last row, takes the excess.
@@ -245,118 +252,42 @@ static_assert(kRowCopy + 24 <= kSlack);
   return p;
 }
 
-// A thread that writes formatted rows to their files in the order they come, so that the next
-// rows are formatted while the system copies the last ones.
-class WriteBehind {
- public:
-  struct Job {
-    ListFile* file = nullptr;
-    const char* data = nullptr;
-    size_t size = 0;
-    bool* failed = nullptr;      // the file's: set when a write fails; later writes are skipped
-    int* filePending = nullptr;  // both counters are decremented when the job is done
-    int* dataPending = nullptr;
-  };
-
-  WriteBehind() : thread_([this] { Run(); }) {}
-  ~WriteBehind() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      quit_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
-  }
-
-  void Submit(const Job& job) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      ++*job.filePending;
-      ++*job.dataPending;
-      jobs_.push_back(job);
-    }
-    wake_.notify_all();
-  }
-  // Waits until no job counted in `pending` is left.
-  void Wait(const int& pending) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [&] { return pending == 0; });
-  }
-  bool Read(const bool& flag) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return flag;
-  }
-
- private:
-  void Run() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-      wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;
-      const Job job = jobs_.front();
-      jobs_.pop_front();
-      const bool skip = *job.failed;
-      lock.unlock();
-      const bool ok = skip || job.file->Write(job.data, job.size);
-      lock.lock();
-      if (!ok) *job.failed = true;
-      --*job.filePending;
-      --*job.dataPending;
-      done_.notify_all();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_, done_;
-  std::deque<Job> jobs_;
-  bool quit_ = false;
-  std::thread thread_;  // last: starts once the members above exist
-};
-
-// Formatted rows of one block, written from memory that stays untouched until the write is done.
+// Formatted rows of one block, in a buffer kept for the whole click: its pages are mapped once,
+// and the rows written from it are still in the cache of the core that formatted them.
 struct Chunk {
-  explicit Chunk(size_t capacity) : data(new char[capacity]) {}
+  explicit Chunk(size_t capacity) : data(std::make_unique_for_overwrite<char[]>(capacity)) {}
   std::unique_ptr<char[]> data;
   size_t size = 0;
-  int pending = 0;  // writes under way (guarded by the write-behind lock)
 };
 
-// One file being written, through the write-behind thread.
+// One file being written, each piece with one write; after a failed write the later ones are
+// skipped.
 class OutFile {
  public:
-  OutFile(std::unique_ptr<ListFile> file, WriteBehind& writer) : file_(std::move(file)), writer_(writer) {}
+  explicit OutFile(std::unique_ptr<ListFile> file) : file_(std::move(file)) {}
   ~OutFile() { Close(); }
 
   // A header or separator.
-  void Put(std::string_view bytes) {
-    writer_.Wait(text_.pending);
-    text_.data.reset(new char[bytes.size()]);
-    std::memcpy(text_.data.get(), bytes.data(), bytes.size());
-    text_.size = bytes.size();
-    Write(text_);
-  }
-  void Write(Chunk& chunk) {
-    if (chunk.size > 0)
-      writer_.Submit({file_.get(), chunk.data.get(), chunk.size, &failed_, &pending_, &chunk.pending});
-  }
-  // Whether a write has failed so far (without waiting for those under way).
-  bool failed() { return writer_.Read(failed_); }
-  // Waits for the writes and closes; false when anything written to this file was lost.
+  void Put(std::string_view bytes) { Write(bytes.data(), bytes.size()); }
+  void Write(const Chunk& chunk) { Write(chunk.data.get(), chunk.size); }
+  // Whether a write has failed so far.
+  bool failed() const { return failed_; }
+  // Closes; false when anything written to this file was lost.
   bool Close() {
-    if (!file_) return !failed_;
-    writer_.Wait(pending_);
-    const bool closed = file_->Close();
-    file_.reset();
-    failed_ = failed_ || !closed;
+    if (file_) {
+      failed_ = !file_->Close() || failed_;
+      file_.reset();
+    }
     return !failed_;
   }
 
  private:
+  void Write(const char* data, size_t size) {
+    if (!failed_ && size > 0) failed_ = !file_->Write(data, size);
+  }
+
   std::unique_ptr<ListFile> file_;
-  WriteBehind& writer_;
-  Chunk text_{0};
-  bool failed_ = false;  // guarded by the write-behind lock while writes are under way
-  int pending_ = 0;      // likewise
+  bool failed_ = false;
 };
 
 // Runs one task at a time on a thread of its own.
@@ -440,17 +371,29 @@ class BlockMaker {
     const uint32_t idPair = filter_.idPair;
     char* pos = list.data.get();
     char* kept = filt ? filt->data.get() : nullptr;
+    // Every row is copied to the filter buffer, and the filter file keeps it by moving on past it:
+    // whether a row passes is as hard to predict as the rows themselves. A row is copied once the
+    // next one is formatted: read back at once, it would wait for its cells' stores to land.
+    const char* last = nullptr;  // the row formatted before, not yet copied
+    size_t lastSize = 0, lastKept = 0;
     for (uint32_t p = 0; p < frames; ++p) {
       const Creature c = Frame<G>(p, syncNature);
       char* row = pos;
       pos = FormatRow(row, tables_, counter, c.pid, c.natureIndex, c.ivWord, idPair);
       counter.Increment();
       if (kept) {
-        // Every row is copied (a fixed size, within the slack), and the filter file keeps it by
-        // moving on past it: whether a row passes is as hard to predict as the rows themselves.
-        std::memcpy(kept, row, kRowCopy);
-        kept += filter_.Passes(c.pid, c.natureIndex, c.ivWord) ? pos - row : 0;
+        if (last) {
+          CopyRow(kept, last, lastSize);
+          kept += lastKept;
+        }
+        last = row;
+        lastSize = static_cast<size_t>(pos - row);
+        lastKept = filter_.Passes(c.pid, c.natureIndex, c.ivWord) ? lastSize : 0;
       }
+    }
+    if (last) {
+      CopyRow(kept, last, lastSize);
+      kept += lastKept;
     }
     list.size = static_cast<size_t>(pos - list.data.get());
     if (filt) filt->size = static_cast<size_t>(kept - filt->data.get());
@@ -587,22 +530,51 @@ std::string ShinyMark(int32_t idPair, uint32_t pid) {
   return v <= 7 ? ",★" + std::to_string(v) : " ";
 }
 
+// Block n of a list is formatted by thread n % 2 into buffers of its own; that thread then waits
+// for its turn, when every earlier block has been written, and writes the block itself while the
+// other thread formats the next one. So the bytes reach the files from the cache of the core that
+// formatted them, in file order. Two blocks make a round: a poll for a stop before it, a progress
+// report after it.
 struct IvListWriter::Impl {
   const ListSettings& settings;
   ListFolder& folder;
   rng::Progress& progress;
   const uint64_t totalRows;
-  const uint32_t block;  // frames per block; two blocks are formatted at once, one on the helper
-  const rng::LcgStep blockCalls;
+  const uint32_t block;
   uint64_t done = 0;
   RowFilter filter;
   RowTables tables;
   std::string plainHeader, separator;
-  BlockMaker makers[2];
-  // Two sets of chunks, one being written while the other is filled: [set][maker].
-  std::vector<Chunk> lists, kept;
-  WriteBehind writeBehind;
+
+  // What one thread formats with: its window and its buffers, reused for every block.
+  struct Lane {
+    Lane(uint32_t block, uint32_t margin, const RowTables& tables, const RowFilter& filter)
+        : maker(block, margin, tables, filter), list(Capacity(block)), kept(Capacity(block)) {}
+    static size_t Capacity(uint32_t block) { return size_t{block} * kMaxRow + kSlack; }
+    BlockMaker maker;
+    Chunk list, kept;
+  };
+  Lane lanes[2];
   Helper helper;
+
+  // One list being written by the two threads.
+  struct Run {
+    Run(uint32_t base, uint32_t syncNature, uint32_t count, uint32_t blocks, OutFile& list, OutFile* filt)
+        : base(base), syncNature(syncNature), count(count), blocks(blocks), list(list), filt(filt) {}
+    const uint32_t base;  // the base of frame 0
+    const uint32_t syncNature;
+    const uint32_t count;
+    const uint32_t blocks;
+    OutFile& list;
+    OutFile* const filt;
+    // The block written next, or kOver once the list has ended before its last block (a stop, a
+    // failure, an exception).
+    std::atomic<uint32_t> turn{0};
+    ListEnd end = ListEnd::Done;  // how, when it was a stop or a failure
+    std::mutex errorMutex;
+    std::exception_ptr error;
+  };
+  static constexpr uint32_t kOver = UINT32_MAX;
 
   Impl(const ListSettings& s, ListFolder& f, rng::Progress& p, uint64_t total, WindowShape shape)
       : settings(s),
@@ -610,59 +582,96 @@ struct IvListWriter::Impl {
         progress(p),
         totalRows(total),
         block(std::max<uint32_t>(shape.block, 1)),
-        blockCalls(Calls(block)),
         filter(s.filter),
         plainHeader(rng::ToCp932Crlf(kPlainHeader)),
         separator(rng::ToCp932Crlf(kSeparator)),
-        makers{BlockMaker(block, std::max<uint32_t>(shape.margin, 8), tables, filter),
-               BlockMaker(block, std::max<uint32_t>(shape.margin, 8), tables, filter)} {
-    const size_t capacity = size_t{block} * kMaxRow + kSlack;
-    for (int i = 0; i < 4; ++i) {
-      lists.emplace_back(capacity);
-      kept.emplace_back(capacity);
-    }
-  }
+        lanes{Lane(block, std::max<uint32_t>(shape.margin, 8), tables, filter),
+              Lane(block, std::max<uint32_t>(shape.margin, 8), tables, filter)} {}
 
-  // Writes the rows of one list: to `list`, and those that pass the filter to `filt`. Every
-  // round formats two blocks at once (one on the helper thread), hands them to the write-behind
-  // thread, and polls for a stop.
+  // Writes the rows of one list: to `list`, and those that pass the filter to `filt`.
   template <Gen G>
   ListEnd Rows(uint32_t base, uint32_t syncNature, OutFile& list, OutFile* filt) {
     const uint32_t count = settings.count > 0 ? static_cast<uint32_t>(settings.count) : 0;
-    int set = 0;
-    for (uint32_t first = 0; first < count; set ^= 1) {
-      if (progress.Stopped()) return ListEnd::Stopped;
-      const uint32_t frames0 = std::min(block, count - first);
-      const uint32_t frames1 = std::min(block, count - first - frames0);
-      Chunk* l = &lists[static_cast<size_t>(2 * set)];
-      Chunk* k = &kept[static_cast<size_t>(2 * set)];
-      for (int i = 0; i < 2; ++i) {  // the chunks of this set, written two rounds ago
-        writeBehind.Wait(l[i].pending);
-        writeBehind.Wait(k[i].pending);
-      }
-      const uint32_t base1 = blockCalls(base);
-      if (frames1 > 0)
-        helper.Start([&, base1] {
-          makers[1].Make<G>(base1, first + frames0, frames1, syncNature, l[1], filt ? &k[1] : nullptr);
-        });
-      makers[0].Make<G>(base, first, frames0, syncNature, l[0], filt ? &k[0] : nullptr);
-      if (frames1 > 0) helper.Wait();
-      for (int i = 0; i < (frames1 > 0 ? 2 : 1); ++i) {
-        list.Write(l[i]);
-        if (filt) filt->Write(k[i]);
-      }
-      if (list.failed() || (filt && filt->failed())) return ListEnd::WriteFailed;
-      base = blockCalls(base1);
-      first += frames0 + frames1;
-      done += frames0 + frames1;
-      progress.Advance(done, totalRows);
+    Run run(base, syncNature, count, count / block + (count % block != 0), list, filt);
+    if (run.blocks > 1) {
+      helper.Start([this, &run] { Work<G>(run, 1); });
+      Work<G>(run, 0);
+      helper.Wait();
+    } else {
+      Work<G>(run, 0);
     }
-    return ListEnd::Done;
+    if (run.error) std::rethrow_exception(run.error);
+    return run.end;
+  }
+
+  // Formats and writes the blocks `thread`, `thread` + 2, ... until the list ends.
+  template <Gen G>
+  void Work(Run& run, uint32_t thread) {
+    try {
+      Lane& lane = lanes[thread];
+      const rng::LcgStep oneBlock = Calls(block);
+      const rng::LcgStep twoBlocks = oneBlock.After(oneBlock);  // from one block of this thread to its next
+      uint32_t base = thread == 0 ? run.base : oneBlock(run.base);
+      for (uint32_t n = thread; n < run.blocks; n += 2, base = twoBlocks(base)) {
+        const uint32_t first = n * block;  // below count, so no overflow
+        const uint32_t frames = std::min(block, run.count - first);
+        lane.maker.Make<G>(base, first, frames, run.syncNature, lane.list, run.filt ? &lane.kept : nullptr);
+        if (!WaitForTurn(run, n)) return;
+        const bool goOn = Commit(run, lane, n, frames);
+        PassTurn(run, n, goOn);
+        if (!goOn) return;
+      }
+    } catch (...) {
+      Abandon(run, std::current_exception());
+    }
+  }
+
+  // Writes formatted block n, with the poll before a round and the report after it; false when
+  // the list ends here, with run.end saying how.
+  bool Commit(Run& run, const Lane& lane, uint32_t n, uint32_t frames) {
+    if (n % 2 == 0 && progress.Stopped()) {
+      run.end = ListEnd::Stopped;
+      return false;
+    }
+    run.list.Write(lane.list);
+    if (run.filt) run.filt->Write(lane.kept);
+    if (run.list.failed() || (run.filt && run.filt->failed())) {
+      run.end = ListEnd::WriteFailed;
+      return false;
+    }
+    done += frames;
+    if (n % 2 == 1 || n + 1 == run.blocks) progress.Advance(done, totalRows);
+    return true;
+  }
+
+  // Waits until block n is the next to be written; false when the list has ended instead.
+  static bool WaitForTurn(Run& run, uint32_t n) {
+    for (uint32_t t = run.turn.load(std::memory_order_acquire); t != n; t = run.turn.load(std::memory_order_acquire)) {
+      if (t == kOver) return false;
+      run.turn.wait(t, std::memory_order_acquire);
+    }
+    return true;
+  }
+  // Block n is written: the next one's turn, or the end of the list; an end that the other
+  // thread has set meanwhile stays.
+  static void PassTurn(Run& run, uint32_t n, bool goOn) {
+    uint32_t expected = n;
+    run.turn.compare_exchange_strong(expected, goOn ? n + 1 : kOver, std::memory_order_release,
+                                     std::memory_order_relaxed);
+    run.turn.notify_all();
+  }
+  static void Abandon(Run& run, std::exception_ptr error) {
+    {
+      std::lock_guard<std::mutex> lock(run.errorMutex);
+      if (!run.error) run.error = std::move(error);
+    }
+    run.turn.store(kOver, std::memory_order_release);
+    run.turn.notify_all();
   }
 
   std::unique_ptr<OutFile> Open(std::string_view name) {
     std::unique_ptr<ListFile> f = folder.Create(name);
-    return f ? std::make_unique<OutFile>(std::move(f), writeBehind) : nullptr;
+    return f ? std::make_unique<OutFile>(std::move(f)) : nullptr;
   }
 
   // Closes the files of a writer that ended with `end`; a lost write turns any end into WriteFailed.

@@ -5,8 +5,8 @@
 // Frame f starts f calls after the starting seed; its creature reads the outputs of the calls
 // after that base. Consecutive frames share all but one of their calls, so the outputs are
 // computed once each, in blocks, and every frame reads them from there; rows are formatted
-// straight into large code-page-932 buffers, two blocks at a time on two threads, and a third
-// thread writes them to the files in large writes while the next blocks are formatted.
+// straight into large code-page-932 buffers by two threads, each taking every other block and
+// writing it to the files itself, in file order, while the other formats the next.
 #pragma once
 
 #include <cstddef>
@@ -55,10 +55,11 @@ struct ListSettings {
   rng::strShinyFilter filter;
 };
 
-// The frames formatted per block (two blocks at a time, on two threads, between two polls for a
-// stop) and the calls kept beyond a block for the nature searches that run past it; a search that
-// runs past those too steps on from the last one. Tests use small shapes to cross every border
-// often.
+// The frames per block, formatted by one thread into buffers of its own and written by it (the two
+// threads take the blocks in turn; a poll for a stop before every second block, a progress report
+// after it), and the calls kept beyond a block for the nature searches that run past it; a search
+// that runs past those too steps on from the last one. Tests use small shapes to cross every
+// border often.
 struct WindowShape {
   uint32_t block = 32768;
   uint32_t margin = 4096;
