@@ -475,9 +475,13 @@ class ShinyWalker {
     }
     return true;
   }
-  // Stretch n is written: the next one's turn, or the end of the walk.
+  // Stretch n is written: the next one's turn, or the end of the walk. An end that the other
+  // thread has set meanwhile (it failed while formatting) stays: overwriting it would leave this
+  // thread waiting for a stretch that nobody writes.
   void PassTurn(uint32_t n, bool goOn) {
-    turn_.store(goOn ? n + 1 : kOver, std::memory_order_release);
+    uint32_t expected = n;
+    turn_.compare_exchange_strong(expected, goOn ? n + 1 : kOver, std::memory_order_release,
+                                  std::memory_order_relaxed);
     turn_.notify_all();
   }
   void Abandon(std::exception_ptr error) {
