@@ -273,9 +273,10 @@ TEST(ShinyWalk, RestrictedOriginInTheShinyWalk) {
   const uint32_t seed = 0x1234;
   const uint32_t high = PrngNext(seed) >> 16, low = PrngNext(PrngNext(seed)) >> 16;
   const uint16_t tid = static_cast<uint16_t>(high ^ low);
-  Oracle oracle(OpenFilter());
+  const rng::strShinyFilter filter = OpenFilter();
+  Oracle oracle(filter);
   oracle.ShinyWalk(tid, 0, high, high);
-  const WalkRun run = Product(OpenFilter(), tid, 0, high, high);
+  const WalkRun run = Product(filter, tid, 0, high, high);
   EXPECT_TRUE(SameBytes(run.out, oracle.out));
   EXPECT_EQ(Count(run.out, ", Uncommon GBA Event,Restricted\r\n"), 1u);
   EXPECT_EQ(Count(run.out, ", Rare GBA Event,Restricted\r\n"), 3u);
