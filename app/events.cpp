@@ -49,7 +49,7 @@ const EventSpec kEvents[] = {
     {"Button19", C, "Button19Click", Button19Click, false},
     {"Button16", C, "Button16Click", Button16Click, true},
     {"ListGetSID", C, "ListGetSIDClick", ListGetSIDClick, false},
-    {"Button14", C, "Button14Click", Button14Click, false},
+    {"Button14", C, "Button14Click", Button14Click, true},
     // "gomi" tab
     {"Button10", C, "Button10Click", Button10Click, false},
     {"Button11", C, "Button11Click", Button11Click, false},

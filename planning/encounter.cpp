@@ -23,8 +23,11 @@ constexpr uint32_t kEarlyChecks = 7;
 
 }  // namespace
 
+// How often a long run asks whether to stop: every 2^22 checks (a few milliseconds).
+constexpr uint64_t kPollMask = (uint64_t{1} << 22) - 1;
+
 EncounterPlan PlanEncounterChecks(uint32_t seed, uint32_t target, const EncounterSettings& settings,
-                                  rng::LineSink& out) {
+                                  rng::LineSink& out, rng::Progress* progress) {
   char buf[320];
   if (target >= settings.party) {
     std::snprintf(buf, sizeof buf,
@@ -45,6 +48,10 @@ EncounterPlan PlanEncounterChecks(uint32_t seed, uint32_t target, const Encounte
     return Roll(seed);
   };
   while (position < target) {
+    if ((checks & kPollMask) == kPollMask && progress) {
+      if (progress->Stopped()) return {target, checks, position, true};
+      progress->Advance(position, target);
+    }
     ++checks;
     uint32_t r = draw();
     bool open;

@@ -31,6 +31,7 @@ struct EncounterPlan {
   uint32_t target;    // after the party-size adjustment
   uint64_t checks;    // encounter checks simulated
   uint64_t position;  // calls consumed; equals target unless the last check passed it
+  bool stopped = false;  // the run was stopped before it reached the target
   bool exact() const { return position == target; }
 };
 
@@ -40,7 +41,9 @@ constexpr uint32_t Roll(uint32_t seed) { return (seed >> 16) / 656u; }
 // Simulates encounter checks from `seed` until `target` (after the party adjustment) is reached
 // or passed, and writes the adjustment line (when the target is at least the party size) and
 // the result line. Positions are counted in 64 bits, so a target close to 2^32 cannot wrap.
+// A target near 2^32 takes seconds: `progress`, when given, hears how far the run is and may stop
+// it, in which case no result line is written.
 EncounterPlan PlanEncounterChecks(uint32_t seed, uint32_t target, const EncounterSettings& settings,
-                                  rng::LineSink& out);
+                                  rng::LineSink& out, rng::Progress* progress = nullptr);
 
 }  // namespace planning

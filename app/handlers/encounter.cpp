@@ -1,5 +1,6 @@
 #include "app/handlers/encounter.h"
 
+#include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/readers.h"
 #include "planning/encounter.h"
@@ -22,7 +23,8 @@ void PlanEncounterChecks(Form& f, uint32_t seed, uint32_t target) {
   s.terrain = *terrain;
   s.party = static_cast<uint32_t>(ReadInt(f.Text("ListEncounttemoti")));
   MemoSink sink(f, "ListMemo");
-  planning::PlanEncounterChecks(seed, target, s, sink);
+  FormProgress progress(f);
+  if (planning::PlanEncounterChecks(seed, target, s, sink, &progress).stopped) f.MemoAppend("ListMemo", kStopped);
 }
 
 }  // namespace

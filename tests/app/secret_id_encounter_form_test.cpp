@@ -100,5 +100,15 @@ TEST(EncounterForm, PickedTerrainIsUsed) {
             "乱数が目標を飛び越えてしまいます。値を小さめに設定して歩数で調整してみてください : 判定1回　乱数位置5");
 }
 
+TEST(EncounterForm, StopEndsTheRunWithTheStoppedLine) {
+  HeadlessForm form;
+  form.Preset("ListEncountTarget", "0xFFFFFFFF");
+  form.stopRequested = [] { return true; };
+  form.Click("Button14");
+  const auto lines = form.MemoLines("ListMemo");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "処理を中断しました。");
+}
+
 }  // namespace
 }  // namespace app

@@ -166,6 +166,25 @@ TEST(Encounter, HugeTargetCountsPastTwoToThe32WithoutWrapping) {
   EXPECT_NE(out.lines[1].find("乱数位置4294967297"), std::string::npos);
 }
 
+TEST(Encounter, AStoppedRunWritesNoResultLine) {
+  // Stops at the second question; progress is reported at the first.
+  struct StopSecond : rng::Progress {
+    mutable int asked = 0;
+    uint64_t lastDone = 0;
+    bool Stopped() const override { return ++asked == 2; }
+    void Advance(uint64_t done, uint64_t) override { lastDone = done; }
+  } progress;
+  EncounterSettings s;
+  Lines out;
+  const EncounterPlan p = PlanEncounterChecks(0, 0xFFFFFFFFu, s, out, &progress);
+  EXPECT_TRUE(p.stopped);
+  EXPECT_EQ(progress.asked, 2);
+  EXPECT_GT(progress.lastDone, 0u);
+  EXPECT_LT(p.position, 0xFFFFFFFFull);
+  ASSERT_EQ(out.lines.size(), 1u);  // the adjustment line only
+  EXPECT_EQ(out.lines[0].rfind("目標回数は-1 回", 0), 0u);
+}
+
 TEST(Encounter, TerrainTexts) {
   EXPECT_EQ(TerrainFromText("草むら・ダンジョン"), Terrain::Grass);
   EXPECT_EQ(TerrainFromText("なみのり"), Terrain::Surfing);
