@@ -4,15 +4,19 @@
 
 namespace app {
 
-rng::Ivs ReadPidTabIvs(const Form& f) {
+rng::Ivs ReadIvFields(const Form& f, const std::array<std::string_view, 6>& fields) {
   rng::Ivs ivs;
-  ivs.hp = ReadInt(f.Text("GIVHP"));
-  ivs.atk = ReadInt(f.Text("GIVAtk"));
-  ivs.def = ReadInt(f.Text("GIVDef"));
-  ivs.spe = ReadInt(f.Text("GIVAgi"));
-  ivs.spa = ReadInt(f.Text("GIVSAtk"));
-  ivs.spd = ReadInt(f.Text("GIVSDef"));
+  ivs.hp = ReadInt(f.Text(fields[0]));
+  ivs.atk = ReadInt(f.Text(fields[1]));
+  ivs.def = ReadInt(f.Text(fields[2]));
+  ivs.spe = ReadInt(f.Text(fields[3]));
+  ivs.spa = ReadInt(f.Text(fields[4]));
+  ivs.spd = ReadInt(f.Text(fields[5]));
   return ivs;
+}
+
+rng::Ivs ReadPidTabIvs(const Form& f) {
+  return ReadIvFields(f, {"GIVHP", "GIVAtk", "GIVDef", "GIVAgi", "GIVSAtk", "GIVSDef"});
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // the reading of the "pid" tab's six IV fields.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -27,8 +28,10 @@ class FormProgress : public rng::Progress {
   Form& form_;
 };
 
-// The six IV fields of the "pid" tab with the strict integer rule, in the order HP, 攻撃, 防御,
-// 素早, 特攻, 特防 (the first field that is no integer raises the conversion error).
+// Six IV fields named in packing order (HP, 攻撃, 防御, 素早, 特攻, 特防), read in that order with the
+// strict integer rule (the first field that is no integer raises the conversion error).
+rng::Ivs ReadIvFields(const Form& f, const std::array<std::string_view, 6>& fields);
+// The six IV fields of the "pid" tab.
 rng::Ivs ReadPidTabIvs(const Form& f);
 
 }  // namespace app

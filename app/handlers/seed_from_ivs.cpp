@@ -2,19 +2,14 @@
 
 #include "app/readers.h"
 #include "core/rng.h"
+#include "app/handlers/common.h"
 #include "planning/seed_from_ivs.h"
 
 namespace app {
 
 void Button19Click(Context& ctx) {
   Form& f = ctx.form;
-  rng::Ivs ivs;
-  ivs.hp = ReadInt(f.Text("ListHP"));
-  ivs.atk = ReadInt(f.Text("ListAtk"));
-  ivs.def = ReadInt(f.Text("ListDef"));
-  ivs.spe = ReadInt(f.Text("ListAgi"));
-  ivs.spa = ReadInt(f.Text("ListSAtk"));
-  ivs.spd = ReadInt(f.Text("ListSDef"));
+  const rng::Ivs ivs = ReadIvFields(f, {"ListHP", "ListAtk", "ListDef", "ListAgi", "ListSAtk", "ListSDef"});
   const uint32_t word = rng::PackIvs(ivs);
   const int32_t nature = f.ItemIndex("ListIVNature");
   f.MemoAppend("ListMemo", planning::SeedSearchHeader(word, nature));
