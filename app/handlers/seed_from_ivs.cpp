@@ -1,6 +1,5 @@
 #include "app/handlers/list_tab.h"
 
-#include "app/readers.h"
 #include "core/rng.h"
 #include "app/handlers/common.h"
 #include "planning/seed_from_ivs.h"
