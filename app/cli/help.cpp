@@ -241,7 +241,9 @@ Doc ToolDoc(const CliTool& tool) {
   Doc doc;
   doc.synopsis = "rngcalc " + std::string(tool.name) + (tool.takesFiles ? " [options] [FILE...]" : " [options]");
   const ControlSpec* button = FindControl(tool.control);
-  std::string about = std::string(tool.summary) + ". Runs as the button " +
+  std::string about = std::string(tool.summary);
+  if (!about.empty() && about[0] >= 'a' && about[0] <= 'z') about[0] = static_cast<char>(about[0] - 'a' + 'A');
+  about += ". Runs as the button " +
                       Quoted(button ? button->caption : tool.control) + " (" + std::string(tool.control) +
                       ") on the \"" + TabOf(tool.control) + "\" tab would, on the controls' start-up values and the "
                       "options' settings.";
