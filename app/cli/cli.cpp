@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/help.h"
 #include "app/cli/tools.h"
 #include "app/control_table.h"
 #include "app/headless_form.h"
@@ -40,38 +41,19 @@ struct UsageError {
   std::string message;
 };
 
-void PrintToolHelp(std::ostream& out, const CliTool& tool) {
-  out << "rngcalc " << tool.name << (tool.takesFiles ? " [options] [FILE...]" : " [options]") << "\n  "
-      << tool.summary << " (the \"" << tool.control << "\" button)\n  reads:";
-  for (std::string_view r : tool.reads) out << ' ' << r;
-  out << '\n';
-}
-
 }  // namespace
 
 std::span<const CliTool* const> CliTools() { return kTools; }
-
-void PrintUsage(std::ostream& out) {
-  out << "usage: rngcalc                 open the window\n"
-         "       rngcalc TOOL [--set NAME=TEXT]... [--check NAME]... [--uncheck NAME]... [--yes] [--] [FILE...]\n"
-         "       rngcalc [TOOL] --help\n"
-         "\n"
-         "Runs one tool as its button would, on the window's controls with their start-up values.\n"
-         "  --set NAME=TEXT   set the text of an edit or combo (a combo item text also selects it)\n"
-         "  --check NAME      tick a check box; --uncheck NAME clears it\n"
-         "  --yes             answer OK to a confirmation (otherwise asked on stdin)\n"
-         "Memo lines go to stdout, then NAME=TEXT for every field the tool wrote.\n"
-         "Exit: 0 done, 1 the tool showed an error or a message box, 2 usage error.\n"
-         "\n"
-         "tools:\n";
-  for (const CliTool* t : kTools) out << "  " << t->name << std::string(20 - std::min<size_t>(19, t->name.size()), ' ') << t->summary << '\n';
-}
 
 int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in) {
   try {
     if (args.size() < 2 || args[1] == "--help" || args[1] == "-h") {
       PrintUsage(args.size() < 2 ? err : out);
       return args.size() < 2 ? 2 : 0;
+    }
+    if (args[1] == "--man") {  // the manual page, made when the program is built
+      PrintManPage(out);
+      return 0;
     }
     const CliTool* tool = FindTool(args[1]);
     if (!tool) throw UsageError{"unknown tool: " + std::string(args[1])};

@@ -3,9 +3,24 @@
 namespace app {
 
 namespace {
-constexpr std::string_view kReads[] = {"r4value", "Edityy", "Editmm", "Editdd", "Edithh", "Editnn", "Editss"};
+constexpr ControlRead kReads[] = {
+    {"r4value", Reader::IntDef, 0, "the delay"},
+    {"Edityy", Reader::IntDef, 2000},
+    {"Editmm", Reader::IntDef, 1},
+    {"Editdd", Reader::IntDef, 1},
+    {"Edithh", Reader::IntDef, 0},
+    {"Editnn", Reader::IntDef, 0},
+    {"Editss", Reader::IntDef, 0},
+};
+constexpr std::string_view kWrites[] = {"ListSeed"};
 }
 
-const CliTool kDateSeedTool{"date-seed", "Button11", "the seed of a date, a time and a delay, into ListSeed", kReads};
+const CliTool kDateSeedTool{
+    .name = "date-seed",
+    .control = "Button11",
+    .summary = "the seed of a date, a time and a delay, into ListSeed",
+    .reads = kReads,
+    .writes = kWrites,
+};
 
 }  // namespace app

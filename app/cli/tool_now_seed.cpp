@@ -3,9 +3,19 @@
 namespace app {
 
 namespace {
-constexpr std::string_view kReads[] = {"r4value"};
+// The six date fields are read as well, after the tool has set them to now.
+constexpr ControlRead kReads[] = {
+    {"r4value", Reader::IntDef, 0, "the delay"},
+};
+constexpr std::string_view kWrites[] = {"Edityy", "Editmm", "Editdd", "Edithh", "Editnn", "Editss", "ListSeed"};
 }
 
-const CliTool kNowSeedTool{"now-seed", "Button12", "the date fields set to now, then their seed into ListSeed", kReads};
+const CliTool kNowSeedTool{
+    .name = "now-seed",
+    .control = "Button12",
+    .summary = "the date fields set to now, then their seed into ListSeed",
+    .reads = kReads,
+    .writes = kWrites,
+};
 
 }  // namespace app

@@ -3,9 +3,17 @@
 namespace app {
 
 namespace {
-constexpr std::string_view kReads[] = {"GPID"};
+constexpr ControlRead kReads[] = {
+    {"GPID", Reader::Decimal},
+};
 }
 
-const CliTool kPidToIvsTool{"pid-to-ivs", "Button9", "every IV set that the patterns give with the PID", kReads};
+const CliTool kPidToIvsTool{
+    .name = "pid-to-ivs",
+    .control = "Button9",
+    .summary = "every IV set that the patterns give with the PID",
+    .reads = kReads,
+    .output = "CheckMemo, emptied first: the PID's IV sets, pattern by pattern",
+};
 
 }  // namespace app

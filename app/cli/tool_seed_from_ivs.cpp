@@ -3,11 +3,20 @@
 namespace app {
 
 namespace {
-constexpr std::string_view kReads[] = {"ListHP",   "ListAtk",  "ListDef",     "ListAgi",
-                                       "ListSAtk", "ListSDef", "ListIVNature"};
+constexpr ControlRead kReads[] = {
+    {"ListHP", Reader::Int},   {"ListAtk", Reader::Int},  {"ListDef", Reader::Int},     {"ListAgi", Reader::Int},
+    {"ListSAtk", Reader::Int}, {"ListSDef", Reader::Int}, {"ListIVNature", Reader::Index},
+};
+constexpr std::string_view kWrites[] = {"ListSeed", "ListShinyPID"};
 }
 
-const CliTool kSeedFromIvsTool{"seed-from-ivs", "Button19",
-                               "the seeds the game can be at after a creature with these IVs and nature", kReads};
+const CliTool kSeedFromIvsTool{
+    .name = "seed-from-ivs",
+    .control = "Button19",
+    .summary = "the seeds the game can be at after a creature with these IVs and nature",
+    .reads = kReads,
+    .output = "ListMemo (kept, lines added): a header, one line per seed found, and an end line",
+    .writes = kWrites,
+};
 
 }  // namespace app

@@ -88,6 +88,8 @@ int RunWindowProgram(int argc, char** argv) {
   qtHandler = qInstallMessageHandler(OnQtMessage);
   GuardedApplication application(argc, argv);
   QApplication::setApplicationName("rngcalc");
+  // Desktop shells match the window to the installed rngcalc.desktop (its name and icon) by this.
+  QGuiApplication::setDesktopFileName("rngcalc");
   QApplication::setFont(WindowFont());
   return RunGuarded(
       [&application] {

@@ -1,0 +1,385 @@
+#include "app/cli/help.h"
+
+#include <algorithm>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/control_table.h"
+#include "app/handlers/handlers.h"
+#include "app/headless_form.h"
+#include "core/rng.h"
+
+namespace app {
+
+namespace {
+
+// ---- A small document: what --help prints and the manual page renders ------------------------
+
+struct Item {
+  std::string tag;
+  std::string text;
+};
+
+struct Block {
+  std::string heading;  // "" continues the block before
+  std::string para;
+  std::vector<Item> items;
+};
+
+struct Doc {
+  std::string synopsis;
+  std::vector<Block> blocks;
+};
+
+// Terminal columns of a UTF-8 text: wide (East Asian) characters take two.
+size_t Columns(std::string_view s) {
+  size_t cols = 0;
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    uint32_t cp = c;
+    if (len == 2) cp = c & 0x1F;
+    if (len == 3) cp = c & 0x0F;
+    if (len == 4) cp = c & 0x07;
+    for (size_t k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    cols += cp >= 0x1100 && !(cp >= 0x2010 && cp <= 0x2027) ? 2 : 1;
+    i += len;
+  }
+  return cols;
+}
+
+constexpr size_t kWidth = 100;
+
+// Writes `text` word-wrapped, every line indented by `indent`; the first line goes on after
+// `used` columns already written when that is not zero.
+void Wrap(std::ostream& out, std::string_view text, size_t indent, size_t used = 0) {
+  size_t col = used;
+  bool lineEmpty = true;
+  if (used == 0) {
+    out << std::string(indent, ' ');
+    col = indent;
+  }
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view word = text.substr(start, end - start);
+    const size_t w = Columns(word);
+    if (!lineEmpty && col + 1 + w > kWidth) {
+      out << '\n' << std::string(indent, ' ');
+      col = indent;
+      lineEmpty = true;
+    }
+    if (!lineEmpty) {
+      out << ' ';
+      ++col;
+    }
+    out << word;
+    col += w;
+    lineEmpty = false;
+    start = end + 1;
+  }
+  out << '\n';
+}
+
+void RenderText(std::ostream& out, const Doc& doc) {
+  out << doc.synopsis << '\n';
+  for (const Block& b : doc.blocks) {
+    if (!b.heading.empty()) out << '\n' << b.heading << ":\n";
+    if (!b.para.empty()) Wrap(out, b.para, 2);
+    for (const Item& it : b.items) {
+      // A short tag shares its line with the text; a long one has a line of its own.
+      constexpr size_t kTextColumn = 10;
+      const size_t tagCols = Columns(it.tag);
+      if (2 + tagCols + 2 <= kTextColumn) {
+        out << "  " << it.tag << std::string(kTextColumn - 2 - tagCols, ' ');
+        Wrap(out, it.text, kTextColumn, kTextColumn);
+      } else {
+        out << "  " << it.tag << '\n';
+        Wrap(out, it.text, kTextColumn);
+      }
+    }
+  }
+}
+
+// roff text: backslashes and hyphens escaped, no line taken for a request.
+std::string Roff(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\\') out += "\\e";
+    else if (c == '-') out += "\\-";
+    else out += c;
+  }
+  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+  return out;
+}
+
+void RenderRoff(std::ostream& out, const Doc& doc) {
+  out << ".PP\n.B " << Roff(doc.synopsis) << '\n';
+  for (const Block& b : doc.blocks) {
+    if (!b.heading.empty()) out << ".PP\n.I " << Roff(b.heading) << '\n';
+    if (!b.para.empty()) out << ".PP\n" << Roff(b.para) << '\n';
+    for (const Item& it : b.items) out << ".TP\n.B " << Roff(it.tag) << '\n' << Roff(it.text) << '\n';
+  }
+}
+
+// ---- What the tools' records and the window say -----------------------------------------------
+
+// The start-up state: the control table after the start-up actions.
+const HeadlessForm& StartForm() {
+  static const HeadlessForm form;
+  return form;
+}
+
+// The fields that start-up fills from the clock, and so have no fixed start-up text.
+bool FilledFromClock(std::string_view control) {
+  static const std::vector<std::string> fields = [] {
+    HeadlessForm form;
+    form.ClearWrites();
+    FillDateFields(form);
+    return form.Writes();
+  }();
+  return std::find(fields.begin(), fields.end(), control) != fields.end();
+}
+
+// Built by appending: GCC 12 warns (falsely) on a literal added to a temporary string.
+std::string Quoted(std::string_view s) {
+  std::string out = "\"";
+  out.append(s).append("\"");
+  return out;
+}
+
+// The caption of the label in front of a control, if it has one.
+std::string LabelOf(std::string_view control) {
+  const ControlSpec* label = FindControl("Label_" + std::string(control));
+  return label ? std::string(label->caption) : std::string();
+}
+
+std::string TabOf(std::string_view control) {
+  for (const ControlSpec* row = FindControl(control); row; row = FindControl(row->parent))
+    if (row->kind == Kind::Tab) return std::string(row->caption);
+  return {};
+}
+
+std::string StartUp(const ControlSpec& row) {
+  const HeadlessForm& form = StartForm();
+  switch (row.kind) {
+    case Kind::Check:
+      return std::string("start-up: ") + (form.Checked(row.name) ? "ticked" : "not ticked");
+    case Kind::Combo: {
+      const int index = form.ItemIndex(row.name);
+      if (index >= 0) return "start-up: item " + std::to_string(index) + " (" + form.Text(row.name) + ") selected";
+      return "start-up text " + Quoted(form.Text(row.name)) + ", no item selected";
+    }
+    default:
+      if (FilledFromClock(row.name)) return "start-up: filled from the current date and time";
+      return "start-up text " + Quoted(form.Text(row.name));
+  }
+}
+
+bool HasAnyItem(const ControlSpec& row) {
+  return std::find(row.items.begin(), row.items.end(), rng::kAny) != row.items.end();
+}
+
+std::string ItemsText(const ControlSpec& row) {
+  std::string out = "items:";
+  for (size_t i = 0; i < row.items.size(); ++i) out.append(" ").append(std::to_string(i)).append("=").append(row.items[i]);
+  return out;
+}
+
+struct RuleText {
+  Reader reader;
+  std::string_view name;
+  std::string_view text;
+};
+
+// The reading rules in full; a tool's help gives those of the readers it uses.
+constexpr RuleText kRules[] = {
+    {Reader::Int, "integer",
+     "Decimal or hexadecimal. Leading spaces (not tabs) are skipped, then at most one sign (+ or -), then "
+     "either a hexadecimal number after $, x, X, 0x or 0X (at most 8 significant digits, leading zeros free; "
+     "0xFFFFFFFF reads as -1) or decimal digits (012 is twelve) from -2147483648 to 2147483647. Nothing may "
+     "follow: a trailing space, a decimal point or an exponent rejects the text, as do an empty text, blanks "
+     "only, a lone sign or a lone prefix. A rejected text ends the run with the error \"'TEXT' は整数ではありません.\" "
+     "(exit 1); what the tool printed before stays."},
+    {Reader::IntDef, "integer with a default",
+     "The integer rule; a text that it rejects reads as the default, and nothing is shown."},
+    {Reader::Int64, "64-bit integer",
+     "The integer rule with 64-bit limits (16 significant hexadecimal digits, decimal -9223372036854775808 to "
+     "9223372036854775807); the low 32 bits of the value are used, so 4294967295, 0xFFFFFFFF and -1 are the same "
+     "seed. A rejected text ends the run with the error \"'TEXT' は整数ではありません.\" (exit 1)."},
+    {Reader::Decimal, "decimal number",
+     "Leading spaces, an optional sign, digits with an optional decimal point and further digits (a digit or "
+     "the point must stand there), an optional exponent (E or e, an optional sign, digits), then only spaces. "
+     "The value is truncated toward zero and its low 32 bits used (0 outside the 64-bit range). A rejected text, "
+     "0x10 for one, ends the run with the error \"'TEXT' は浮動小数点数ではありません.\" (exit 1)."},
+    {Reader::Text, "text",
+     "The text as it stands, set with --set NAME=TEXT. In a filter, 指定無し matches any value and any other "
+     "text must equal the derived text exactly."},
+    {Reader::Index, "selected item",
+     "The index of the selected item: --set NAME=TEXT with the exact text of an item selects that item; any other "
+     "text leaves no item selected (index -1)."},
+    {Reader::Checked, "check box", "Ticked or not: --check NAME ticks it, --uncheck NAME clears it."},
+};
+
+bool ReadsNumbers(const CliTool& tool, Reader reader) {
+  return std::any_of(tool.reads.begin(), tool.reads.end(), [&](const ControlRead& r) { return r.reader == reader; });
+}
+
+std::string Join(std::span<const std::string_view> names, std::string_view sep) {
+  std::string out;
+  for (std::string_view n : names) {
+    if (!out.empty()) out.append(sep);
+    out.append(n);
+  }
+  return out;
+}
+
+Doc ToolDoc(const CliTool& tool) {
+  Doc doc;
+  doc.synopsis = "rngcalc " + std::string(tool.name) + (tool.takesFiles ? " [options] [FILE...]" : " [options]");
+  const ControlSpec* button = FindControl(tool.control);
+  std::string about = std::string(tool.summary);
+  if (!about.empty() && about[0] >= 'a' && about[0] <= 'z') about[0] = static_cast<char>(about[0] - 'a' + 'A');
+  about += ". Runs as the button " +
+                      Quoted(button ? button->caption : tool.control) + " (" + std::string(tool.control) +
+                      ") on the \"" + TabOf(tool.control) + "\" tab would, on the controls' start-up values and the "
+                      "options' settings.";
+  if (tool.takesFiles)
+    about += " With FILE arguments the files are dropped on the window instead, in the order given.";
+  doc.blocks.push_back({"", about, {}});
+
+  Block reads{"Reads, in this order", "", {}};
+  for (const ControlRead& r : tool.reads) {
+    const ControlSpec* row = FindControl(r.control);
+    if (!row) continue;
+    std::string tag(r.control);
+    const std::string label = row->kind == Kind::Check ? std::string(row->caption) : LabelOf(r.control);
+    if (!label.empty()) tag += " (" + label + ")";
+    std::string text = ReaderSummary(r);
+    if (!r.note.empty()) text += "; " + std::string(r.note);
+    text += "; " + StartUp(*row);
+    if (row->kind == Kind::Combo) text += "; " + ItemsText(*row);
+    reads.items.push_back({tag, text + "."});
+  }
+  doc.blocks.push_back(std::move(reads));
+
+  Block rules{"Reading rules", "", {}};
+  for (const RuleText& rule : kRules)
+    if (ReadsNumbers(tool, rule.reader)) rules.items.push_back({std::string(rule.name), std::string(rule.text)});
+  doc.blocks.push_back(std::move(rules));
+
+  Block outputs{"Outputs", "", {}};
+  outputs.items.push_back({"stdout", tool.output.empty() ? std::string("no memo lines.")
+                                                         : "the memo lines: " + std::string(tool.output) + "."});
+  if (!tool.writes.empty())
+    outputs.items.push_back({"fields", "then NAME=TEXT for each of these fields that the tool wrote: " +
+                                           Join(tool.writes, ", ") + "."});
+  if (!tool.files.empty())
+    outputs.items.push_back({"files", "created anew in the current folder, code page 932 with CR LF line ends: " +
+                                          Join(tool.files, "; ") + "."});
+  outputs.items.push_back({"stderr", "the text of every message box the window would show."});
+  doc.blocks.push_back(std::move(outputs));
+
+  Block exits{"Exit status", "", {}};
+  exits.items.push_back({"0", "done."});
+  std::vector<std::string> why;
+  if (ReadsNumbers(tool, Reader::Int) || ReadsNumbers(tool, Reader::Int64)) why.push_back("a field read as an integer holds no integer");
+  if (ReadsNumbers(tool, Reader::Decimal)) why.push_back("a field read as a decimal number holds no number");
+  if (!tool.boxes.empty()) why.emplace_back(tool.boxes);
+  std::string one = "the tool showed an error or a message box";
+  for (size_t i = 0; i < why.size(); ++i) one += (i ? "; " : ": ") + why[i];
+  exits.items.push_back({"1", one + "."});
+  exits.items.push_back({"2", "usage error: unknown tool, control or option, or a control of the wrong kind."});
+  doc.blocks.push_back(std::move(exits));
+  return doc;
+}
+
+}  // namespace
+
+std::string ReaderSummary(const ControlRead& read) {
+  const ControlSpec* row = FindControl(read.control);
+  switch (read.reader) {
+    case Reader::Int:
+      return "integer";
+    case Reader::IntDef:
+      return "integer, " + std::to_string(read.def) + " when not an integer";
+    case Reader::Int64:
+      return "64-bit integer, low 32 bits used";
+    case Reader::Decimal:
+      return "decimal number, truncated, low 32 bits used";
+    case Reader::Text:
+      return row && HasAnyItem(*row) ? "text (指定無し = any)" : "text";
+    case Reader::Index:
+      return "selected item";
+    case Reader::Checked:
+      return "check box";
+  }
+  return {};
+}
+
+void PrintUsage(std::ostream& out) {
+  out << "usage: rngcalc                 open the window\n"
+         "       rngcalc TOOL [--set NAME=TEXT]... [--check NAME]... [--uncheck NAME]... [--yes] [--] [FILE...]\n"
+         "       rngcalc [TOOL] --help\n"
+         "\n"
+         "Runs one tool as its button would, on the window's controls with their start-up values.\n"
+         "  --set NAME=TEXT   set the text of an edit or combo (a combo item text also selects it)\n"
+         "  --check NAME      tick a check box; --uncheck NAME clears it\n"
+         "  --yes             answer OK to a confirmation (otherwise asked on stdin)\n"
+         "Memo lines go to stdout, then NAME=TEXT for every field the tool wrote.\n"
+         "Exit: 0 done, 1 the tool showed an error or a message box, 2 usage error.\n"
+         "`rngcalc TOOL --help` lists the controls a tool reads, how and with which start-up texts,\n"
+         "and what it writes.\n"
+         "\n"
+         "tools:\n";
+  for (const CliTool* t : CliTools())
+    out << "  " << t->name << std::string(20 - std::min<size_t>(19, t->name.size()), ' ') << t->summary << '\n';
+}
+
+void PrintToolHelp(std::ostream& out, const CliTool& tool) { RenderText(out, ToolDoc(tool)); }
+
+void PrintManPage(std::ostream& out) {
+  out << ".\\\" Generated by rngcalc --man from the program's own tool records.\n"
+         ".TH RNGCALC 1 \"\" \"rngcalc\" \"User Commands\"\n"
+         ".ad l\n"
+         ".nh\n"
+         ".SH NAME\n"
+         "rngcalc \\- RNG calculator for the GBA and D/P creature games\n"
+         ".SH SYNOPSIS\n"
+         ".B rngcalc\n"
+         ".br\n"
+         ".B rngcalc\n"
+         ".I TOOL\n"
+         "[\\fB\\-\\-set\\fR \\fINAME\\fR=\\fITEXT\\fR]... [\\fB\\-\\-check\\fR \\fINAME\\fR]... "
+         "[\\fB\\-\\-uncheck\\fR \\fINAME\\fR]... [\\fB\\-\\-yes\\fR] [\\fB\\-\\-\\fR] [\\fIFILE\\fR...]\n"
+         ".br\n"
+         ".B rngcalc\n"
+         "[\\fITOOL\\fR] \\fB\\-\\-help\\fR\n"
+         ".SH DESCRIPTION\n"
+         "Without arguments rngcalc opens its window (the program rngcalc\\-window beside it), with the tabs "
+         "\\(lqlist\\(rq, \\(lqpid\\(rq and \\(lqgomi\\(rq. With a TOOL it runs that tool as its button would, "
+         "on the window's controls with their start-up values, without opening a window.\n"
+         ".PP\n"
+         ".nf\n";
+  std::ostringstream usage;
+  PrintUsage(usage);
+  std::string line;
+  std::istringstream lines(usage.str());
+  while (std::getline(lines, line)) out << Roff(line) << '\n';
+  out << ".fi\n"
+         ".SH TOOLS\n";
+  for (const CliTool* t : CliTools()) {
+    out << ".SS " << Roff(t->name) << '\n';
+    RenderRoff(out, ToolDoc(*t));
+  }
+  out << ".SH FILES\n"
+         "Output files are created anew in the current folder, in code page 932 with CR LF line ends; "
+         "names with Japanese text are UTF\\-8 file names. Each tool above names the files it writes.\n"
+         ".SH EXIT STATUS\n"
+         "0 done, 1 the tool showed an error or a message box, 2 usage error.\n";
+}
+
+}  // namespace app

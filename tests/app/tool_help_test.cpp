@@ -1,0 +1,182 @@
+// The tool records that --help and the manual page are made from must say what the tools do:
+// every control a tool reads, in its order, with the reader that the tool really applies.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/cli/cli.h"
+#include "app/cli/help.h"
+#include "app/headless_form.h"
+#include "tests/support/cli_run.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Cli;
+using testing_support::CliResult;
+
+// Notes every control read, in order, leaving out the fields the tool wrote itself before.
+class ReadLog : public HeadlessForm {
+ public:
+  std::string Text(std::string_view control) const override {
+    Note(control);
+    return HeadlessForm::Text(control);
+  }
+  bool Checked(std::string_view control) const override {
+    Note(control);
+    return HeadlessForm::Checked(control);
+  }
+  int ItemIndex(std::string_view control) const override {
+    Note(control);
+    return HeadlessForm::ItemIndex(control);
+  }
+  void SetText(std::string_view control, std::string_view text) override {
+    written.emplace(control);
+    HeadlessForm::SetText(control, text);
+  }
+  std::vector<std::string> reads;
+  std::set<std::string, std::less<>> written;
+
+ private:
+  void Note(std::string_view control) const {
+    if (written.count(control)) return;
+    auto& log = const_cast<std::vector<std::string>&>(reads);
+    if (log.empty() || log.back() != control) log.emplace_back(control);
+  }
+};
+
+// Each test runs in a folder of its own: some tools write their files to the current folder.
+class ToolRecords : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    std::string dir = (fs::temp_directory_path() / "tool_help_XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    dir_ = dir;
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  // Runs a tool as the command line does, with one control preset; the long searches are told
+  // to stop at once and their confirmation is answered OK.
+  static void Run(ReadLog& form, const CliTool& tool) {
+    form.stopRequested = [] { return true; };
+    form.onConfirm = [](std::string_view) { return true; };
+    form.Click(tool.control);
+  }
+  fs::path old_, dir_;
+};
+
+TEST_F(ToolRecords, DeclareEveryControlTheToolReadsInOrder) {
+  for (const CliTool* tool : CliTools()) {
+    ReadLog form;
+    if (tool->name == "check") form.Preset("GPID", "1");  // no pattern explains it: the IDs are read too
+    Run(form, *tool);
+    std::vector<std::string> declared;
+    for (const ControlRead& r : tool->reads) declared.emplace_back(r.control);
+    EXPECT_EQ(form.reads, declared) << tool->name;
+    EXPECT_TRUE(form.Errors().empty()) << tool->name << ": " << (form.Errors().empty() ? "" : form.Errors()[0]);
+    for (const std::string& name : form.Writes()) {
+      const bool declaredWrite =
+          std::find(tool->writes.begin(), tool->writes.end(), name) != tool->writes.end();
+      EXPECT_TRUE(declaredWrite) << tool->name << " writes " << name << " but does not say so";
+    }
+  }
+}
+
+// Each declared reader is the one applied: a text that is no number fails exactly where the
+// reader fails, and a 33-bit number is refused only by the 32-bit reader.
+TEST_F(ToolRecords, DeclareTheReaderEachControlIsReadWith) {
+  for (const CliTool* tool : CliTools()) {
+    for (const ControlRead& read : tool->reads) {
+      const bool numeric = read.reader == Reader::Int || read.reader == Reader::IntDef ||
+                           read.reader == Reader::Int64 || read.reader == Reader::Decimal;
+      if (!numeric) continue;
+      const std::string where = std::string(tool->name) + " " + std::string(read.control);
+      {
+        ReadLog form;
+        form.Preset(read.control, "abc");
+        Run(form, *tool);
+        std::vector<std::string> expected;
+        if (read.reader == Reader::Int || read.reader == Reader::Int64) expected = {"'abc' は整数ではありません."};
+        if (read.reader == Reader::Decimal) expected = {"'abc' は浮動小数点数ではありません."};
+        EXPECT_EQ(form.Errors(), expected) << where;
+      }
+      {
+        ReadLog form;
+        form.Preset(read.control, "4294967297");  // 2^32 + 1
+        Run(form, *tool);
+        const bool refused = !form.Errors().empty();
+        EXPECT_EQ(refused, read.reader == Reader::Int) << where;
+      }
+    }
+  }
+}
+
+// The text with every run of blanks and line ends as one space, as the help reads once wrapped.
+std::string Words(std::string_view text) {
+  std::string out;
+  for (char ch : text) {
+    const bool blank = ch == ' ' || ch == '\n';
+    if (blank && (out.empty() || out.back() == ' ')) continue;
+    out += blank ? ' ' : ch;
+  }
+  return out;
+}
+
+TEST(ToolHelp, ShowsStartUpStateAndReadersFromTheProgram) {
+  const struct {
+    const char* tool;
+    const char* text;
+  } cases[] = {
+      // set by the start-up actions, not by the control table
+      {"date-seed", "r4value integer, 0 when not an integer; the delay; start-up text \"0x25A\"."},
+      {"date-seed", "Edityy integer, 2000 when not an integer; start-up: filled from the current date and time."},
+      {"iv-list", "start-up: item 13 (ようき) selected"},
+      {"iv-list", "ListNatureFilter (性格) text (指定無し = any); start-up text \"ようき\", no item selected"},
+      {"ivs-to-pid", "Check4 (Rare GBA Event) check box; start-up: not ticked."},
+      {"seed-dump", "stdout no memo lines. files created anew in the current folder, code page 932 with CR LF line "
+                    "ends: seed.txt."},
+      {"pid-to-ivs", "1 the tool showed an error or a message box: a field read as a decimal number holds no number."},
+      {"check", "rngcalc check [options] [FILE...]"},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = Cli({c.tool, "--help"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(Words(r.out).find(c.text), std::string::npos) << c.tool << " lacks: " << c.text << "\n" << r.out;
+  }
+  // Only the rules of the readers a tool uses.
+  const CliResult pidToIvs = Cli({"pid-to-ivs", "--help"});
+  EXPECT_NE(pidToIvs.out.find("  decimal number\n"), std::string::npos);
+  EXPECT_EQ(pidToIvs.out.find("  64-bit integer\n"), std::string::npos);
+}
+
+TEST(ToolHelp, ManualPageHoldsEveryToolInRoff) {
+  const CliResult r = Cli({"--man"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out.rfind(".\\\"", 0), 0u);
+  EXPECT_NE(r.out.find("\n.TH RNGCALC 1 "), std::string::npos);
+  for (const CliTool* tool : CliTools()) {
+    std::string heading = "\n.SS ";
+    for (char ch : tool->name) heading += ch == '-' ? std::string("\\-") : std::string(1, ch);
+    EXPECT_NE(r.out.find(heading + "\n"), std::string::npos) << tool->name;
+  }
+  // No text line may start with a period or quote that roff would take for a request.
+  for (size_t at = r.out.find('\n'); at != std::string::npos; at = r.out.find('\n', at + 1)) {
+    const std::string_view rest = std::string_view(r.out).substr(at + 1);
+    if (rest.empty()) break;
+    EXPECT_NE(rest[0], '\'') << rest.substr(0, 40);
+  }
+}
+
+}  // namespace
+}  // namespace app
