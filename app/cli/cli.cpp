@@ -6,6 +6,7 @@
 
 #include "app/cli/tools.h"
 #include "app/control_table.h"
+#include "app/handlers/common.h"
 #include "app/headless_form.h"
 
 namespace app {
@@ -61,7 +62,7 @@ void PrintUsage(std::ostream& out) {
          "  --check NAME      tick a check box; --uncheck NAME clears it\n"
          "  --yes             answer OK to a confirmation (otherwise asked on stdin)\n"
          "Memo lines go to stdout, then NAME=TEXT for every field the tool wrote.\n"
-         "Exit: 0 done, 1 the tool showed an error or a message box, 2 usage error.\n"
+         "Exit: 0 done, 1 the tool showed an error or a message box or could not write a file, 2 usage error.\n"
          "\n"
          "tools:\n";
   for (const CliTool* t : kTools) out << "  " << t->name << std::string(20 - std::min<size_t>(19, t->name.size()), ' ') << t->summary << '\n';
@@ -130,7 +131,13 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
       else form.PresetChecked(s.name, s.checked);
     }
     bool boxShown = false;
-    form.onMemoAppend = [&](std::string_view, std::string_view line) { out << line << '\n' << std::flush; };
+    // The IV list says in its memo, not in a box, that a file could not be created or written:
+    // that run did not do its work either.
+    bool fileFailed = false;
+    form.onMemoAppend = [&](std::string_view, std::string_view line) {
+      if (line == kCannotCreateOutput || line == kWriteFailed) fileFailed = true;
+      out << line << '\n' << std::flush;
+    };
     form.onInformation = [&](std::string_view message) {
       boxShown = true;
       err << message << '\n';
@@ -157,7 +164,7 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
       out << name << '=' << (isCheck ? (form.Checked(name) ? "1" : "0") : form.Text(name)) << '\n';
     }
     out << std::flush;
-    return boxShown ? 1 : 0;
+    return boxShown || fileFailed ? 1 : 0;
   } catch (const UsageError& e) {
     err << "rngcalc: " << e.message << "\n\n";
     PrintUsage(err);
