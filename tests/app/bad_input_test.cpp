@@ -4,6 +4,7 @@
 // leaves no file open or cut in the middle of a line.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -192,6 +193,33 @@ TEST_F(BadInput, AWorkingFolderInWhichNothingCanBeCreated) {
   }
   fs::current_path(dir_);
   EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+// An output name taken by a named pipe that no program reads: the file cannot be created, and
+// the tool says so at once instead of waiting for a reader for ever.
+TEST_F(BadInput, OutputFilesHeldByANamedPipe) {
+  struct Case {
+    const char* control;
+    const char* file;
+    std::vector<std::string> boxes, listMemo;
+  };
+  const std::vector<Case> cases = {
+      {"Button5", "out.csv", {kCannotCreate}, {"ListMemo"}},
+      {"Button8", "Restricted.csv", {kCannotCreate}, {"ListMemo"}},
+      {"Button10", "seed.txt", {kCannotCreate}, {"ListMemo"}},
+      {"Button16", "フィルタ.txt", {}, {kCannotCreate}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    Empty();
+    ASSERT_EQ(mkfifo(c.file, 0600), 0);
+    HeadlessForm form;
+    form.Click(c.control);
+    EXPECT_EQ(form.Boxes(), c.boxes);
+    EXPECT_EQ(form.MemoLines("ListMemo"), c.listMemo);
+    EXPECT_TRUE(fs::is_fifo(c.file));
+    EXPECT_EQ(OpenFilesIn(dir_), std::vector<std::string>{});
+  }
 }
 
 // A record at the start of a 1 GB file (sparse, so the disk holds almost nothing): the check
