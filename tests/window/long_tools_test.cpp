@@ -274,5 +274,32 @@ TEST_F(LongTools, ClosingTheWindowDuringARunKeepsWholeLinesAndTheNextRunsWork) {
   }
 }
 
+// The searches ask before they start; a close asked for while that question is up stops the
+// search as soon as it starts, with the file holding its header only.
+TEST_F(LongTools, ClosingWhileTheSearchAsksToStartEndsWithTheHeaderOnly) {
+  for (const auto& [control, file] : {std::pair{"Button5", "out.csv"}, std::pair{"Button8", "Restricted.csv"}}) {
+    SCOPED_TRACE(control);
+    for (const fs::directory_entry& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+    TForm1 w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    bool asked = false;
+    w.boxSeam = [&](std::string_view kind, std::string_view) {
+      if (kind == "confirm") {
+        asked = true;
+        EXPECT_FALSE(w.close());
+      }
+      return true;
+    };
+    qobject_cast<QPushButton*>(w.control(control))->click();
+    ASSERT_TRUE(WaitFor([&] { return !w.isVisible(); }));
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(w.Running());
+    EXPECT_EQ(WindowMemo(w, "CheckMemo").back(), kStopped);
+    ExpectFilesWhole();
+    EXPECT_EQ(FilesIn(dir_), (std::map<std::string, std::string>{{file, calc::ShinyCsvHeader()}}));
+  }
+}
+
 }  // namespace
 }  // namespace app
