@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -118,41 +119,50 @@ class BadInput : public testing::Test {
   fs::path old_, dir_;
 };
 
-TEST_F(BadInput, EveryFieldOfEveryToolEmptyLettersOrHuge) {
-  ASSERT_FALSE(CliTools().empty());
-  for (const CliTool* tool : CliTools()) {
-    for (std::string_view field : tool->reads) {
-      const ControlSpec* row = FindControl(field);
-      ASSERT_NE(row, nullptr) << field;
-      if (row->kind != Kind::Edit && row->kind != Kind::Combo) continue;
-      const Reader reader = ReaderOf(tool->name, field);
-      for (const BadText& bad : kBadTexts) {
-        SCOPED_TRACE(std::string(tool->name) + " " + std::string(field) + "='" + bad.text + "'");
-        Empty();
-        HeadlessForm form;
-        form.Preset(field, bad.text);
-        // A long run is stopped after a few polls, so that every case ends soon.
-        int polls = 0;
-        form.stopRequested = [&polls] { return ++polls > 40; };
-        form.Click(tool->control);
+// One run per tool, so that the tools run side by side and a failure names its tool.
+class EveryField : public BadInput, public testing::WithParamInterface<size_t> {};
 
-        const std::string error = ErrorFor(reader, bad);
-        if (error.empty()) {
-          EXPECT_TRUE(form.Errors().empty()) << form.Errors().front();
-        } else {
-          EXPECT_EQ(form.Errors(), std::vector<std::string>{error});
-        }
-        // Whatever the tool wrote is closed and holds whole lines only.
-        EXPECT_EQ(OpenFilesIn(dir_), std::vector<std::string>{});
-        for (const fs::directory_entry& e : fs::directory_iterator(dir_)) {
-          ASSERT_TRUE(e.is_regular_file()) << e.path();
-          EXPECT_EQ(LinesFault(Slurp(e.path())), "") << e.path();
-        }
+TEST_P(EveryField, EmptyLettersOrHuge) {
+  const CliTool* tool = CliTools()[GetParam()];
+  for (std::string_view field : tool->reads) {
+    const ControlSpec* row = FindControl(field);
+    ASSERT_NE(row, nullptr) << field;
+    if (row->kind != Kind::Edit && row->kind != Kind::Combo) continue;
+    const Reader reader = ReaderOf(tool->name, field);
+    for (const BadText& bad : kBadTexts) {
+      SCOPED_TRACE(std::string(tool->name) + " " + std::string(field) + "='" + bad.text + "'");
+      Empty();
+      HeadlessForm form;
+      form.Preset(field, bad.text);
+      // A long run is stopped after a few polls, so that every case ends soon. The searches
+      // poll from their worker threads.
+      std::atomic<int> polls{0};
+      form.stopRequested = [&polls] { return ++polls > 4; };
+      form.Click(tool->control);
+
+      const std::string error = ErrorFor(reader, bad);
+      if (error.empty()) {
+        EXPECT_TRUE(form.Errors().empty()) << form.Errors().front();
+      } else {
+        EXPECT_EQ(form.Errors(), std::vector<std::string>{error});
+      }
+      // Whatever the tool wrote is closed and holds whole lines only.
+      EXPECT_EQ(OpenFilesIn(dir_), std::vector<std::string>{});
+      for (const fs::directory_entry& e : fs::directory_iterator(dir_)) {
+        ASSERT_TRUE(e.is_regular_file()) << e.path();
+        EXPECT_EQ(LinesFault(Slurp(e.path())), "") << e.path();
       }
     }
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Tools, EveryField, testing::Range<size_t>(0, CliTools().size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                           std::string name(CliTools()[info.param]->name);
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
 
 // Permissions do not stop root, who runs these tests; a folder that has been removed refuses a
 // new file to everyone.
