@@ -7,10 +7,12 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -298,6 +300,43 @@ TEST_F(LongTools, ClosingWhileTheSearchAsksToStartEndsWithTheHeaderOnly) {
     EXPECT_EQ(WindowMemo(w, "CheckMemo").back(), kStopped);
     ExpectFilesWhole();
     EXPECT_EQ(FilesIn(dir_), (std::map<std::string, std::string>{{file, calc::ShinyCsvHeader()}}));
+  }
+}
+
+// The window destroyed during a run (the program ending without a close): the run ends, its
+// files are closed with whole lines, and the next window runs the tool to its end.
+TEST_F(LongTools, DestroyingTheWindowDuringARunKeepsWholeLines) {
+  for (const LongTool& t : Tools()) {
+    SCOPED_TRACE(t.name);
+    for (const fs::directory_entry& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+    auto w = std::make_unique<TForm1>();
+    Boxes boxes;
+    boxes.Attach(*w);
+    bool acted = false;
+    const auto destroy = [&] {
+      if (acted) return;
+      acted = true;
+      QTimer::singleShot(0, [&w] { w.reset(); });  // once the call that saw the middle has returned
+    };
+    t.longSettings(*w);
+    if (!t.middleLine.empty()) {
+      auto* memo = qobject_cast<QPlainTextEdit*>(w->control(t.memo));
+      QObject::connect(memo, &QPlainTextEdit::textChanged, [&, memo] {
+        if (memo->toPlainText().endsWith(QString::fromStdString(t.middleLine))) destroy();
+      });
+    } else {
+      QObject::connect(w->progressBar(), &QProgressBar::valueChanged, [&](int v) {
+        if (v > 0) destroy();
+      });
+    }
+    qobject_cast<QPushButton*>(w->control(t.control))->click();
+    ASSERT_TRUE(WaitFor([&] { return w == nullptr; }, 120000));
+    ExpectFilesWhole();
+
+    TForm1 next;
+    Boxes nextBoxes;
+    nextBoxes.Attach(next);
+    ExpectShortRunComplete(next, t);
   }
 }
 
