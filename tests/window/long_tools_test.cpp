@@ -340,5 +340,40 @@ TEST_F(LongTools, DestroyingTheWindowDuringARunKeepsWholeLines) {
   }
 }
 
+// A long tool that refuses a field on its worker shows the box on the window, leaves whole
+// files, and the same tool then runs to its end.
+TEST_F(LongTools, ARefusedFieldEndsTheRunWithItsBoxAndTheNextRunWorks) {
+  struct Case {
+    size_t tool;
+    const char* field;
+    const char* text;
+    std::string box;
+  };
+  const std::vector<Case> cases = {
+      {0, "TIDEdit", "-1", "information:IDと裏IDは0から65535までの数を入力してください"},
+      {2, "ListCount", "", "error:'' は整数ではありません."},
+      {2, "ListSID", "99999999999999999999", "error:'99999999999999999999' は整数ではありません."},
+      {3, "ListEncounttemoti", "abc", "error:'abc' は整数ではありません."},
+  };
+  for (const Case& c : cases) {
+    const LongTool& t = Tools()[c.tool];
+    SCOPED_TRACE(std::string(t.name) + " " + c.field);
+    for (const fs::directory_entry& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+    TForm1 w;
+    Boxes boxes;
+    boxes.Attach(w);
+    const std::string before = w.Text(c.field);
+    w.SetText(c.field, c.text);
+    qobject_cast<QPushButton*>(w.control(t.control))->click();
+    ASSERT_TRUE(WaitFor([&] { return !w.Running(); }));
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{c.box});
+    EXPECT_TRUE(boxes.allOnGuiThread);
+    ExpectFilesWhole();
+    w.SetText(c.field, before);
+    ExpectShortRunComplete(w, t);
+    for (size_t i = 1; i < boxes.texts.size(); ++i) EXPECT_EQ(boxes.texts[i].rfind("confirm:", 0), 0u) << boxes.texts[i];
+  }
+}
+
 }  // namespace
 }  // namespace app
