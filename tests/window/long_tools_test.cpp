@@ -124,6 +124,17 @@ class LongTools : public testing::Test {
     for (const auto& [name, bytes] : FilesIn(dir_)) EXPECT_EQ(LinesFault(bytes), "") << name;
   }
 
+  // The memo says that the run stopped, and nowhere that it was done.
+  static void ExpectStoppedNotDone(TForm1& w, const LongTool& t) {
+    const std::vector<std::string> memo = WindowMemo(w, t.memo);
+    ASSERT_FALSE(memo.empty());
+    EXPECT_EQ(memo.back(), kStopped);
+    for (const std::string& line : memo) {
+      EXPECT_EQ(line.find("処理終了"), std::string::npos) << line;
+      EXPECT_EQ(line.find("判定回数 :"), std::string::npos) << line;
+    }
+  }
+
   // Runs the tool's short settings headless in a folder of its own: the files and memo lines
   // the window must give.
   struct Reference {
@@ -209,7 +220,7 @@ TEST_F(LongTools, StopInTheMiddleKeepsWholeLinesAndTheNextRunsWork) {
     Boxes boxes;
     boxes.Attach(w);
     RunAndActInTheMiddle(w, t, [&w] { w.stopButton()->click(); });
-    EXPECT_EQ(WindowMemo(w, t.memo).back(), kStopped);
+    ExpectStoppedNotDone(w, t);
     for (const std::string& b : boxes.texts) EXPECT_EQ(b.rfind("error:", 0), std::string::npos) << b;
     ExpectFilesWhole();
     const std::map<std::string, std::string> stopped = FilesIn(dir_);
@@ -264,7 +275,7 @@ TEST_F(LongTools, ClosingTheWindowDuringARunKeepsWholeLinesAndTheNextRunsWork) {
     RunAndActInTheMiddle(w, t, [&] { closedAtOnce = w.close(); });
     EXPECT_FALSE(closedAtOnce);  // the window waits for its worker
     ASSERT_TRUE(WaitFor([&] { return !w.isVisible(); }));
-    EXPECT_EQ(WindowMemo(w, t.memo).back(), kStopped);
+    ExpectStoppedNotDone(w, t);
     for (const std::string& b : boxes.texts) EXPECT_EQ(b.rfind("error:", 0), std::string::npos) << b;
     ExpectFilesWhole();
 
