@@ -39,9 +39,22 @@ class DiskFile : public planning::ListFile {
 
 }  // namespace
 
-std::unique_ptr<planning::ListFile> DiskFolder::Create(std::string_view utf8Name) {
+int CreateOutputFile(std::string_view utf8Name) {
   const std::string name(utf8Name);
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Without O_NONBLOCK, opening a pipe for writing waits until a reader comes.
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  if (fd < 0) return -1;
+  // Once open, writes wait for the file as usual.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::unique_ptr<planning::ListFile> DiskFolder::Create(std::string_view utf8Name) {
+  const int fd = CreateOutputFile(utf8Name);
   if (fd < 0) return nullptr;
   return std::make_unique<DiskFile>(fd);
 }

@@ -7,6 +7,7 @@
 #include "app/cli/help.h"
 #include "app/cli/tools.h"
 #include "app/control_table.h"
+#include "app/handlers/common.h"
 #include "app/headless_form.h"
 
 namespace app {
@@ -112,7 +113,13 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
       else form.PresetChecked(s.name, s.checked);
     }
     bool boxShown = false;
-    form.onMemoAppend = [&](std::string_view, std::string_view line) { out << line << '\n' << std::flush; };
+    // The IV list says in its memo, not in a box, that a file could not be created or written:
+    // that run did not do its work either.
+    bool fileFailed = false;
+    form.onMemoAppend = [&](std::string_view, std::string_view line) {
+      if (line == kCannotCreateOutput || line == kWriteFailed) fileFailed = true;
+      out << line << '\n' << std::flush;
+    };
     form.onInformation = [&](std::string_view message) {
       boxShown = true;
       err << message << '\n';
@@ -139,7 +146,7 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
       out << name << '=' << (isCheck ? (form.Checked(name) ? "1" : "0") : form.Text(name)) << '\n';
     }
     out << std::flush;
-    return boxShown ? 1 : 0;
+    return boxShown || fileFailed ? 1 : 0;
   } catch (const UsageError& e) {
     err << "rngcalc: " << e.message << "\n\n";
     PrintUsage(err);

@@ -44,7 +44,7 @@ std::span<const CliTool* const> CliTools();
 void PrintUsage(std::ostream& out);
 
 // Runs the command line (argv[0] is the program). Returns the exit code: 0 done, 1 the tool
-// ended in an error or an information box, 2 a usage error.
+// ended in an error or an information box or could not create or write a file, 2 a usage error.
 int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in);
 
 }  // namespace app

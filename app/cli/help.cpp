@@ -289,6 +289,7 @@ Doc ToolDoc(const CliTool& tool) {
   if (ReadsNumbers(tool, Reader::Int) || ReadsNumbers(tool, Reader::Int64)) why.push_back("a field read as an integer holds no integer");
   if (ReadsNumbers(tool, Reader::Decimal)) why.push_back("a field read as a decimal number holds no number");
   if (!tool.boxes.empty()) why.emplace_back(tool.boxes);
+  if (!tool.files.empty()) why.push_back("an output file could not be created or written");
   std::string one = "the tool showed an error or a message box";
   for (size_t i = 0; i < why.size(); ++i) one += (i ? "; " : ": ") + why[i];
   exits.items.push_back({"1", one + "."});
@@ -330,7 +331,7 @@ void PrintUsage(std::ostream& out) {
          "  --check NAME      tick a check box; --uncheck NAME clears it\n"
          "  --yes             answer OK to a confirmation (otherwise asked on stdin)\n"
          "Memo lines go to stdout, then NAME=TEXT for every field the tool wrote.\n"
-         "Exit: 0 done, 1 the tool showed an error or a message box, 2 usage error.\n"
+         "Exit: 0 done, 1 the tool showed an error or a message box or could not write a file, 2 usage error.\n"
          "`rngcalc TOOL --help` lists the controls a tool reads, how and with which start-up texts,\n"
          "and what it writes.\n"
          "\n"

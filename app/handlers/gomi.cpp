@@ -1,10 +1,13 @@
 #include "app/handlers/gomi.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
 #include <ctime>
 #include <string>
 
+#include "app/disk_folder.h"
 #include "app/handlers/common.h"
 #include "app/handlers/handlers.h"
 #include "app/readers.h"
@@ -78,8 +81,10 @@ void MakeDateSeed(Form& form) {
 
 void DumpSeedFrames(Form& form) {
   const uint32_t seed = static_cast<uint32_t>(ReadInt64(form.Text("ListSeed")));
-  std::FILE* file = std::fopen(std::string(kSeedDumpFile).c_str(), "wb");
+  const int fd = CreateOutputFile(kSeedDumpFile);
+  std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
   if (!file) {
+    if (fd >= 0) ::close(fd);
     form.Information(kCannotCreateOutput);
     return;
   }

@@ -1,9 +1,12 @@
 #include "app/handlers/shiny_search.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
 #include <string_view>
 
+#include "app/disk_folder.h"
 #include "app/memo_sink.h"
 #include "app/handlers/common.h"
 #include "app/readers.h"
@@ -47,8 +50,13 @@ class CsvFile : public calc::ByteOut {
   // The walks hand over their lines in blocks of up to a few megabytes: each goes to the system
   // in one call, without passing through the stream's own buffer.
   bool Create(const char* name) {
-    file_ = std::fopen(name, "wb");
-    if (file_ == nullptr) return false;
+    const int fd = CreateOutputFile(name);
+    if (fd < 0) return false;
+    file_ = ::fdopen(fd, "wb");
+    if (file_ == nullptr) {
+      ::close(fd);
+      return false;
+    }
     std::setvbuf(file_, nullptr, _IONBF, 0);
     return true;
   }

@@ -1,0 +1,283 @@
+// What a new user may type or drop: every field of every tool left empty, holding letters or
+// huge numbers; a working folder in which nothing can be created; dropped files that are no
+// records. Each case ends in a clear message or the field's default, never in a crash, and
+// leaves no file open or cut in the middle of a line.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli/cli.h"
+#include "app/control_table.h"
+#include "app/headless_form.h"
+#include "core/cp932.h"
+#include "core/rng.h"
+#include "tests/support/file_checks.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::LinesFault;
+using testing_support::OpenFilesIn;
+using testing_support::Slurp;
+
+const std::string kCannotCreate =
+    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
+
+// How a tool reads a field.
+enum class Reader { Strict, Default, Int64, Float, Text, Index };
+
+Reader ReaderOf(std::string_view tool, std::string_view field) {
+  static const std::map<std::string_view, Reader> kFields = {
+      // strict integer
+      {"GIVHP", Reader::Strict}, {"GIVAtk", Reader::Strict}, {"GIVDef", Reader::Strict},
+      {"GIVAgi", Reader::Strict}, {"GIVSAtk", Reader::Strict}, {"GIVSDef", Reader::Strict},
+      {"Edit1", Reader::Strict}, {"ListHP", Reader::Strict}, {"ListAtk", Reader::Strict},
+      {"ListDef", Reader::Strict}, {"ListAgi", Reader::Strict}, {"ListSAtk", Reader::Strict},
+      {"ListSDef", Reader::Strict}, {"ListCount", Reader::Strict}, {"ListOffsetA", Reader::Strict},
+      {"ListOffsetB", Reader::Strict}, {"ListTID", Reader::Strict}, {"ListSID", Reader::Strict},
+      {"ListShinyTID", Reader::Strict}, {"ListEncountValue1", Reader::Strict},
+      {"ListEncountValue2", Reader::Strict}, {"ListEncounttemoti", Reader::Strict},
+      // integer with a default
+      {"TIDEdit", Reader::Default}, {"SIDEdit", Reader::Default}, {"GenderValue", Reader::Default},
+      {"ShinyGenderFilter", Reader::Default}, {"ShinyIVHPFilter", Reader::Default},
+      {"ShinyIVAtkFilter", Reader::Default}, {"ShinyIVDefFilter", Reader::Default},
+      {"ShinyIVAgiFilter", Reader::Default}, {"ShinyIVSAtkFilter", Reader::Default},
+      {"ShinyIVSDefFilter", Reader::Default}, {"ShinyIVHiddenPowerValueFilter", Reader::Default},
+      {"ListGenderFilter", Reader::Default}, {"ListIVHPFilter", Reader::Default},
+      {"ListIVAtkFilter", Reader::Default}, {"ListIVDefFilter", Reader::Default},
+      {"ListIVAgiFilter", Reader::Default}, {"ListIVSAtkFilter", Reader::Default},
+      {"ListIVSDefFilter", Reader::Default}, {"ListHiddenValueFilter", Reader::Default},
+      {"r4value", Reader::Default}, {"Edityy", Reader::Default}, {"Editmm", Reader::Default},
+      {"Editdd", Reader::Default}, {"Edithh", Reader::Default}, {"Editnn", Reader::Default},
+      {"Editss", Reader::Default},
+      // 64-bit integer
+      {"ListSeed", Reader::Int64}, {"ListShinyPID", Reader::Int64}, {"ListEncountSeed", Reader::Int64},
+      {"ListEncountTarget", Reader::Int64}, {"GPID", Reader::Int64},
+      // by the selected item
+      {"ListSync", Reader::Index}, {"ListIVNature", Reader::Index},
+  };
+  if (tool == "pid-to-ivs" && field == "GPID") return Reader::Float;
+  const auto it = kFields.find(field);
+  return it == kFields.end() ? Reader::Text : it->second;  // the filter and type combos
+}
+
+// The texts tried in every field, and which readers refuse them.
+struct BadText {
+  const char* text;
+  bool refused32, refused64, refusedFloat;
+};
+constexpr BadText kBadTexts[] = {
+    {"", true, true, true},
+    {"abc", true, true, true},
+    {"99999999999999999999", true, true, false},
+    {"-99999999999", true, false, false},
+    {"4294967296", true, false, false},
+    {"2147483647", false, false, false},
+    {"-2147483648", false, false, false},
+    {"-1", false, false, false},
+};
+
+std::string ErrorFor(Reader r, const BadText& t) {
+  const std::string quoted = std::string("'") + t.text + "'";
+  switch (r) {
+    case Reader::Strict: return t.refused32 ? quoted + " は整数ではありません." : "";
+    case Reader::Int64: return t.refused64 ? quoted + " は整数ではありません." : "";
+    case Reader::Float: return t.refusedFloat ? quoted + " は浮動小数点数ではありません." : "";
+    default: return "";
+  }
+}
+
+// Every case runs in a fresh folder of its own, which it leaves removed.
+class BadInput : public testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    std::string tmpl = (fs::temp_directory_path() / "bad_input_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  void Empty() {
+    for (const fs::directory_entry& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+  }
+  fs::path old_, dir_;
+};
+
+// One run per tool, so that the tools run side by side and a failure names its tool.
+class EveryField : public BadInput, public testing::WithParamInterface<size_t> {};
+
+TEST_P(EveryField, EmptyLettersOrHuge) {
+  const CliTool* tool = CliTools()[GetParam()];
+  for (std::string_view field : tool->reads) {
+    const ControlSpec* row = FindControl(field);
+    ASSERT_NE(row, nullptr) << field;
+    if (row->kind != Kind::Edit && row->kind != Kind::Combo) continue;
+    const Reader reader = ReaderOf(tool->name, field);
+    for (const BadText& bad : kBadTexts) {
+      SCOPED_TRACE(std::string(tool->name) + " " + std::string(field) + "='" + bad.text + "'");
+      Empty();
+      HeadlessForm form;
+      form.Preset(field, bad.text);
+      // A long run is stopped after a few polls, so that every case ends soon. The searches
+      // poll from their worker threads.
+      std::atomic<int> polls{0};
+      form.stopRequested = [&polls] { return ++polls > 4; };
+      form.Click(tool->control);
+
+      const std::string error = ErrorFor(reader, bad);
+      if (error.empty()) {
+        EXPECT_TRUE(form.Errors().empty()) << form.Errors().front();
+      } else {
+        EXPECT_EQ(form.Errors(), std::vector<std::string>{error});
+      }
+      // Whatever the tool wrote is closed and holds whole lines only.
+      EXPECT_EQ(OpenFilesIn(dir_), std::vector<std::string>{});
+      for (const fs::directory_entry& e : fs::directory_iterator(dir_)) {
+        ASSERT_TRUE(e.is_regular_file()) << e.path();
+        EXPECT_EQ(LinesFault(Slurp(e.path())), "") << e.path();
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, EveryField, testing::Range<size_t>(0, CliTools().size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                           std::string name(CliTools()[info.param]->name);
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+// Permissions do not stop root, who runs these tests; a folder that has been removed refuses a
+// new file to everyone.
+TEST_F(BadInput, AWorkingFolderInWhichNothingCanBeCreated) {
+  struct Case {
+    const char* control;
+    std::vector<std::string> boxes, listMemo;
+  };
+  const std::vector<Case> cases = {
+      {"Button5", {kCannotCreate}, {"ListMemo"}},
+      {"Button8", {kCannotCreate}, {"ListMemo"}},
+      {"Button10", {kCannotCreate}, {"ListMemo"}},
+      // Each of the two writers of the list says so in the memo; the filter file is still handed
+      // to the shell, as after any failed list.
+      {"Button16", {}, {kCannotCreate, kCannotCreate}},
+  };
+  const fs::path gone = dir_ / "gone";
+  fs::create_directory(gone);
+  fs::current_path(gone);
+  fs::remove(gone);
+  ASSERT_LT(::open("probe", O_WRONLY | O_CREAT | O_CLOEXEC, 0666), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    HeadlessForm form;
+    form.Click(c.control);
+    EXPECT_EQ(form.Boxes(), c.boxes);
+    EXPECT_EQ(form.MemoLines("ListMemo"), c.listMemo);
+    EXPECT_EQ(form.MemoLines("CheckMemo").size(), std::string(c.control) == "Button16" ? 2u : 1u);
+  }
+  // The command line says the same (a box on stderr, the list's memo on stdout) and exits with
+  // 1, not with the 0 of a run that did its work.
+  for (const char* tool : {"shiny-search", "restricted-search", "seed-dump", "iv-list"}) {
+    std::ostringstream out, err;
+    std::istringstream in;
+    const std::string_view args[] = {"rngcalc", tool, "--yes"};
+    EXPECT_EQ(RunCli(args, out, err, in), 1) << tool;
+    EXPECT_NE((err.str() + out.str()).find(kCannotCreate + "\n"), std::string::npos) << tool;
+  }
+  fs::current_path(dir_);
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+// An output name taken by a named pipe that no program reads: the file cannot be created, and
+// the tool says so at once instead of waiting for a reader for ever.
+TEST_F(BadInput, OutputFilesHeldByANamedPipe) {
+  struct Case {
+    const char* control;
+    const char* file;
+    std::vector<std::string> boxes, listMemo;
+  };
+  const std::vector<Case> cases = {
+      {"Button5", "out.csv", {kCannotCreate}, {"ListMemo"}},
+      {"Button8", "Restricted.csv", {kCannotCreate}, {"ListMemo"}},
+      {"Button10", "seed.txt", {kCannotCreate}, {"ListMemo"}},
+      {"Button16", "フィルタ.txt", {}, {kCannotCreate}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    Empty();
+    ASSERT_EQ(mkfifo(c.file, 0600), 0);
+    HeadlessForm form;
+    form.Click(c.control);
+    EXPECT_EQ(form.Boxes(), c.boxes);
+    EXPECT_EQ(form.MemoLines("ListMemo"), c.listMemo);
+    EXPECT_TRUE(fs::is_fifo(c.file));
+    EXPECT_EQ(OpenFilesIn(dir_), std::vector<std::string>{});
+  }
+}
+
+// A record at the start of a 1 GB file (sparse, so the disk holds almost nothing): the check
+// reads the record's 135 bytes and nothing of the rest.
+TEST_F(BadInput, ADroppedFileOfOneGigabyteIsReadOnlyForItsRecord) {
+  const rng::Creature one = rng::Generate(0, rng::kPatternCatalogue[0]);
+  std::string record(136, '\0');
+  for (int i = 0; i < 4; ++i) {
+    record[static_cast<size_t>(i)] = static_cast<char>((one.pid >> (8 * i)) & 0xFF);
+    record[56 + static_cast<size_t>(i)] = static_cast<char>((one.ivWord >> (8 * i)) & 0xFF);
+  }
+  const fs::path big = dir_ / "big.pkm";
+  std::ofstream(big, std::ios::binary) << record;
+  fs::resize_file(big, uintmax_t{1} << 30);
+  ASSERT_EQ(fs::file_size(big), uintmax_t{1} << 30);
+
+  // The bytes this process has read so far, from /proc/self/io.
+  const auto bytesRead = [] {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    uint64_t value = 0;
+    while (io >> key >> value)
+      if (key == "rchar:") return value;
+    return uint64_t{0};
+  };
+  HeadlessForm form;
+  const uint64_t before = bytesRead();
+  form.Drop({big.string()});
+  const uint64_t after = bytesRead();
+  EXPECT_LT(after - before, uint64_t{64} << 10);
+  char values[64];
+  std::snprintf(values, sizeof values, "個体値 = %08X , 性格値 = %08X", one.ivWord, one.pid);
+  EXPECT_EQ(form.MemoLines("CheckMemo"),
+            (std::vector<std::string>{"pkmファイルを放り込むとチェックします", big.string(), values, " Normal GBA/DP"}));
+  EXPECT_TRUE(form.Boxes().empty());
+}
+
+TEST_F(BadInput, ADroppedFileWithoutReadPermission) {
+  if (geteuid() == 0) GTEST_SKIP() << "run as root, who reads any file: no permission can make one unreadable";
+  const fs::path locked = dir_ / "locked.pkm";
+  std::ofstream(locked, std::ios::binary) << std::string(136, '\0');
+  fs::permissions(locked, fs::perms::none);
+  HeadlessForm form;
+  form.Drop({locked.string()});
+  EXPECT_EQ(form.MemoLines("CheckMemo"), (std::vector<std::string>{"pkmファイルを放り込むとチェックします",
+                                                                   locked.string(), "ファイルを開けませんでした"}));
+  EXPECT_TRUE(form.Boxes().empty());
+}
+
+}  // namespace
+}  // namespace app
