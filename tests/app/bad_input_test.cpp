@@ -124,7 +124,8 @@ class EveryField : public BadInput, public testing::WithParamInterface<size_t> {
 
 TEST_P(EveryField, EmptyLettersOrHuge) {
   const CliTool* tool = CliTools()[GetParam()];
-  for (std::string_view field : tool->reads) {
+  for (const ControlRead& read : tool->reads) {
+    const std::string_view field = read.control;
     const ControlSpec* row = FindControl(field);
     ASSERT_NE(row, nullptr) << field;
     if (row->kind != Kind::Edit && row->kind != Kind::Combo) continue;
