@@ -11,12 +11,14 @@
 namespace {
 
 // Runs a reader; a rejection must carry exactly `message`, and nothing but ConvertError may leave.
+// The message travels as what(), a C string, so a NUL byte in the text ends it there (the
+// error box shows it up to that byte); no field gets a NUL from the keyboard or the command line.
 template <typename T, typename Read>
 std::optional<T> Attempt(Read read, const std::string& message) {
   try {
     return read();
   } catch (const app::ConvertError& e) {
-    FUZZ_CHECK(std::string_view(e.what()) == message);
+    FUZZ_CHECK(std::string_view(e.what()) == std::string_view(message.c_str()));
     return std::nullopt;
   }
 }
