@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   std::vector<fs::path> inputs;
   for (int i = 1; i < argc; ++i) {
-    const fs::path p = argv[i];
+    const fs::path p = fs::absolute(argv[i]);  // a target may change the current folder
     if (fs::is_directory(p)) {
       for (const auto& entry : fs::directory_iterator(p))
         if (entry.is_regular_file()) inputs.push_back(entry.path());
