@@ -186,7 +186,8 @@ class LongTools : public testing::Test {
     if (!t.middleLine.empty()) {
       // The worker waits while its memo line is shown: the act comes at that very point.
       auto* memo = qobject_cast<QPlainTextEdit*>(w.control(t.memo));
-      c = QObject::connect(memo, &QPlainTextEdit::textChanged, [&] {
+      // The memo pointer is copied: the connection outlives this block.
+      c = QObject::connect(memo, &QPlainTextEdit::textChanged, [&, memo] {
         if (!acted && memo->toPlainText().endsWith(QString::fromStdString(t.middleLine))) {
           acted = true;
           act();
@@ -200,10 +201,12 @@ class LongTools : public testing::Test {
         }
       });
     }
+    // The connection reads this frame's locals: it ends with the frame, also on a failed assertion.
+    const std::unique_ptr<QMetaObject::Connection, void (*)(QMetaObject::Connection*)> ends(
+        &c, [](QMetaObject::Connection* conn) { QObject::disconnect(*conn); });
     qobject_cast<QPushButton*>(w.control(t.control))->click();
     ASSERT_TRUE(w.Running());
     ASSERT_TRUE(WaitFor([&] { return !w.Running(); }, 120000));
-    QObject::disconnect(c);
     ASSERT_TRUE(acted);
   }
 
