@@ -23,6 +23,7 @@
 #include "core/cp932.h"
 #include "core/rng.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/temp_folder.h"
 
 namespace app {
 namespace {
@@ -100,23 +101,11 @@ std::string ErrorFor(Reader r, const BadText& t) {
 }
 
 // Every case runs in a fresh folder of its own, which it leaves removed.
-class BadInput : public testing::Test {
+class BadInput : public testing_support::InTempFolder {
  protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "bad_input_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
   void Empty() {
     for (const fs::directory_entry& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
   }
-  fs::path old_, dir_;
 };
 
 // One run per tool, so that the tools run side by side and a failure names its tool.

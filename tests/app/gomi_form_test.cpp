@@ -14,6 +14,7 @@
 #include "app/headless_form.h"
 #include "core/cp932.h"
 #include "core/rng.h"
+#include "tests/support/temp_folder.h"
 
 namespace app {
 namespace {
@@ -24,26 +25,14 @@ namespace fs = std::filesystem;
 const char* const kDateFields[] = {"Edityy", "Editmm", "Editdd", "Edithh", "Editnn", "Editss"};
 
 // Runs the test inside a fresh empty directory, and goes back afterwards.
-class InTempDir : public ::testing::Test {
+class InTempDir : public testing_support::InTempFolder {
  protected:
-  void SetUp() override {
-    home_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "rngcalc-gomi-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(home_);
-    fs::remove_all(dir_);
-  }
   static std::string ReadFile(const char* name) {
     std::ifstream in(name, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
   }
-  fs::path home_, dir_;
 };
 
 TEST(DateSeedForm, UnreadableFieldsTakeTheirDefaults) {

@@ -10,6 +10,7 @@
 
 #include "app/headless_form.h"
 #include "tests/support/iv_list_oracle.h"
+#include "tests/support/temp_folder.h"
 
 namespace app {
 namespace {
@@ -44,19 +45,8 @@ class OpenSpy : public HeadlessForm {
 };
 
 // Every test runs in a fresh folder of its own.
-class IvListForm : public testing::Test {
+class IvListForm : public testing_support::InTempFolder {
  protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "ivlist_form_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
   static std::string Read(const std::string& name) { return OpenSpy::Slurp(name); }
   static long LineCount(const std::string& name) {
     const std::string text = Read(name);
@@ -72,7 +62,6 @@ class IvListForm : public testing::Test {
     std::sort(v.begin(), v.end());
     return v;
   }
-  fs::path old_, dir_;
 };
 
 constexpr uint32_t kSeed = 0x12345678u;

@@ -12,6 +12,7 @@
 
 #include "app/cli/cli.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/temp_folder.h"
 #include "app/headless_form.h"
 #include "calc/shiny_search.h"
 
@@ -83,24 +84,15 @@ std::string ReadFile(const std::string& name) {
 }
 
 // Every test runs in a fresh directory of its own, which it leaves removed.
-class ShinySearchForm : public ::testing::Test {
+class ShinySearchForm : public testing_support::InTempFolder {
  protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "shiny_search_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    fs::current_path(dir_);
+    InTempFolder::SetUp();
     form_.onMemoAppend = [this](std::string_view, std::string_view line) { shown_.emplace_back(line); };
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
   }
 
   HeadlessForm form_;
   std::vector<std::string> shown_;  // memo lines in the order they were appended
-  fs::path old_, dir_;
 };
 
 TEST_F(ShinySearchForm, StartUpSettingsWriteEveryLineWithProgress) {

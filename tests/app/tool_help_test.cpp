@@ -14,6 +14,7 @@
 #include "app/cli/help.h"
 #include "app/headless_form.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace app {
 namespace {
@@ -53,19 +54,8 @@ class ReadLog : public HeadlessForm {
 };
 
 // Each test runs in a folder of its own: some tools write their files to the current folder.
-class ToolRecords : public ::testing::Test {
+class ToolRecords : public testing_support::InTempFolder {
  protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    std::string dir = (fs::temp_directory_path() / "tool_help_XXXXXX").string();
-    ASSERT_NE(mkdtemp(dir.data()), nullptr);
-    dir_ = dir;
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
   // Runs a tool as the command line does, with one control preset; the long searches are told
   // to stop at once and their confirmation is answered OK.
   static void Run(ReadLog& form, const CliTool& tool) {
@@ -73,7 +63,6 @@ class ToolRecords : public ::testing::Test {
     form.onConfirm = [](std::string_view) { return true; };
     form.Click(tool.control);
   }
-  fs::path old_, dir_;
 };
 
 TEST_F(ToolRecords, DeclareEveryControlTheToolReadsInOrder) {
