@@ -53,6 +53,14 @@ int CreateOutputFile(std::string_view utf8Name) {
   return fd;
 }
 
+std::FILE* CreateOutputStream(std::string_view utf8Name) {
+  const int fd = CreateOutputFile(utf8Name);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (file == nullptr) ::close(fd);
+  return file;
+}
+
 std::unique_ptr<planning::ListFile> DiskFolder::Create(std::string_view utf8Name) {
   const int fd = CreateOutputFile(utf8Name);
   if (fd < 0) return nullptr;

@@ -1,6 +1,7 @@
 // Output files in the working directory, written with plain large writes.
 #pragma once
 
+#include <cstdio>
 #include <string_view>
 
 #include "planning/iv_list.h"
@@ -11,6 +12,9 @@ namespace app {
 // as the output files are opened; returns its descriptor, or -1 when it cannot be created. It
 // never waits: a named pipe that no program reads from counts as a file that cannot be created.
 int CreateOutputFile(std::string_view utf8Name);
+
+// The same as a stdio stream opened "wb"; nullptr when the file cannot be created.
+std::FILE* CreateOutputStream(std::string_view utf8Name);
 
 class DiskFolder : public planning::ListFolder {
  public:

@@ -1,7 +1,5 @@
 #include "app/handlers/gomi.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <ctime>
@@ -81,10 +79,8 @@ void MakeDateSeed(Form& form) {
 
 void DumpSeedFrames(Form& form) {
   const uint32_t seed = static_cast<uint32_t>(ReadInt64(form.Text("ListSeed")));
-  const int fd = CreateOutputFile(kSeedDumpFile);
-  std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+  std::FILE* file = CreateOutputStream(kSeedDumpFile);
   if (!file) {
-    if (fd >= 0) ::close(fd);
     form.Information(kCannotCreateOutput);
     return;
   }

@@ -1,7 +1,5 @@
 #include "app/handlers/shiny_search.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -50,13 +48,8 @@ class CsvFile : public calc::ByteOut {
   // The walks hand over their lines in blocks of up to a few megabytes: each goes to the system
   // in one call, without passing through the stream's own buffer.
   bool Create(const char* name) {
-    const int fd = CreateOutputFile(name);
-    if (fd < 0) return false;
-    file_ = ::fdopen(fd, "wb");
-    if (file_ == nullptr) {
-      ::close(fd);
-      return false;
-    }
+    file_ = CreateOutputStream(name);
+    if (file_ == nullptr) return false;
     std::setvbuf(file_, nullptr, _IONBF, 0);
     return true;
   }
