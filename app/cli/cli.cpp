@@ -114,11 +114,15 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
     }
     bool boxShown = false;
     // The IV list says in its memo, not in a box, that a file could not be created or written:
-    // that run did not do its work either.
+    // that run did not do its work either, and stderr says why. Only a tool that writes files
+    // can fail so; other memo lines that read the same (a dropped file's path) are no failure.
     bool fileFailed = false;
     form.onMemoAppend = [&](std::string_view, std::string_view line) {
-      if (line == kCannotCreateOutput || line == kWriteFailed) fileFailed = true;
       out << line << '\n' << std::flush;
+      if (!tool->files.empty() && (line == kCannotCreateOutput || line == kWriteFailed)) {
+        if (!fileFailed) err << line << '\n';
+        fileFailed = true;
+      }
     };
     form.onInformation = [&](std::string_view message) {
       boxShown = true;

@@ -280,7 +280,11 @@ Doc ToolDoc(const CliTool& tool) {
   if (!tool.files.empty())
     outputs.items.push_back({"files", "created anew in the current folder, code page 932 with CR LF line ends: " +
                                           Join(tool.files, "; ") + "."});
-  outputs.items.push_back({"stderr", "the text of every message box the window would show."});
+  outputs.items.push_back({"stderr", tool.files.empty()
+                                         ? std::string("the text of every message box the window would show.")
+                                         : std::string("the text of every message box the window would show, and "
+                                                       "the first memo line that says an output file could not "
+                                                       "be created or written.")});
   doc.blocks.push_back(std::move(outputs));
 
   Block exits{"Exit status", "", {}};

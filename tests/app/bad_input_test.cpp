@@ -182,14 +182,14 @@ TEST_F(BadInput, AWorkingFolderInWhichNothingCanBeCreated) {
     EXPECT_EQ(form.MemoLines("ListMemo"), c.listMemo);
     EXPECT_EQ(form.MemoLines("CheckMemo").size(), std::string(c.control) == "Button16" ? 2u : 1u);
   }
-  // The command line says the same (a box on stderr, the list's memo on stdout) and exits with
-  // 1, not with the 0 of a run that did its work.
+  // The command line says the same on stderr (the box, or the list's memo line that stdout also
+  // shows) and exits with 1, not with the 0 of a run that did its work.
   for (const char* tool : {"shiny-search", "restricted-search", "seed-dump", "iv-list"}) {
     std::ostringstream out, err;
     std::istringstream in;
     const std::string_view args[] = {"rngcalc", tool, "--yes"};
     EXPECT_EQ(RunCli(args, out, err, in), 1) << tool;
-    EXPECT_NE((err.str() + out.str()).find(kCannotCreate + "\n"), std::string::npos) << tool;
+    EXPECT_EQ(err.str(), kCannotCreate + "\n") << tool;
   }
   fs::current_path(dir_);
   EXPECT_TRUE(fs::is_empty(dir_));

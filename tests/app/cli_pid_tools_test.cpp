@@ -61,6 +61,16 @@ TEST(CliPidTools, CheckTypedValuesOrDroppedFiles) {
   const std::string verdict = "\n個体値 = FFFFFFFF , 性格値 = FFFFFFFF\n一致する組み合わせは見つかりませんでした\n";
   EXPECT_EQ(r.out, file + verdict + missing + "\nファイルを開けませんでした\n" + file + verdict);
   EXPECT_EQ(r.err, "");
+
+  // A dropped path that reads like the message of a failed output file is only a path: the
+  // check writes no file, so its run still did its work.
+  for (const char* path : {"出力ファイルへの書き込みに失敗しました",
+                           "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください"}) {
+    r = Cli({"check", "--", path});
+    EXPECT_EQ(r.code, 0) << path;
+    EXPECT_EQ(r.out, std::string(path) + "\nファイルを開けませんでした\n") << path;
+    EXPECT_EQ(r.err, "") << path;
+  }
 }
 
 }  // namespace
