@@ -101,12 +101,7 @@ std::string ErrorFor(Reader r, const BadText& t) {
 }
 
 // Every case runs in a fresh folder of its own, which it leaves removed.
-class BadInput : public testing_support::InTempFolder {
- protected:
-  void Empty() {
-    for (const fs::directory_entry& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
-  }
-};
+class BadInput : public testing_support::InTempFolder {};
 
 // One run per tool, so that the tools run side by side and a failure names its tool.
 class EveryField : public BadInput, public testing::WithParamInterface<size_t> {};
@@ -121,7 +116,7 @@ TEST_P(EveryField, EmptyLettersOrHuge) {
     const Reader reader = ReaderOf(tool->name, field);
     for (const BadText& bad : kBadTexts) {
       SCOPED_TRACE(std::string(tool->name) + " " + std::string(field) + "='" + bad.text + "'");
-      Empty();
+      EmptyFolder();
       HeadlessForm form;
       form.Preset(field, bad.text);
       // A long run is stopped after a few polls, so that every case ends soon. The searches
@@ -211,7 +206,7 @@ TEST_F(BadInput, OutputFilesHeldByANamedPipe) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
-    Empty();
+    EmptyFolder();
     ASSERT_EQ(mkfifo(c.file, 0600), 0);
     HeadlessForm form;
     form.Click(c.control);

@@ -23,6 +23,11 @@ class InTempFolder : public testing::Test {
     std::filesystem::current_path(old_);
     std::filesystem::remove_all(dir_);
   }
+  // Removes everything in the folder, for the next case of a test.
+  void EmptyFolder() {
+    for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(dir_))
+      std::filesystem::remove_all(e.path());
+  }
   std::filesystem::path old_, dir_;
 };
 

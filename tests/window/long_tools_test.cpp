@@ -20,6 +20,7 @@
 #include "calc/shiny_search.h"
 #include "app/window/main_window.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/temp_folder.h"
 #include "tests/window/window_test_util.h"
 
 namespace app {
@@ -101,17 +102,8 @@ const std::vector<LongTool>& Tools() {
 }
 
 // Every test runs in a fresh folder of its own, which it leaves removed.
-class LongTools : public testing::Test {
+class LongTools : public testing_support::InTempFolder {
  protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = MakeDir("long_tools_XXXXXX");
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
   static fs::path MakeDir(const char* pattern) {
     std::string tmpl = (fs::temp_directory_path() / pattern).string();
     if (mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp");
@@ -210,7 +202,6 @@ class LongTools : public testing::Test {
     ASSERT_TRUE(acted);
   }
 
-  fs::path old_, dir_;
 };
 
 TEST_F(LongTools, StopInTheMiddleKeepsWholeLinesAndTheNextRunsWork) {
@@ -218,7 +209,7 @@ TEST_F(LongTools, StopInTheMiddleKeepsWholeLinesAndTheNextRunsWork) {
   for (size_t i = 0; i < tools.size(); ++i) {
     const LongTool& t = tools[i];
     SCOPED_TRACE(t.name);
-    for (const fs::directory_entry& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+    EmptyFolder();
     TForm1 w;
     Boxes boxes;
     boxes.Attach(w);
@@ -268,7 +259,7 @@ TEST_F(LongTools, ClosingTheWindowDuringARunKeepsWholeLinesAndTheNextRunsWork) {
   for (size_t i = 0; i < tools.size(); ++i) {
     const LongTool& t = tools[i];
     SCOPED_TRACE(t.name);
-    for (const fs::directory_entry& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+    EmptyFolder();
     TForm1 w;
     Boxes boxes;
     boxes.Attach(w);
@@ -295,7 +286,7 @@ TEST_F(LongTools, ClosingTheWindowDuringARunKeepsWholeLinesAndTheNextRunsWork) {
 TEST_F(LongTools, ClosingWhileTheSearchAsksToStartEndsWithTheHeaderOnly) {
   for (const auto& [control, file] : {std::pair{"Button5", "out.csv"}, std::pair{"Button8", "Restricted.csv"}}) {
     SCOPED_TRACE(control);
-    for (const fs::directory_entry& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+    EmptyFolder();
     TForm1 w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -322,7 +313,7 @@ TEST_F(LongTools, ClosingWhileTheSearchAsksToStartEndsWithTheHeaderOnly) {
 TEST_F(LongTools, DestroyingTheWindowDuringARunKeepsWholeLines) {
   for (const LongTool& t : Tools()) {
     SCOPED_TRACE(t.name);
-    for (const fs::directory_entry& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+    EmptyFolder();
     auto w = std::make_unique<TForm1>();
     Boxes boxes;
     boxes.Attach(*w);
@@ -372,7 +363,7 @@ TEST_F(LongTools, ARefusedFieldEndsTheRunWithItsBoxAndTheNextRunWorks) {
   for (const Case& c : cases) {
     const LongTool& t = Tools()[c.tool];
     SCOPED_TRACE(std::string(t.name) + " " + c.field);
-    for (const fs::directory_entry& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+    EmptyFolder();
     TForm1 w;
     Boxes boxes;
     boxes.Attach(w);
