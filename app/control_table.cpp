@@ -109,6 +109,7 @@ constexpr ControlSpec kControls[] = {
     Tab("list", "list"),
     Tab("pid", "pid"),
     Tab("TabSheet3", "gomi"),
+    Tab("seed", "seed"),
 
     // ======== "list" tab ========
 
@@ -334,6 +335,58 @@ constexpr ControlSpec kControls[] = {
     Button("Button17", "TabSheet3", 24, 260, 40, "R"),
     Button("Button10", "TabSheet3", 72, 260, 60, "test"),
     Button("Button18", "TabSheet3", 140, 260, 60, "mt"),
+
+    // ======== "seed" tab ========
+
+    // The dates and times that give a seed in a year.
+    Group("GroupSeedTimes", "seed", 19, 12, 300, 100, "seedになる日時を列挙する"),
+    Label("Label_TimeSeed", "GroupSeedTimes", 12, 27, 40, "seed"),
+    Edit("TimeSeed", "GroupSeedTimes", 56, 24, 110, "0"),
+    Label("Label_TimeYear", "GroupSeedTimes", 12, 59, 40, "年"),
+    Edit("TimeYear", "GroupSeedTimes", 56, 56, 60, ""),
+    Button("SeedTimesButton", "GroupSeedTimes", 180, 54, 100, "日時を列挙"),
+
+    // Calibration: the seeds around the aimed date, time and delay, marked when they lead to the
+    // seed found after the encounter. The date fields show the current date and time once
+    // start-up has filled them.
+    Group("GroupCalibrate", "seed", 330, 12, 628, 100, "キャリブレーション（狙った日時と遅延の周りのseedから見つかったseedを探す）"),
+    Label("Label_CalYear", "GroupCalibrate", 12, 20, 46, "年"),
+    Label("Label_CalMonth", "GroupCalibrate", 64, 20, 34, "月"),
+    Label("Label_CalDay", "GroupCalibrate", 104, 20, 34, "日"),
+    Label("Label_CalHour", "GroupCalibrate", 144, 20, 34, "時"),
+    Label("Label_CalMinute", "GroupCalibrate", 184, 20, 34, "分"),
+    Label("Label_CalSecond", "GroupCalibrate", 224, 20, 34, "秒"),
+    Label("Label_CalDelay", "GroupCalibrate", 270, 20, 60, "遅延"),
+    Label("Label_CalFoundSeed", "GroupCalibrate", 346, 20, 100, "見つかったseed"),
+    Label("Label_CalFrameMax", "GroupCalibrate", 462, 20, 80, "最大回数"),
+    Edit("CalYear", "GroupCalibrate", 12, 36, 46, ""),
+    Edit("CalMonth", "GroupCalibrate", 64, 36, 34, ""),
+    Edit("CalDay", "GroupCalibrate", 104, 36, 34, ""),
+    Edit("CalHour", "GroupCalibrate", 144, 36, 34, ""),
+    Edit("CalMinute", "GroupCalibrate", 184, 36, 34, ""),
+    Edit("CalSecond", "GroupCalibrate", 224, 36, 34, ""),
+    Edit("CalDelay", "GroupCalibrate", 270, 36, 60, "600"),
+    Edit("CalFoundSeed", "GroupCalibrate", 346, 36, 100, ""),
+    Edit("CalFrameMax", "GroupCalibrate", 462, 36, 80, "10000"),
+    Label("Label_CalSecondRange", "GroupCalibrate", 12, 71, 60, "誤差 秒±"),
+    Edit("CalSecondRange", "GroupCalibrate", 76, 68, 40, "1"),
+    Label("Label_CalDelayRange", "GroupCalibrate", 130, 71, 40, "遅延±"),
+    Edit("CalDelayRange", "GroupCalibrate", 174, 68, 50, "10"),
+    Button("CalibrateButton", "GroupCalibrate", 462, 66, 150, "キャリブレーション"),
+
+    // The start-up seeds whose IV list holds the creature that STEP-2 of the "list" tab filters for.
+    Group("GroupTargetSearch", "seed", 19, 118, 939, 60, "初期seedを検索（欲しいポケモンはlistタブのSTEP-2のタイプ・シンクロ・回数の微調整・フィルタで指定）"),
+    Label("Label_SearchYear", "GroupTargetSearch", 12, 27, 24, "年"),
+    Edit("SearchYear", "GroupTargetSearch", 40, 24, 50, ""),
+    Label("Label_SearchDelay", "GroupTargetSearch", 104, 27, 30, "遅延"),
+    Edit("SearchDelayMin", "GroupTargetSearch", 136, 24, 60, "600"),
+    Label("Label_SearchDelay_Between", "GroupTargetSearch", 200, 27, 14, "～"),
+    Edit("SearchDelayMax", "GroupTargetSearch", 216, 24, 60, "1000"),
+    Label("Label_SearchFrameMax", "GroupTargetSearch", 290, 27, 70, "フレーム 0～"),
+    Edit("SearchFrameMax", "GroupTargetSearch", 364, 24, 70, "1000"),
+    Button("TargetSearchButton", "GroupTargetSearch", 450, 22, 120, "初期seedを検索"),
+
+    Memo("SeedMemo", "seed", 19, 184, 939, 528, ""),
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/handlers/handlers.h"
 #include "app/handlers/secret_id.h"
 #include "app/handlers/pid_tools.h"
+#include "app/handlers/seed_tab.h"
 #include "app/handlers/list_tab.h"
 #include "app/handlers/shiny_search.h"
 #include "app/readers.h"
@@ -57,6 +58,10 @@ const EventSpec kEvents[] = {
     {"Button13", C, "Button13Click", Button13Click, false},
     {"Button17", C, "Button17Click", Button17Click, false},
     {"Button18", C, "Button18Click", Button18Click, false},
+    // "seed" tab
+    {"SeedTimesButton", C, "SeedTimesButtonClick", SeedTimesButtonClick, false},
+    {"CalibrateButton", C, "CalibrateButtonClick", CalibrateButtonClick, false},
+    {"TargetSearchButton", C, "TargetSearchButtonClick", nullptr, true},
     // pattern check, memo clear and copy
     {"checkIV", C, "checkIVClick", checkIVClick, false},
     {"Button7", C, "Button7Click", Button7Click, false},
@@ -82,6 +87,7 @@ void FormCreate(Context& ctx) {
   ctx.form.SetText("r4value", "0x25A");
   ctx.form.SetItemIndex("ListIVNature", 0);
   ctx.form.SetItemIndex("ListSync", 13);
+  FillSeedTabFields(ctx.form);
 }
 
 bool Dispatcher::Run(const std::function<void(Context&)>& body) {

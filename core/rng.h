@@ -39,6 +39,23 @@ constexpr LcgStep Jump(int n) {
   return r;
 }
 
+// The number of calls n (0 <= n < 2^32) that lead from `from` to `to`. The generator has period
+// 2^32, so n is unique. A jump of 2^k calls leaves the low k bits of a state as they are and flips
+// bit k, so n is found bit by bit, lowest first, in 32 steps.
+constexpr uint32_t CallsBetween(uint32_t from, uint32_t to) {
+  LcgStep jump{kNextMul, kNextAdd};  // 2^k calls
+  uint32_t n = 0;
+  for (int k = 0; k < 32; ++k) {
+    const uint32_t bit = 1u << k;
+    if ((from ^ to) & bit) {
+      from = jump(from);
+      n |= bit;
+    }
+    jump = jump.After(jump);
+  }
+  return n;
+}
+
 // Low half from the first seed's output, high half from the second's.
 constexpr uint32_t MakePid(uint32_t firstSeed, uint32_t secondSeed) {
   return (secondSeed & 0xFFFF0000u) | (firstSeed >> 16);

@@ -30,6 +30,8 @@ const CliTool* const kTools[] = {
     &kIvListTool,
     &kShinySearchTool,
     &kRestrictedSearchTool,
+    &kSeedTimesTool,
+    &kCalibrateTool,
 };
 
 const CliTool* FindTool(std::string_view name) {

@@ -8,6 +8,7 @@
 
 #include "app/control_table.h"
 #include "app/handlers/handlers.h"
+#include "app/handlers/seed_tab.h"
 #include "app/headless_form.h"
 #include "core/rng.h"
 
@@ -139,6 +140,7 @@ bool FilledFromClock(std::string_view control) {
     HeadlessForm form;
     form.ClearWrites();
     FillDateFields(form);
+    FillSeedTabFields(form);
     return form.Writes();
   }();
   return std::find(fields.begin(), fields.end(), control) != fields.end();

@@ -20,5 +20,7 @@ extern const CliTool kSeedFromIvsTool;
 extern const CliTool kIvListTool;
 extern const CliTool kShinySearchTool;
 extern const CliTool kRestrictedSearchTool;
+extern const CliTool kSeedTimesTool;
+extern const CliTool kCalibrateTool;
 
 }  // namespace app

@@ -37,7 +37,7 @@ const std::string kCannotCreate =
     "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
 
 // How a tool reads a field.
-enum class Reader { Strict, Default, Int64, Float, Text, Index };
+enum class Reader { Strict, Default, Int64, OptionalInt64, Float, Text, Index };
 
 Reader ReaderOf(std::string_view tool, std::string_view field) {
   static const std::map<std::string_view, Reader> kFields = {
@@ -50,6 +50,11 @@ Reader ReaderOf(std::string_view tool, std::string_view field) {
       {"ListOffsetB", Reader::Strict}, {"ListTID", Reader::Strict}, {"ListSID", Reader::Strict},
       {"ListShinyTID", Reader::Strict}, {"ListEncountValue1", Reader::Strict},
       {"ListEncountValue2", Reader::Strict}, {"ListEncounttemoti", Reader::Strict},
+      {"TimeYear", Reader::Strict}, {"CalYear", Reader::Strict}, {"CalMonth", Reader::Strict},
+      {"CalDay", Reader::Strict}, {"CalHour", Reader::Strict}, {"CalMinute", Reader::Strict},
+      {"CalSecond", Reader::Strict}, {"CalDelay", Reader::Strict}, {"CalSecondRange", Reader::Strict},
+      {"CalDelayRange", Reader::Strict}, {"CalFrameMax", Reader::Strict}, {"SearchYear", Reader::Strict},
+      {"SearchDelayMin", Reader::Strict}, {"SearchDelayMax", Reader::Strict}, {"SearchFrameMax", Reader::Strict},
       // integer with a default
       {"TIDEdit", Reader::Default}, {"SIDEdit", Reader::Default}, {"GenderValue", Reader::Default},
       {"ShinyGenderFilter", Reader::Default}, {"ShinyIVHPFilter", Reader::Default},
@@ -65,7 +70,9 @@ Reader ReaderOf(std::string_view tool, std::string_view field) {
       {"Editss", Reader::Default},
       // 64-bit integer
       {"ListSeed", Reader::Int64}, {"ListShinyPID", Reader::Int64}, {"ListEncountSeed", Reader::Int64},
-      {"ListEncountTarget", Reader::Int64}, {"GPID", Reader::Int64},
+      {"ListEncountTarget", Reader::Int64}, {"GPID", Reader::Int64}, {"TimeSeed", Reader::Int64},
+      // 64-bit integer, or empty for none
+      {"CalFoundSeed", Reader::OptionalInt64},
       // by the selected item
       {"ListSync", Reader::Index}, {"ListIVNature", Reader::Index},
   };
@@ -95,6 +102,7 @@ std::string ErrorFor(Reader r, const BadText& t) {
   switch (r) {
     case Reader::Strict: return t.refused32 ? quoted + " は整数ではありません." : "";
     case Reader::Int64: return t.refused64 ? quoted + " は整数ではありません." : "";
+    case Reader::OptionalInt64: return t.refused64 && *t.text ? quoted + " は整数ではありません." : "";
     case Reader::Float: return t.refusedFloat ? quoted + " は浮動小数点数ではありません." : "";
     default: return "";
   }

@@ -2,6 +2,8 @@
 // this program with RNGCALC_PICTURE_DIR set to keep them; otherwise they go to a temporary folder.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -28,7 +30,8 @@ TEST(TabPictures, EachTabIsDrawnToAPng) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   auto* page = qobject_cast<QTabWidget*>(w.control("page"));
   ASSERT_NE(page, nullptr);
-  const char* names[] = {"list", "pid", "gomi"};
+  const char* names[] = {"list", "pid", "gomi", "seed"};
+  ASSERT_EQ(page->count(), static_cast<int>(std::size(names)));
   for (int i = 0; i < page->count(); ++i) {
     page->setCurrentIndex(i);
     QTest::qWait(20);

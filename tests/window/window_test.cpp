@@ -115,7 +115,10 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
         const QString text = Get<QLineEdit>(w, row.name)->text();
         static const std::map<std::string_view, QString> pattern = {
             {"Edityy", "^\\d{4}$"}, {"Editmm", "^\\d{2}$"}, {"Editdd", "^\\d{2}$"},
-            {"Edithh", "^\\d{2}$"}, {"Editnn", "^\\d{2}$"}, {"Editss", "^\\d{2}$"}};
+            {"Edithh", "^\\d{2}$"}, {"Editnn", "^\\d{2}$"}, {"Editss", "^\\d{2}$"},
+            {"TimeYear", "^\\d{4}$"}, {"SearchYear", "^\\d{4}$"}, {"CalYear", "^\\d{4}$"},
+            {"CalMonth", "^\\d{2}$"}, {"CalDay", "^\\d{2}$"}, {"CalHour", "^\\d{2}$"},
+            {"CalMinute", "^\\d{2}$"}, {"CalSecond", "^\\d{2}$"}};
         if (auto it = pattern.find(row.name); it != pattern.end())
           EXPECT_TRUE(QRegularExpression(it->second).match(text).hasMatch()) << text.toStdString();
         else if (row.name == "r4value")
@@ -136,7 +139,7 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
       }
     }
   }
-  EXPECT_EQ(tabIndex, 3);
+  EXPECT_EQ(tabIndex, 4);
 }
 
 TEST(Window, StartUpShowsTheListTabAndOnlyTheNotesInTheMemos) {
