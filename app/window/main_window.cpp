@@ -290,11 +290,21 @@ void TForm1::OnEvent(const EventSpec& row) {
 
 void TForm1::RunOnGui(const std::function<void(Context&)>& body) {
   pending_ = nullptr;
+  keepMemoLines_ = true;
   dispatcher_.Run([this, &body](Context& ctx) {
     const DepthGuard inside(handlerDepth_);
     body(ctx);
   });
+  keepMemoLines_ = false;
+  ShowKeptMemoLines();
   pending_ = nullptr;
+}
+
+void TForm1::ShowKeptMemoLines() const {
+  if (keptLines_.isEmpty()) return;
+  const QString text = keptLines_.join('\n');
+  keptLines_.clear();
+  Widget<QPlainTextEdit>(keptMemo_)->appendPlainText(text);
 }
 
 void TForm1::RethrowPending() {
@@ -307,6 +317,7 @@ void TForm1::RethrowPending() {
 // ---- Form ---------------------------------------------------------------------------------------
 
 std::string TForm1::Text(std::string_view name) const {
+  ShowKeptMemoLines();
   QWidget* w = control(name);
   if (auto* l = qobject_cast<QLineEdit*>(w)) return U(l->text());
   if (auto* c = qobject_cast<QComboBox*>(w)) return U(c->currentText());
@@ -344,18 +355,31 @@ void TForm1::SetItemIndex(std::string_view name, int index) {
 }
 
 void TForm1::MemoAppend(std::string_view memo, std::string_view line) {
-  Widget<QPlainTextEdit>(memo)->appendPlainText(Q(line));
+  if (!keepMemoLines_) {
+    Widget<QPlainTextEdit>(memo)->appendPlainText(Q(line));
+    return;
+  }
+  if (keptMemo_ != memo) {
+    ShowKeptMemoLines();
+    keptMemo_ = std::string(memo);
+  }
+  keptLines_.append(Q(line));
 }
 
-void TForm1::MemoClear(std::string_view memo) { Widget<QPlainTextEdit>(memo)->clear(); }
+void TForm1::MemoClear(std::string_view memo) {
+  ShowKeptMemoLines();
+  Widget<QPlainTextEdit>(memo)->clear();
+}
 
 void TForm1::CopyMemoToClipboard(std::string_view memo) {
+  ShowKeptMemoLines();
   auto* m = Widget<QPlainTextEdit>(memo);
   m->selectAll();
   QApplication::clipboard()->setText(m->toPlainText());
 }
 
 void TForm1::Information(std::string_view message) {
+  ShowKeptMemoLines();
   if (boxSeam) {
     boxSeam("information", message);
     return;
@@ -365,6 +389,7 @@ void TForm1::Information(std::string_view message) {
 }
 
 bool TForm1::Confirm(std::string_view message) {
+  ShowKeptMemoLines();
   if (boxSeam) return boxSeam("confirm", message);
   auto box = MakeConfirmBox(Q(message), this);
   box->exec();
@@ -372,6 +397,7 @@ bool TForm1::Confirm(std::string_view message) {
 }
 
 void TForm1::ErrorBox(std::string_view message) {
+  ShowKeptMemoLines();
   if (boxSeam) {
     boxSeam("error", message);
     return;

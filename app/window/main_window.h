@@ -3,6 +3,7 @@
 // thread.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
@@ -111,6 +112,13 @@ class TForm1 : public QWidget, public Form {
   bool built_ = false;
 
   int handlerDepth_ = 0;          // GUI thread: > 0 while a handler runs (on it or for the worker)
+  // Memo lines written by a handler running on the GUI thread are kept here and appended together
+  // when it returns, or before anything reads or clears a memo or a box shows: one append of many
+  // lines lays the memo out once instead of once per line. Long runs append line by line.
+  bool keepMemoLines_ = false;
+  mutable std::string keptMemo_;
+  mutable QStringList keptLines_;
+  void ShowKeptMemoLines() const;
   std::exception_ptr pending_;    // GUI thread
 
   GuiCaller gui_;
