@@ -131,6 +131,7 @@ TEST(ToolHelp, ShowsStartUpStateAndReadersFromTheProgram) {
       {"date-seed", "r4value integer, 0 when not an integer; the delay; start-up text \"0x25A\"."},
       {"date-seed", "Edityy integer, 2000 when not an integer; start-up: filled from the current date and time."},
       {"iv-list", "start-up: item 13 (ようき) selected"},
+      {"seed-times", "TimeYear (年) integer; 2000 to 2099; start-up: filled from the current date and time."},
       {"iv-list", "ListNatureFilter (性格) text (指定無し = any); start-up text \"ようき\", no item selected"},
       {"ivs-to-pid", "Check4 (Rare GBA Event) check box; start-up: not ticked."},
       {"seed-dump", "stdout no memo lines. files created anew in the current folder, code page 932 with CR LF line "
