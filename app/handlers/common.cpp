@@ -1,8 +1,18 @@
 #include "app/handlers/common.h"
 
+#include <ctime>
+
 #include "app/readers.h"
+#include "planning/date_seed.h"
 
 namespace app {
+
+std::array<std::string, 6> NowFieldTexts() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return planning::DateFieldTexts(local);
+}
 
 rng::Ivs ReadIvFields(const Form& f, const std::array<std::string_view, 6>& fields) {
   rng::Ivs ivs;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "app/form.h"
@@ -31,6 +32,10 @@ class FormProgress : public rng::Progress {
 // Six IV fields named in packing order (HP, 攻撃, 防御, 素早, 特攻, 特防), read in that order with the
 // strict integer rule (the first field that is no integer raises the conversion error).
 rng::Ivs ReadIvFields(const Form& f, const std::array<std::string_view, 6>& fields);
+// The texts of six date fields (year, month, day, hour, minute, second) for the current local date
+// and time, as start-up and "現在の日付" fill them.
+std::array<std::string, 6> NowFieldTexts();
+
 // The six IV fields of the "pid" tab.
 rng::Ivs ReadPidTabIvs(const Form& f);
 

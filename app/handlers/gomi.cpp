@@ -58,10 +58,7 @@ class Cp932FileSink : public rng::LineSink {
 }  // namespace
 
 void FillDateFields(Form& form) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const std::array<std::string, 6> texts = planning::DateFieldTexts(local);
+  const std::array<std::string, 6> texts = NowFieldTexts();
   for (size_t i = 0; i < texts.size(); ++i) form.SetText(kDateFields[i], texts[i]);
 }
 

@@ -1,9 +1,9 @@
 #include "app/handlers/seed_tab.h"
 
 #include <array>
-#include <ctime>
 #include <optional>
 
+#include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/readers.h"
 #include "planning/calibrate.h"
@@ -21,10 +21,7 @@ bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std:
 }  // namespace
 
 void FillSeedTabFields(Form& form) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const std::array<std::string, 6> texts = planning::DateFieldTexts(local);
+  const std::array<std::string, 6> texts = NowFieldTexts();
   form.SetText("TimeYear", texts[0]);
   for (size_t i = 0; i < texts.size(); ++i) form.SetText(kCalDateFields[i], texts[i]);
   form.SetText("SearchYear", texts[0]);
