@@ -1,5 +1,6 @@
-// The "seed" tab: the dates and times of a seed, and calibration around an aimed date, time and
-// delay. Each tool clears SeedMemo before it reads its fields.
+// The "seed" tab: the dates and times of a seed, calibration around an aimed date, time and
+// delay, and the search for the start-up seeds that give a wanted creature. Each tool clears
+// SeedMemo before it reads its fields.
 #pragma once
 
 #include <string_view>
@@ -17,5 +18,6 @@ void FillSeedTabFields(Form& form);
 
 void SeedTimesButtonClick(Context& ctx);  // 日時を列挙
 void CalibrateButtonClick(Context& ctx);  // キャリブレーション
+void TargetSearchButtonClick(Context& ctx);  // 初期seedを検索
 
 }  // namespace app
