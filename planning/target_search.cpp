@@ -380,18 +380,23 @@ TargetMethod ChooseTargetMethod(const TargetSettings& s) {
   const double seeds = 256.0 * 24 * (s.delayMax - s.delayMin + 1);
   const double rowShare = share.pidRows * share.ivWords;
   if (rowShare <= 0) return TargetMethod::Forward;  // no row passes: nothing to walk
-  // Rough costs in nanoseconds. Forward: the seeds up to the cap. Backwards: the words or PIDs
-  // gone through, the states that pass, the frames walked back to the seeds, and every row.
+  // Rough costs in nanoseconds, measured on the benchmark's queries. Forward: every frame of the
+  // seeds up to the cap. Backwards: the words or PIDs gone through, the states that pass, the
+  // frames walked back to the seeds (each frame's seeds looked at where the delays fall), and the
+  // rows confirmed: all of them until the first rows are known, then only those before the last
+  // of them, fewer and fewer.
   const double rows = seeds * frames * rowShare;
-  const double forward = std::min(seeds, std::ceil((s.cap + 1.0) / (frames * rowShare))) * (frames * 6 + 400);
-  const double perFrame = 200 + frames * (s.delayMax - s.delayMin + 1) / 65536.0 * 5;
+  const double forward = std::min(seeds, std::ceil((s.cap + 1.0) / (frames * rowShare))) * (frames * 12 + 500);
+  const double perState = 150 + frames * (s.delayMax - s.delayMin + 1) / 65536.0 * 4;
+  const double firstRows = 4.0 * (s.cap + 1) + 1024;
+  const double confirmed = rows <= firstRows ? rows : firstRows + (s.cap + 1.0) * std::log(rows / firstRows);
   const double statesFromIvs = 4 * share.ivWords * 1073741824.0;
   const double fromIvs =
-      share.ivEnumerated * 25 + statesFromIvs * 60 + statesFromIvs * share.pidRows * perFrame + rows * 300;
+      share.ivEnumerated * 25 + statesFromIvs * 60 + statesFromIvs * share.pidRows * perState + confirmed * 250;
   const double pidsGoneThrough = s.filter.shinyOnly ? 524288.0 : share.pidUniform * 4294967296.0;
   const double statesFromPids = share.pidUniform * 4294967296.0;
   const double fromPids =
-      pidsGoneThrough * 12 + statesFromPids * 80 + statesFromPids * share.ivWords * perFrame + rows * 300;
+      pidsGoneThrough * 12 + statesFromPids * 80 + statesFromPids * share.ivWords * perState + confirmed * 250;
   if (forward <= fromIvs && forward <= fromPids) return TargetMethod::Forward;
   return fromIvs <= fromPids ? TargetMethod::FromIvs : TargetMethod::FromPids;
 }
