@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "bench/null_folder.h"
 #include "planning/target_search.h"
 
 namespace {
@@ -15,23 +16,7 @@ using planning::ListKind;
 using planning::TargetMethod;
 using planning::TargetSettings;
 
-class NullFolder : public planning::ListFolder {
- public:
-  uint64_t bytes = 0;
-  std::unique_ptr<planning::ListFile> Create(std::string_view) override { return std::make_unique<File>(*this); }
-
- private:
-  struct File : planning::ListFile {
-    explicit File(NullFolder& f) : folder(f) {}
-    bool Write(const char* data, size_t size) override {
-      benchmark::DoNotOptimize(data);
-      folder.bytes += size;
-      return true;
-    }
-    bool Close() override { return true; }
-    NullFolder& folder;
-  };
-};
+using bench::NullFolder;
 
 struct NoLines : rng::LineSink {
   void Line(std::string_view) override {}

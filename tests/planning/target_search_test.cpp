@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/cp932.h"
+#include "tests/support/iv_list_oracle.h"
 #include "tests/support/memory_folder.h"
 
 namespace planning {
@@ -90,14 +91,7 @@ Outcome Search(const TargetSettings& s, rng::Progress&& progress = rng::Progress
   return r;
 }
 
-rng::strShinyFilter Open() {
-  rng::strShinyFilter f;
-  f.natureText = "指定無し";
-  f.abilityText = "指定無し";
-  f.gender = 255;
-  f.hiddenPowerType = "指定無し";
-  return f;
-}
+rng::strShinyFilter Open() { return oracle::AnyRow(); }
 
 // Delays 600..10599 and frames 0..1000 of 2026, with every filter open.
 TargetSettings Wide(ListKind kind) {
