@@ -270,6 +270,29 @@ TEST(TargetSearch, CapKeepsTheFirstRowsOfEveryWay) {
   }
 }
 
+// More frames than the 65,536 places of the low bits' cycle: a frame's seeds come round again.
+TEST(TargetSearch, FramesBeyondOneCycleOfTheLowBits) {
+  TargetSettings s{.year = 2030,
+                   .delayMin = 1234,
+                   .delayMax = 1234,
+                   .frameMax = 70000,
+                   .advance = 1,
+                   .kind = ListKind::NoSync,
+                   .filter = Open()};
+  s.filter.shinyOnly = true;
+  s.filter.idPair = 4321;
+  s.cap = 50;
+  const std::vector<LiteralRow> literal = Literal(s, 51);
+  ASSERT_EQ(literal.size(), 51u);
+  EXPECT_TRUE(std::any_of(literal.begin(), literal.end(), [](const LiteralRow& r) { return r.frame > 65535; }))
+      << "rows past the first cycle are among them";
+  const std::string want = LiteralFile(std::vector<LiteralRow>(literal.begin(), literal.end() - 1), s.filter.idPair);
+  for (const TargetMethod way : {TargetMethod::Auto, TargetMethod::FromPids}) {
+    s.method = way;
+    EXPECT_TRUE(Search(s).file == want) << static_cast<int>(way);
+  }
+}
+
 TEST(TargetSearch, MemoHoldsTheFirstThousandRowsThenTheCapAndTheEnd) {
   TargetSettings s = Wide(ListKind::NoSync);
   const Outcome r = Search(s);
