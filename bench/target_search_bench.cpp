@@ -112,6 +112,16 @@ BENCHMARK_CAPTURE(Literal, small_T1, Small(T1()))->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(Run, small_T1_auto, Small(T1()), TargetMethod::Auto)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Literal, small_T2, Small(T2()))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Run, small_T2_auto, Small(T2()), TargetMethod::Auto)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, small_T2_from_pids, Small(T2()), TargetMethod::FromPids)->Unit(benchmark::kMillisecond);
+
+// T1 with every IV at least 25: rows on the small range too.
+TargetSettings T1Wider() {
+  TargetSettings s = T1();
+  s.filter.ivMin = {25, 25, 25, 25, 25, 25};
+  return s;
+}
+BENCHMARK_CAPTURE(Literal, small_ivs25, Small(T1Wider()))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, small_ivs25_auto, Small(T1Wider()), TargetMethod::Auto)->Unit(benchmark::kMillisecond);
 
 // A shiny search over every delay: the walk back from the PIDs against the forward walk.
 TargetSettings ShinyAllDelays() {

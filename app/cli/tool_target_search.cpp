@@ -21,7 +21,8 @@ constexpr std::string_view kFiles[] = {"初期seed検索.csv (one row per start-
 const CliTool kTargetSearchTool{
     .name = "target-search",
     .control = "TargetSearchButton",
-    .summary = "the start-up seeds of a year and delay range, and their frames, whose STEP-2 list row passes the filter",
+    .summary =
+        "the start-up seeds of a year and delay range, and their frames, whose STEP-2 list row passes the filter",
     .reads = kReads,
     .output = "SeedMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the "
               "list row of the frame), a line when there were more than 100000 rows, and the end line with the "

@@ -16,8 +16,8 @@ inline constexpr std::string_view kYearOutOfRange = "年は2000から2099まで�
 // current local date and time.
 void FillSeedTabFields(Form& form);
 
-void SeedTimesButtonClick(Context& ctx);  // 日時を列挙
-void CalibrateButtonClick(Context& ctx);  // キャリブレーション
+void SeedTimesButtonClick(Context& ctx);     // 日時を列挙
+void CalibrateButtonClick(Context& ctx);     // キャリブレーション
 void TargetSearchButtonClick(Context& ctx);  // 初期seedを検索
 
 }  // namespace app

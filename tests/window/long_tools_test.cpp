@@ -382,7 +382,8 @@ TEST_F(LongTools, ARefusedFieldEndsTheRunWithItsBoxAndTheNextRunWorks) {
       {2, "ListCount", "", "error:'' は整数ではありません."},
       {2, "ListSID", "99999999999999999999", "error:'99999999999999999999' は整数ではありません."},
       {3, "ListEncounttemoti", "abc", "error:'abc' は整数ではありません."},
-      {4, "SearchDelayMax", "70000", "information:遅延は0から65535までの範囲で、最小が最大以下になるように入力してください"},
+      {4, "SearchDelayMax", "70000",
+       "information:遅延は0から65535までの範囲で、最小が最大以下になるように入力してください"},
       {4, "ListTID", "x", "error:'x' は整数ではありません."},
   };
   for (const Case& c : cases) {
