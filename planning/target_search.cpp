@@ -167,6 +167,9 @@ class WalkBack {
     toFrameZeroPlace_ = CallsToFrameZero(s) & 0xFFFFu;
   }
 
+  // Frames looked at so far: the walks' work, for polls that come often enough whatever the ranges.
+  uint64_t tried() const { return tried_; }
+
   // The PID at `first` (its low half) and the call after it (its high half) ended a nature search
   // (or, by the plain rule, was the frame's PID): every frame whose search ends there.
   void FromPid(uint32_t first, uint32_t pid) {
@@ -228,6 +231,7 @@ class WalkBack {
   }
 
   void Try(uint32_t state, uint32_t frame) {
+    ++tried_;
     const uint32_t seed = back_[frame](state);
     const uint32_t delay = (seed - yearBase_) & 0xFFFFu;
     if (((seed - yearBase_) >> 16 & 0xFFu) > 23 || delay < static_cast<uint32_t>(s_.delayMin) ||
@@ -245,9 +249,31 @@ class WalkBack {
   std::vector<rng::LcgStep> back_;
   std::vector<uint16_t> delayPlaces_;
   uint32_t toFrameZeroPlace_ = 0;
+  uint64_t tried_ = 0;
 };
 
+// A poll for a stop (and a progress report) every so many words or PIDs gone through, and at
+// the latest once the walks have looked at so many frames since the last.
 constexpr uint32_t kPollEvery = 1024;
+constexpr uint64_t kTriesPerPoll = 1 << 20;
+
+class Poll {
+ public:
+  Poll(rng::Progress& progress, const WalkBack& walk) : progress_(progress), walk_(walk) {}
+  // False when the user asked to stop.
+  bool Due(uint64_t done, uint64_t total) {
+    if (done % kPollEvery != 0 && walk_.tried() < next_) return true;
+    next_ = walk_.tried() + kTriesPerPoll;
+    if (progress_.Stopped()) return false;
+    progress_.Advance(done, total);
+    return true;
+  }
+
+ private:
+  rng::Progress& progress_;
+  const WalkBack& walk_;
+  uint64_t next_ = 0;
+};
 
 // Every IV word that passes, and the states whose two calls make it.
 bool SearchFromIvs(const TargetSettings& s, const ListRowFilter& filter, WalkBack& walk, rng::Progress& progress) {
@@ -260,11 +286,9 @@ bool SearchFromIvs(const TargetSettings& s, const ListRowFilter& filter, WalkBac
   // The first IV (HP) steps fastest.
   const uint64_t total = static_cast<uint64_t>((32 - low[0]) * (32 - low[1])) * (32 - low[2]) * (32 - low[3]) *
                          (32 - low[4]) * (32 - low[5]);
+  Poll poll(progress, walk);
   for (uint64_t done = 0; done < total; ++done) {
-    if (done % kPollEvery == 0) {
-      if (progress.Stopped()) return false;
-      progress.Advance(done, total);
-    }
+    if (!poll.Due(done, total)) return false;
     uint32_t w = 0;
     for (size_t k = 0; k < 6; ++k) w |= iv[k] << (5 * k);
     for (size_t k = 0; k < 6 && ++iv[k] == 32; ++k) iv[k] = low[k];
@@ -307,11 +331,9 @@ bool SearchFromPids(const TargetSettings& s, const ListRowFilter& filter, WalkBa
     if (any) natures.push_back(n);
   }
   const uint32_t idPair = static_cast<uint32_t>(s.filter.idPair);
+  Poll poll(progress, walk);
   for (uint32_t high = 0; high < 65536; ++high) {
-    if (high % 64 == 0) {
-      if (progress.Stopped()) return false;
-      progress.Advance(high, 65536);
-    }
+    if (!poll.Due(high * uint64_t{kPollEvery / 64}, uint64_t{65536} * (kPollEvery / 64))) return false;
     if (s.filter.shinyOnly) {
       // The eight low halves that make the PID shiny for the ID pair.
       for (uint32_t v = 0; v < 8; ++v) {
@@ -342,11 +364,12 @@ bool SearchForward(const TargetSettings& s, const ListRowFilter& filter, std::ve
   const rng::LcgStep toFrameZero = CallsStep(CallsToFrameZero(s)), oneBlock = CallsStep(block);
   const uint32_t delays = static_cast<uint32_t>(s.delayMax - s.delayMin) + 1;
   const uint64_t total = uint64_t{256} * 24 * delays;
+  const uint64_t pollSeeds = std::max<uint64_t>(1, 65536 / frames);  // a poll every 65,536 frames or so
   uint64_t done = 0;
   for (uint32_t top = 0; top < 256; ++top) {
     for (uint32_t hour = 0; hour < 24; ++hour) {
       for (uint32_t d = 0; d < delays; ++d, ++done) {
-        if (done % 64 == 0) {
+        if (done % pollSeeds == 0) {
           if (progress.Stopped()) return false;
           progress.Advance(done, total);
         }
