@@ -61,7 +61,7 @@ const EventSpec kEvents[] = {
     // "seed" tab
     {"SeedTimesButton", C, "SeedTimesButtonClick", SeedTimesButtonClick, false},
     {"CalibrateButton", C, "CalibrateButtonClick", CalibrateButtonClick, false},
-    {"TargetSearchButton", C, "TargetSearchButtonClick", nullptr, true},
+    {"TargetSearchButton", C, "TargetSearchButtonClick", TargetSearchButtonClick, true},
     // pattern check, memo clear and copy
     {"checkIV", C, "checkIVClick", checkIVClick, false},
     {"Button7", C, "Button7Click", Button7Click, false},

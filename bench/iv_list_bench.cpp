@@ -2,27 +2,12 @@
 // formatting alone, apart from the disk. Wall-clock time: the rows are formatted on two threads.
 #include <benchmark/benchmark.h>
 
+#include "bench/null_folder.h"
 #include "planning/iv_list.h"
 
 namespace {
 
-class NullFolder : public planning::ListFolder {
- public:
-  uint64_t bytes = 0;
-  std::unique_ptr<planning::ListFile> Create(std::string_view) override { return std::make_unique<File>(*this); }
-
- private:
-  struct File : planning::ListFile {
-    explicit File(NullFolder& f) : folder(f) {}
-    bool Write(const char* data, size_t size) override {
-      benchmark::DoNotOptimize(data);
-      folder.bytes += size;
-      return true;
-    }
-    bool Close() override { return true; }
-    NullFolder& folder;
-  };
-};
+using NullFolder = bench::NullFolder;
 
 planning::ListSettings Settings(int32_t count) {
   planning::ListSettings s;

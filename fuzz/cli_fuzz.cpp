@@ -3,7 +3,8 @@
 // confirmation is answered as by a closed stdin. Whatever the arguments, RunCli returns 0, 1 or
 // 2, and 2 (a refusal) always comes with the usage text on stderr and nothing on stdout.
 //
-// The tools that run long or write large files are not run here: iv-list, seed-dump, encounter
+// The tools that run long or write large files are not run here: iv-list, seed-dump,
+// target-search (a filter and ranges of its own can make it search for minutes), encounter
 // with a target of its own, and shiny-search and restricted-search with --yes (without it they
 // run up to their confirmation, which the empty stdin answers with キャンセル). Their arguments
 // get one more, an unknown option, at the end: every argument before it is still parsed as
@@ -38,7 +39,7 @@ void EnterOwnFolder() {
 bool RunsLong(const std::vector<std::string_view>& args) {
   if (args.size() < 2) return false;
   const std::string_view tool = args[1];
-  if (tool == "iv-list" || tool == "seed-dump") return true;
+  if (tool == "iv-list" || tool == "seed-dump" || tool == "target-search") return true;
   std::string_view marker;
   if (tool == "shiny-search" || tool == "restricted-search") marker = "--yes";
   else if (tool == "encounter") marker = "ListEncountTarget";

@@ -48,6 +48,8 @@ int IndexIn(std::string_view text, const auto& names, int none) {
   return none;
 }
 
+}  // namespace
+
 // The filter record turned into tables once, so that a row is tested without any text: nature,
 // gender value and ability slot (bit 0 of the gender value) by one look-up, the rest only when
 // the record asks for them.
@@ -95,8 +97,17 @@ struct RowFilter {
   // The tests are joined without branches on the row: whether a row passes is as hard to predict
   // as the rows themselves; what the record asks for is the same for every row.
   bool Passes(uint32_t pid, uint32_t natureIndex, uint32_t w) const {
+    return PidPasses(pid, natureIndex) & IvWordPasses(w);
+  }
+  // Nature, gender value, ability slot and shiny.
+  bool PidPasses(uint32_t pid, uint32_t natureIndex) const {
     bool ok = byNatureGender[natureIndex * 256 + (pid & 0xFFu)];
     if (shinyOnly) ok &= ((pid >> 16) ^ (pid & 0xFFFFu) ^ idPair) <= 7u;
+    return ok;
+  }
+  // Hidden power and the IV minimums.
+  bool IvWordPasses(uint32_t w) const {
+    bool ok = true;
     if (hiddenTested) {
       ok &= (hiddenType < 0) | (typeOf[FoldBits(w)] == hiddenType);
       ok &= powerOf[FoldBits(w >> 1)] >= hiddenMin;
@@ -158,6 +169,8 @@ struct RowTables {
       put(mark[static_cast<size_t>(v)].data(), 8, star + static_cast<char>('0' + v) + "\r\n", 6);
   }
 };
+
+namespace {
 
 // The frame counter as decimal digits, at least five ("%05d"), followed by the "回目," that
 // comes after it in a row. The last digit is kept apart and put into each row after the copy of
@@ -335,7 +348,7 @@ class Helper {
   std::thread thread_;
 };
 
-enum class Gen { Sync, NoSync, Plain };
+using Gen = ListKind;
 
 struct Creature {
   uint32_t pid, natureIndex, ivWord;
@@ -349,57 +362,22 @@ rng::LcgStep Calls(uint32_t n) {
   return total;
 }
 
-// Formats the rows of one block of frames. Frame p of the block reads the outputs of the calls
-// after its base from a window of the block's states, computed once each.
-class BlockMaker {
+// The states of one block of frames and of the calls after it, and the creature of every frame
+// of the block read from them: frame p of the block reads the outputs of the calls after its
+// base, each computed once.
+class FrameWindow {
  public:
-  BlockMaker(uint32_t block, uint32_t margin, const RowTables& tables, const RowFilter& filter)
-      : size_(block + margin),
-        toLast_(Calls(size_ - 1)),
-        tables_(tables),
-        filter_(filter),
-        out_(size_),
-        ownTarget_(size_),
-        syncTarget_(size_) {}
+  FrameWindow(uint32_t block, uint32_t margin)
+      : size_(block + margin), toLast_(Calls(size_ - 1)), out_(size_), ownTarget_(size_), syncTarget_(size_) {}
 
-  // The rows of `frames` frames from `base` on, numbered from `firstFrame`, into `list`, and
-  // those that pass the filter into `filt` (when given). Room: kMaxRow bytes a frame, and kSlack.
+  // The creatures of `frames` frames (at most the block) from `base` on.
   template <Gen G>
-  void Make(uint32_t base, uint32_t firstFrame, uint32_t frames, uint32_t syncNature, Chunk& list, Chunk* filt) {
+  void Creatures(uint32_t base, uint32_t frames, uint32_t syncNature, Creature* out) {
     Fill<G>(base, syncNature);
-    Counter counter(tables_.kaime, firstFrame);
-    const uint32_t idPair = filter_.idPair;
-    char* pos = list.data.get();
-    char* kept = filt ? filt->data.get() : nullptr;
-    // Every row is copied to the filter buffer, and the filter file keeps it by moving on past it:
-    // whether a row passes is as hard to predict as the rows themselves. A row is copied once the
-    // next one is formatted: read back at once, it would wait for its cells' stores to land.
-    const char* last = nullptr;  // the row formatted before, not yet copied
-    size_t lastSize = 0, lastKept = 0;
-    for (uint32_t p = 0; p < frames; ++p) {
-      const Creature c = Frame<G>(p, syncNature);
-      char* row = pos;
-      pos = FormatRow(row, tables_, counter, c.pid, c.natureIndex, c.ivWord, idPair);
-      counter.Increment();
-      if (kept) {
-        if (last) {
-          CopyRow(kept, last, lastSize);
-          kept += lastKept;
-        }
-        last = row;
-        lastSize = static_cast<size_t>(pos - row);
-        lastKept = filter_.Passes(c.pid, c.natureIndex, c.ivWord) ? lastSize : 0;
-      }
-    }
-    if (last) {
-      CopyRow(kept, last, lastSize);
-      kept += lastKept;
-    }
-    list.size = static_cast<size_t>(pos - list.data.get());
-    if (filt) filt->size = static_cast<size_t>(kept - filt->data.get());
+    for (uint32_t p = 0; p < frames; ++p) out[p] = Frame<G>(p, syncNature);
   }
 
- private:
+ protected:
   // The window: out_[i] is the output of the state i calls after the block's base. The nature
   // searches are answered for every start at once by one backward pass over it:
   //   ownTarget_[q]:  the first PID position q' >= q, q' - q even, whose nature is
@@ -488,16 +466,63 @@ class BlockMaker {
 
   const uint32_t size_;        // states held: the block and its margin
   const rng::LcgStep toLast_;  // from the base to the last state held
-  const RowTables& tables_;
-  const RowFilter& filter_;
   std::vector<uint16_t> out_;
   std::vector<uint32_t> ownTarget_, syncTarget_;
   uint32_t lastState_ = 0;  // the state at position size_ - 1
 };
 
+// Formats the rows of one block of frames from its window.
+class BlockMaker : FrameWindow {
+ public:
+  BlockMaker(uint32_t block, uint32_t margin, const RowTables& tables, const RowFilter& filter)
+      : FrameWindow(block, margin), tables_(tables), filter_(filter) {}
+
+  // The rows of `frames` frames from `base` on, numbered from `firstFrame`, into `list`, and
+  // those that pass the filter into `filt` (when given). Room: kMaxRow bytes a frame, and kSlack.
+  template <Gen G>
+  void Make(uint32_t base, uint32_t firstFrame, uint32_t frames, uint32_t syncNature, Chunk& list, Chunk* filt) {
+    Fill<G>(base, syncNature);
+    Counter counter(tables_.kaime, firstFrame);
+    const uint32_t idPair = filter_.idPair;
+    char* pos = list.data.get();
+    char* kept = filt ? filt->data.get() : nullptr;
+    // Every row is copied to the filter buffer, and the filter file keeps it by moving on past it:
+    // whether a row passes is as hard to predict as the rows themselves. A row is copied once the
+    // next one is formatted: read back at once, it would wait for its cells' stores to land.
+    const char* last = nullptr;  // the row formatted before, not yet copied
+    size_t lastSize = 0, lastKept = 0;
+    for (uint32_t p = 0; p < frames; ++p) {
+      const Creature c = Frame<G>(p, syncNature);
+      char* row = pos;
+      pos = FormatRow(row, tables_, counter, c.pid, c.natureIndex, c.ivWord, idPair);
+      counter.Increment();
+      if (kept) {
+        if (last) {
+          CopyRow(kept, last, lastSize);
+          kept += lastKept;
+        }
+        last = row;
+        lastSize = static_cast<size_t>(pos - row);
+        lastKept = filter_.Passes(c.pid, c.natureIndex, c.ivWord) ? lastSize : 0;
+      }
+    }
+    if (last) {
+      CopyRow(kept, last, lastSize);
+      kept += lastKept;
+    }
+    list.size = static_cast<size_t>(pos - list.data.get());
+    if (filt) filt->size = static_cast<size_t>(kept - filt->data.get());
+  }
+
+ private:
+  const RowTables& tables_;
+  const RowFilter& filter_;
+};
+
 }  // namespace
 
 uint32_t Advance(uint32_t seed, uint32_t n) { return Calls(n)(seed); }
+rng::LcgStep CallsStep(uint32_t n) { return Calls(n); }
 
 std::string SyncListFileName(int nature, int32_t offset) {
   char buf[128];
@@ -522,7 +547,60 @@ uint64_t SyncListRows(int32_t count, int32_t syncIndex) {
 }
 
 bool ListRowPasses(const rng::strShinyFilter& filter, uint32_t pid, uint32_t ivWord) {
-  return RowFilter(filter).Passes(pid, rng::NatureIndex(pid), ivWord);
+  return ListRowFilter(filter).Passes(pid, ivWord);
+}
+
+ListRowFilter::ListRowFilter(const rng::strShinyFilter& filter) : filter_(std::make_unique<RowFilter>(filter)) {}
+ListRowFilter::~ListRowFilter() = default;
+bool ListRowFilter::Passes(uint32_t pid, uint32_t ivWord) const {
+  return filter_->Passes(pid, rng::NatureIndex(pid), ivWord);
+}
+bool ListRowFilter::PidPasses(uint32_t pid) const { return filter_->PidPasses(pid, rng::NatureIndex(pid)); }
+bool ListRowFilter::IvWordPasses(uint32_t ivWord) const { return filter_->IvWordPasses(ivWord); }
+bool ListRowFilter::NatureGenderPasses(uint32_t natureIndex, uint32_t genderValue) const {
+  return natureIndex < 25 && filter_->byNatureGender[natureIndex * 256 + (genderValue & 0xFFu)] != 0;
+}
+
+ListRowFormatter::ListRowFormatter() : tables_(std::make_unique<RowTables>()) {}
+ListRowFormatter::~ListRowFormatter() = default;
+void ListRowFormatter::Append(std::string& out, uint32_t frame, uint32_t pid, uint32_t ivWord, int32_t idPair) const {
+  const size_t at = out.size();
+  out.resize(at + kMaxRow + kSlack);  // the cells' fixed-size copies run past the row
+  const Counter counter(tables_->kaime, frame);
+  const char* end =
+      FormatRow(out.data() + at, *tables_, counter, pid, rng::NatureIndex(pid), ivWord, static_cast<uint32_t>(idPair));
+  out.resize(static_cast<size_t>(end - out.data()));
+}
+
+struct ListFrames::Impl {
+  Impl(ListKind kind, uint32_t syncNature, uint32_t block, uint32_t margin)
+      : kind(kind), syncNature(syncNature), block(block), window(block, std::max<uint32_t>(margin, 8)), made(block) {}
+  const ListKind kind;
+  const uint32_t syncNature;
+  const uint32_t block;
+  FrameWindow window;
+  std::vector<Creature> made;
+};
+
+ListFrames::ListFrames(ListKind kind, uint32_t syncNature, uint32_t block, uint32_t margin)
+    : impl_(std::make_unique<Impl>(kind, syncNature, std::max<uint32_t>(block, 1), margin)) {}
+ListFrames::~ListFrames() = default;
+
+void ListFrames::Make(uint32_t base, uint32_t count, ListCreature* out) {
+  Impl& m = *impl_;
+  count = std::min(count, m.block);
+  switch (m.kind) {
+    case ListKind::Sync:
+      m.window.Creatures<Gen::Sync>(base, count, m.syncNature, m.made.data());
+      break;
+    case ListKind::NoSync:
+      m.window.Creatures<Gen::NoSync>(base, count, m.syncNature, m.made.data());
+      break;
+    case ListKind::Plain:
+      m.window.Creatures<Gen::Plain>(base, count, m.syncNature, m.made.data());
+      break;
+  }
+  for (uint32_t i = 0; i < count; ++i) out[i] = {m.made[i].pid, m.made[i].ivWord};
 }
 
 std::string ShinyMark(int32_t idPair, uint32_t pid) {

@@ -32,6 +32,7 @@ const CliTool* const kTools[] = {
     &kRestrictedSearchTool,
     &kSeedTimesTool,
     &kCalibrateTool,
+    &kTargetSearchTool,
 };
 
 const CliTool* FindTool(std::string_view name) {

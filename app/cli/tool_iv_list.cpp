@@ -1,30 +1,18 @@
+#include "app/cli/list_filter_reads.h"
 #include "app/cli/tools.h"
 
 namespace app {
 
 namespace {
-constexpr ControlRead kReads[] = {
+constexpr ControlRead kOwnReads[] = {
     {"ListCount", Reader::Int, 0, "above 10000000 it is set to 1000000"},
     {"ListSeed", Reader::Int64},
     {"ListSync", Reader::Index, 0, "items 0 to 24 one nature's list, item 25 all 25 lists"},
     {"ListOffsetA", Reader::Int, 0, "the calls from the IVs to the battle; the list starts that many calls on"},
     {"ListType", Reader::Text, 0, "one of the items; another text ends the run with \"処理失敗\""},
     {"ListOffsetB", Reader::Int, 0, "must not be negative"},
-    {"ListNatureFilter", Reader::Text},
-    {"ListAbilityFilter", Reader::Text},
-    {"ListGenderFilter", Reader::IntDef, 0, "low 8 bits; a gender value at most this passes"},
-    {"ListIVHPFilter", Reader::IntDef, 16, "low 8 bits; an IV at least this passes"},
-    {"ListIVAtkFilter", Reader::IntDef, 16, "low 8 bits; an IV at least this passes"},
-    {"ListIVDefFilter", Reader::IntDef, 16, "low 8 bits; an IV at least this passes"},
-    {"ListIVAgiFilter", Reader::IntDef, 16, "low 8 bits; an IV at least this passes"},
-    {"ListIVSAtkFilter", Reader::IntDef, 16, "low 8 bits; an IV at least this passes"},
-    {"ListIVSDefFilter", Reader::IntDef, 16, "low 8 bits; an IV at least this passes"},
-    {"ListHiddenTypeFilter", Reader::Text},
-    {"ListHiddenValueFilter", Reader::IntDef, 0, "a hidden power at least this passes"},
-    {"ListisShiny", Reader::Checked, 0, "only shiny creatures of ListTID and ListSID pass"},
-    {"ListTID", Reader::Int},
-    {"ListSID", Reader::Int},
 };
+constexpr auto kReads = ThenListFilter(kOwnReads);
 constexpr std::string_view kWrites[] = {"ListCount", "ListEncountSeed"};
 constexpr std::string_view kFiles[] = {
     "シンクロ有り(NN - NATURE) Normal-DP + OFFSET.txt (type シンクロ有り, one per nature)",

@@ -22,5 +22,6 @@ extern const CliTool kShinySearchTool;
 extern const CliTool kRestrictedSearchTool;
 extern const CliTool kSeedTimesTool;
 extern const CliTool kCalibrateTool;
+extern const CliTool kTargetSearchTool;
 
 }  // namespace app

@@ -13,19 +13,29 @@ namespace app {
 namespace {
 
 constexpr std::string_view kCountTooLarge = "回数が大きすぎると危険なので1000000回にセットします";
-constexpr std::string_view kNegativeOffset = "未使用欄には0以上の数を入力してください";
-constexpr std::string_view kUnknownType = "処理失敗";
 
-enum class ListType { NoSync, Sync, Roaming, Unknown };
+}  // namespace
 
-ListType TypeOf(std::string_view text) {
+ListType ListTypeOf(std::string_view text) {
   if (text == "シンクロ無し") return ListType::NoSync;
   if (text == "シンクロ有り") return ListType::Sync;
   if (text == "徘徊") return ListType::Roaming;
   return ListType::Unknown;
 }
 
-}  // namespace
+void ReadListFilter(const Form& f, rng::strShinyFilter& filter) {
+  filter.natureText = f.Text("ListNatureFilter");
+  filter.abilityText = f.Text("ListAbilityFilter");
+  filter.gender = static_cast<uint8_t>(ReadIntDef(f.Text("ListGenderFilter"), 0) & 0xFF);
+  const char* const ivFields[6] = {"ListIVHPFilter",  "ListIVAtkFilter",  "ListIVDefFilter",
+                                   "ListIVAgiFilter", "ListIVSAtkFilter", "ListIVSDefFilter"};
+  for (size_t k = 0; k < 6; ++k) filter.ivMin[k] = static_cast<uint8_t>(ReadIntDef(f.Text(ivFields[k]), 16) & 0xFF);
+  filter.hiddenPowerType = f.Text("ListHiddenTypeFilter");
+  filter.hiddenPowerMin = ReadIntDef(f.Text("ListHiddenValueFilter"), 0);
+  filter.shinyOnly = f.Checked("ListisShiny");
+  const int32_t tid = ReadInt(f.Text("ListTID"));
+  filter.idPair = tid ^ ReadInt(f.Text("ListSID"));
+}
 
 void Button16Click(Context& ctx) {
   Form& f = ctx.form;
@@ -49,7 +59,7 @@ void Button16Click(Context& ctx) {
   const uint32_t start = calls > 0 ? planning::Advance(seed, static_cast<uint32_t>(calls)) : seed;
   f.SetText("ListEncountSeed", planning::Hex32(start));
 
-  const ListType type = TypeOf(f.Text("ListType"));
+  const ListType type = ListTypeOf(f.Text("ListType"));
   const int32_t offset = ReadInt(f.Text("ListOffsetB"));
   if (offset < 0) {
     f.MemoAppend("ListMemo", kNegativeOffset);
@@ -57,17 +67,7 @@ void Button16Click(Context& ctx) {
   }
 
   rng::strShinyFilter& filter = ctx.state.ShinyFilter;
-  filter.natureText = f.Text("ListNatureFilter");
-  filter.abilityText = f.Text("ListAbilityFilter");
-  filter.gender = static_cast<uint8_t>(ReadIntDef(f.Text("ListGenderFilter"), 0) & 0xFF);
-  const char* const ivFields[6] = {"ListIVHPFilter",  "ListIVAtkFilter",  "ListIVDefFilter",
-                                   "ListIVAgiFilter", "ListIVSAtkFilter", "ListIVSDefFilter"};
-  for (size_t k = 0; k < 6; ++k) filter.ivMin[k] = static_cast<uint8_t>(ReadIntDef(f.Text(ivFields[k]), 16) & 0xFF);
-  filter.hiddenPowerType = f.Text("ListHiddenTypeFilter");
-  filter.hiddenPowerMin = ReadIntDef(f.Text("ListHiddenValueFilter"), 0);
-  filter.shinyOnly = f.Checked("ListisShiny");
-  const int32_t tid = ReadInt(f.Text("ListTID"));
-  filter.idPair = tid ^ ReadInt(f.Text("ListSID"));
+  ReadListFilter(f, filter);
 
   if (type == ListType::Unknown) {
     f.MemoAppend("CheckMemo", kUnknownType);

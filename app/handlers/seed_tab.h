@@ -1,5 +1,6 @@
-// The "seed" tab: the dates and times of a seed, and calibration around an aimed date, time and
-// delay. Each tool clears SeedMemo before it reads its fields.
+// The "seed" tab: the dates and times of a seed, calibration around an aimed date, time and
+// delay, and the search for the start-up seeds that give a wanted creature. Each tool clears
+// SeedMemo before it reads its fields.
 #pragma once
 
 #include <string_view>
@@ -15,7 +16,8 @@ inline constexpr std::string_view kYearOutOfRange = "年は2000から2099まで�
 // current local date and time.
 void FillSeedTabFields(Form& form);
 
-void SeedTimesButtonClick(Context& ctx);  // 日時を列挙
-void CalibrateButtonClick(Context& ctx);  // キャリブレーション
+void SeedTimesButtonClick(Context& ctx);     // 日時を列挙
+void CalibrateButtonClick(Context& ctx);     // キャリブレーション
+void TargetSearchButtonClick(Context& ctx);  // 初期seedを検索
 
 }  // namespace app

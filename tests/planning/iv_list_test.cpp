@@ -6,49 +6,14 @@
 #include <set>
 
 #include "tests/support/iv_list_oracle.h"
+#include "tests/support/memory_folder.h"
 
 namespace planning {
 namespace {
 
 using oracle::Kind;
 
-// Files in memory; chosen names can be refused or fail on write.
-class MemoryFolder : public ListFolder {
- public:
-  std::map<std::string, std::string, std::less<>> files;
-  std::vector<std::string> created;  // in order of creation
-  std::set<std::string, std::less<>> refuse, failWrites;
-  std::set<std::string, std::less<>> open;  // created and not yet closed
-
-  std::unique_ptr<ListFile> Create(std::string_view name) override {
-    if (refuse.count(name)) return nullptr;
-    created.emplace_back(name);
-    std::string& text = files[std::string(name)];
-    text.clear();
-    open.emplace(name);
-    return std::make_unique<File>(*this, std::string(name), text, failWrites.count(name) > 0);
-  }
-
- private:
-  struct File : ListFile {
-    File(MemoryFolder& folder, std::string name, std::string& text, bool fail)
-        : folder(folder), name(std::move(name)), text(text), fail(fail) {}
-    ~File() override { Close(); }
-    bool Write(const char* data, size_t size) override {
-      if (fail) return false;
-      text.append(data, size);
-      return true;
-    }
-    bool Close() override {
-      folder.open.erase(name);
-      return true;
-    }
-    MemoryFolder& folder;
-    std::string name;
-    std::string& text;
-    bool fail;
-  };
-};
+using testing_support::MemoryFolder;
 
 // Stops once `stopAfter` Advance reports have come; records them.
 struct Recorder : rng::Progress {

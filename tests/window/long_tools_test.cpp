@@ -97,6 +97,23 @@ const std::vector<LongTool>& Tools() {
          f.SetText("ListEncountTarget", "100000");
        },
        ""},
+      {"target search", "TargetSearchButton", "SeedMemo",
+       [](Form& f) {  // shiny over every delay: seconds of walking back from the PIDs
+         f.SetText("SearchDelayMin", "0");
+         f.SetText("SearchDelayMax", "65535");
+         f.SetText("ListType", "シンクロ無し");
+         f.SetText("ListNatureFilter", "指定無し");
+         f.SetChecked("ListisShiny", true);
+       },
+       [](Form& f) {  // the start-up settings: the first 100,000 rows
+         f.SetText("SearchDelayMin", "600");
+         f.SetText("SearchDelayMax", "1000");
+         f.SetText("ListType", "シンクロ有り");
+         f.SetItemIndex("ListSync", 13);
+         f.SetText("ListNatureFilter", "ようき");
+         f.SetChecked("ListisShiny", false);
+       },
+       ""},
   };
   return tools;
 }
@@ -222,12 +239,13 @@ TEST_F(LongTools, StopInTheMiddleKeepsWholeLinesAndTheNextRunsWork) {
     // What the stopped run wrote is the start of what the tool writes with those settings (a
     // later stop of the search, the whole Restricted search, lists of fewer rows).
     const std::string control = t.control;
-    const Reference ref = control == "Button5"   ? HeadlessRun(t, t.longSettings, "約6%完了")
-                          : control == "Button8" ? HeadlessRun(t, t.longSettings)
-                                                 : HeadlessRun(t, [](Form& f) {
-                                                     f.SetText("ListCount", "3000");
-                                                     f.SetItemIndex("ListSync", 25);
-                                                   });
+    const Reference ref = control == "Button5"              ? HeadlessRun(t, t.longSettings, "約6%完了")
+                          : control == "Button8"            ? HeadlessRun(t, t.longSettings)
+                          : control == "TargetSearchButton" ? ShortRunHeadless(t)
+                                                            : HeadlessRun(t, [](Form& f) {
+                                                                f.SetText("ListCount", "3000");
+                                                                f.SetItemIndex("ListSync", 25);
+                                                              });
     for (const auto& [name, bytes] : stopped) {
       if (name == "フィルタ.txt") continue;  // it gathers from every list in turn
       ASSERT_TRUE(ref.files.count(name)) << name;
@@ -247,6 +265,11 @@ TEST_F(LongTools, StopInTheMiddleKeepsWholeLinesAndTheNextRunsWork) {
     }
     if (control == "Button14") {
       EXPECT_TRUE(stopped.empty());
+    }
+    if (control == "TargetSearchButton") {  // stopped while walking back: the header alone
+      ASSERT_TRUE(stopped.count("初期seed検索.csv"));
+      const std::string& full = ref.files.at("初期seed検索.csv");
+      EXPECT_EQ(stopped.at("初期seed検索.csv"), full.substr(0, full.find("\r\n") + 2));
     }
 
     ExpectShortRunComplete(w, t);
@@ -359,6 +382,9 @@ TEST_F(LongTools, ARefusedFieldEndsTheRunWithItsBoxAndTheNextRunWorks) {
       {2, "ListCount", "", "error:'' は整数ではありません."},
       {2, "ListSID", "99999999999999999999", "error:'99999999999999999999' は整数ではありません."},
       {3, "ListEncounttemoti", "abc", "error:'abc' は整数ではありません."},
+      {4, "SearchDelayMax", "70000",
+       "information:遅延は0から65535までの範囲で、最小が最大以下になるように入力してください"},
+      {4, "ListTID", "x", "error:'x' は整数ではありません."},
   };
   for (const Case& c : cases) {
     const LongTool& t = Tools()[c.tool];
