@@ -38,9 +38,10 @@ EM_JS(int, HostBox, (const char* kind, const char* message), {
   });
 });
 // Whether the user asked to stop. Now and then it lets the worker take the page's messages (the
-// Stop button among them) before it answers.
+// Stop button among them) before it answers. When the engine comes back from such a pause it calls
+// this again and must reach handleSleep again, whatever the clock says by then.
 EM_JS(int, HostStopRequested, (), {
-  if (!Module.host.mayPoll()) return Module.host.stopRequested() ? 1 : 0;
+  if (Asyncify.state === Asyncify.State.Normal && !Module.host.mayPoll()) return Module.host.stopRequested() ? 1 : 0;
   return Asyncify.handleSleep(function(wakeUp) {
     Module.host.poll().then(function() { wakeUp(Module.host.stopRequested() ? 1 : 0); });
   });

@@ -30,6 +30,7 @@ function childArea(name) {
 
 function build(t) {
   tables = t;
+  window.rngcalcTables = t;
   form1.style.width = t.width + 'px';
   form1.style.height = t.height + 'px';
   for (const row of t.controls) {
@@ -386,9 +387,15 @@ function openNextBox() {
 // in the page's memory; its download link reads it from there. A browser without that storage
 // keeps the pieces in memory.
 let fileChain = Promise.resolve();
+let fileOpsWaiting = 0;
 function fileOp(step) {
-  fileChain = fileChain.then(step).catch((error) => console.error(error));
+  fileOpsWaiting++;
+  fileChain = fileChain.then(step).catch((error) => console.error(error)).finally(() => { fileOpsWaiting--; });
 }
+
+// True once no event is waiting or running and every written byte is stored.
+window.rngcalcIdle = () => tables !== null && !inFlight && pending.length === 0 && fileOpsWaiting === 0 &&
+  boxQueue.length === 0;
 
 const files = {
   entries: new Map(),
@@ -530,9 +537,8 @@ worker.onmessage = (e) => {
     const sent = inFlight;
     inFlight = null;
     applyState(m.state, sent.state);
+    document.body.dataset.engineMemory = String(m.memoryBytes);
     if (sent.longRun) finishRun();
-    // Everything the event wrote is stored before the page counts it as done.
-    fileOp(() => { document.body.dataset.events = String(Number(document.body.dataset.events || 0) + 1); });
     pump();
   } else if (m.type === 'fault') {
     console.error(m.message);

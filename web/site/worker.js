@@ -5,8 +5,8 @@
 importScripts('rngcalc-engine.js');
 
 const kPollMs = 50;             // how often a long run lets the worker take the page's messages
-const kSendBytes = 1 << 22;     // file bytes gathered before they go to the page
-const kUnwrittenLimit = 64 << 20;  // file bytes the page may hold unwritten before a run waits
+const kSendBytes = 1 << 21;     // file bytes gathered before they go to the page
+const kUnwrittenLimit = 16 << 20;  // file bytes the page may hold unstored before a run waits
 
 let engine = null;
 let stop = false;
@@ -118,7 +118,7 @@ async function runEvent(message) {
                                [message.control, message.event === 'click' ? 0 : 1], { async: true });
   }
   flush();
-  postMessage({ type: 'done', state: JSON.parse(state) });
+  postMessage({ type: 'done', state: JSON.parse(state), memoryBytes: engine.HEAP8.buffer.byteLength });
 }
 
 // Dropped files are read by the drop handler from /drop: the first bytes of each, or nothing for
