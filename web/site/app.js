@@ -314,14 +314,15 @@ function runOps(ops) {
         copyMemo(controls.get(op[1]).input);
         break;
       case 'progress': showProgress(op[1], op[2]); break;
-      case 'open': fileOp(() => viewFile(op[1])); break;
-      case 'create': fileOp(() => files.create(op[1])); break;
-      case 'data': {
-        const [, name, bytes] = op;
-        fileOp(() => files.write(name, bytes));
+      case 'open': {
+        // The file may still be on its way to the storage: the panel waits for it to be complete.
+        fileOpsWaiting++;
+        viewFile(op[1]).catch((error) => console.error(error)).finally(() => { fileOpsWaiting--; });
         break;
       }
-      case 'close': fileOp(() => files.close(op[1])); break;
+      case 'create': files.create(op[1]); break;
+      case 'data': files.write(op[1], op[2]); break;
+      case 'close': fileOp(() => files.close(op[1], op[2])); break;
     }
   }
   showAppended();
@@ -382,10 +383,10 @@ function openNextBox() {
 
 // ---- written files -----------------------------------------------------------------------------------
 
-// Every written file is kept on disk in the browser's private storage for this site (the origin
-// private file system), in pieces as they arrive, so a file of hundreds of megabytes never sits
-// in the page's memory; its download link reads it from there. A browser without that storage
-// keeps the pieces in memory.
+// The worker writes every file into the browser's private storage for this site (the origin
+// private file system) as the engine writes it, so a file of hundreds of megabytes never sits in
+// the page's memory; its download link reads it from there. A browser without that storage sends
+// the bytes here, and the page keeps them in memory.
 let fileChain = Promise.resolve();
 let fileOpsWaiting = 0;
 function fileOp(step) {
@@ -393,28 +394,21 @@ function fileOp(step) {
   fileChain = fileChain.then(step).catch((error) => console.error(error)).finally(() => { fileOpsWaiting--; });
 }
 
-// True once no event is waiting or running and every written byte is stored.
+// True once no event is waiting or running and every written file is ready for download.
 window.rngcalcIdle = () => tables !== null && !inFlight && pending.length === 0 && fileOpsWaiting === 0 &&
   boxQueue.length === 0;
 
 const files = {
   entries: new Map(),
+  stored: false,
   folder: null,
-  async init() {
-    try {
-      const root = await navigator.storage.getDirectory();
-      await root.removeEntry('rngcalc-files', { recursive: true }).catch(() => {});
-      this.folder = await root.getDirectoryHandle('rngcalc-files', { create: true });
-      document.getElementById('storage-note').textContent = '';
-    } catch {
-      this.folder = null;
-      document.getElementById('storage-note').textContent =
-        'このブラウザではファイルをメモリに保持します（大きなファイルには向きません）。';
-    }
+  setStored(stored) {
+    this.stored = stored;
+    document.getElementById('storage-note').textContent = stored ? '' :
+      'このブラウザではファイルをページのメモリに保持します（大きなファイルには向きません）。';
   },
-  async create(name) {
+  create(name) {
     let entry = this.entries.get(name);
-    if (entry && entry.writer) await entry.writer.abort().catch(() => {});
     if (entry && entry.url) URL.revokeObjectURL(entry.url);
     if (!entry) {
       entry = { name, li: document.createElement('li') };
@@ -423,36 +417,29 @@ const files = {
       document.getElementById('file-list').append(entry.li);
       document.getElementById('files-empty').hidden = true;
     }
-    Object.assign(entry, { size: 0, done: false, url: null, file: null, parts: null, writer: null });
-    if (this.folder) {
-      entry.handle = await this.folder.getFileHandle(name, { create: true });
-      entry.writer = await entry.handle.createWritable();
-    } else {
-      entry.parts = [];
-    }
+    Object.assign(entry, { size: 0, done: false, url: null, file: null, parts: this.stored ? null : [] });
+    entry.closed = new Promise((resolve) => { entry.markClosed = resolve; });
     this.show(entry);
   },
-  async write(name, bytes) {
+  write(name, bytes) {
     const entry = this.entries.get(name);
-    if (entry.writer) await entry.writer.write(bytes);
-    else entry.parts.push(bytes);
+    entry.parts.push(bytes);
     entry.size += bytes.byteLength;
-    worker.postMessage({ type: 'stored', bytes: bytes.byteLength });
-    if (!entry.shownAt || performance.now() - entry.shownAt > 200) this.show(entry);
   },
-  async close(name) {
+  async close(name, size) {
     const entry = this.entries.get(name);
-    if (entry.writer) {
-      await entry.writer.close();
-      entry.writer = null;
-      entry.file = await entry.handle.getFile();
+    if (this.stored) {
+      if (!this.folder) this.folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('rngcalc-files');
+      entry.file = await (await this.folder.getFileHandle(name)).getFile();
     } else {
       entry.file = new Blob(entry.parts);
       entry.parts = null;
     }
+    entry.size = size;
     entry.done = true;
     entry.url = URL.createObjectURL(entry.file);
     this.show(entry);
+    entry.markClosed();
   },
   show(entry) {
     entry.shownAt = performance.now();
@@ -477,7 +464,8 @@ const files = {
 const kViewBytes = 4 << 20;
 async function viewFile(name) {
   const entry = files.entries.get(name);
-  if (!entry || !entry.file) return;
+  if (!entry) return;
+  await entry.closed;
   const bytes = await entry.file.slice(0, kViewBytes).arrayBuffer();
   let text = new TextDecoder('shift_jis').decode(bytes);
   if (entry.file.size > kViewBytes) text += `\n…（先頭の ${kViewBytes.toLocaleString('en-US')} バイトのみ表示。全体はダウンロードしてください）`;
@@ -523,6 +511,7 @@ document.addEventListener('drop', async (e) => {
 worker.onmessage = (e) => {
   const m = e.data;
   if (m.type === 'ready') {
+    files.setStored(m.stored);
     build(m.tables);
     applyState(m.state, {});
     form1.classList.remove('loading');
@@ -549,4 +538,3 @@ worker.onerror = (e) => {
   document.body.dataset.fault = e.message || 'the engine could not start';
 };
 
-files.init();

@@ -1,20 +1,16 @@
 // The engine's worker: holds the form (web/engine.cpp), runs every event of the page on it, and
-// sends back what the handlers did. Written files never stay here: their bytes go to the page in
-// pieces as they are written.
+// sends back what the handlers did. Written files never stay here (see routeOutputFiles).
 'use strict';
 importScripts('rngcalc-engine.js');
 
 const kPollMs = 50;             // how often a long run lets the worker take the page's messages
-const kSendBytes = 1 << 21;     // file bytes gathered before they go to the page
-const kUnwrittenLimit = 16 << 20;  // file bytes the page may hold unstored before a run waits
+const kSendBytes = 1 << 21;     // file bytes gathered before they go to the page (without storage)
 
 let engine = null;
 let stop = false;
 let lastPoll = 0;
 let ops = [];                   // what the page has to do, in order
 let gathered = 0;               // file bytes in ops
-let sentBytes = 0, storedBytes = 0;  // file bytes sent to the page, and stored by it
-let storedWaiter = null;
 const boxes = new Map();
 let nextBox = 1;
 
@@ -43,22 +39,74 @@ const host = {
     return new Promise((resolve) => boxes.set(id, resolve));
   },
   mayPoll() { return performance.now() - lastPoll >= kPollMs; },
-  // Sends what has gathered and lets the worker take its messages; waits while the page holds
-  // too many file bytes that it has not stored yet.
+  // Sends what has gathered and lets the worker take its messages.
   async poll() {
     flush();
     await new Promise((resolve) => setTimeout(resolve, 0));
-    while (sentBytes - storedBytes > kUnwrittenLimit && !stop) {
-      await new Promise((resolve) => { storedWaiter = resolve; });
-    }
     lastPoll = performance.now();
   },
   stopRequested() { return stop; },
 };
 
-// The current folder of the engine is /out: every file created there reaches the page as it is
-// written (the page keeps it on disk where the browser allows, see app.js). The engine's own
-// file system keeps no byte of it.
+// The current folder of the engine is /out: every file created there goes straight to the
+// browser's private storage for this site (the origin private file system), written in place as
+// the engine writes it, so neither the engine nor the page holds a whole file; the page offers it
+// for download from there. Without that storage the bytes go to the page, which keeps them.
+let storage = null;             // the folder in the private storage, or null
+const outputs = new Map();      // name -> the output file being written
+
+async function openStorage() {
+  try {
+    const root = await navigator.storage.getDirectory();
+    await root.removeEntry('rngcalc-files', { recursive: true }).catch(() => {});
+    const folder = await root.getDirectoryHandle('rngcalc-files', { create: true });
+    const probe = await folder.getFileHandle('.probe', { create: true });
+    if (!probe.createSyncAccessHandle) return null;
+    (await probe.createSyncAccessHandle()).close();
+    await folder.removeEntry('.probe');
+    return folder;
+  } catch {
+    return null;
+  }
+}
+
+// One output file in the private storage. Its handle comes asynchronously: what is written before
+// it is there waits in memory and is written as soon as it is (at the next pause of the engine at
+// the latest; an event ends only once all its files are complete).
+class StoredOutput {
+  constructor(name) {
+    this.name = name;
+    this.size = 0;
+    this.handle = null;
+    this.waiting = [];
+    this.closing = false;
+    this.ready = (async () => {
+      const file = await storage.getFileHandle(name, { create: true });
+      this.handle = await file.createSyncAccessHandle();
+      this.handle.truncate(0);
+      let at = 0;
+      for (const bytes of this.waiting) at += this.handle.write(bytes, { at });
+      this.waiting = [];
+      if (this.closing) this.finish();
+    })();
+  }
+  write(bytes) {
+    if (this.handle) this.handle.write(bytes, { at: this.size });
+    else this.waiting.push(bytes.slice());
+    this.size += bytes.length;
+  }
+  close() {
+    this.closing = true;
+    if (this.handle) this.finish();
+  }
+  finish() {
+    this.handle.flush();
+    this.handle.close();
+    this.handle = null;
+    ops.push(['close', this.name, this.size]);
+  }
+}
+
 function routeOutputFiles(FS) {
   FS.mkdir('/out');
   FS.mkdir('/drop');
@@ -79,19 +127,28 @@ function outputStreamOps(base) {
   return Object.assign({}, base, {
     // Every opening for writing creates the file anew (the program opens them so).
     open(stream) {
-      if (writing(stream)) ops.push(['create', stream.node.name]);
+      if (!writing(stream)) return;
+      const name = stream.node.name;
+      ops.push(['create', name]);
+      if (storage) outputs.set(name, new StoredOutput(name));
     },
     close(stream) {
-      if (writing(stream)) ops.push(['close', stream.node.name]);
+      if (!writing(stream)) return;
+      const name = stream.node.name;
+      if (storage) outputs.get(name).close();
+      else ops.push(['close', name, stream.node.usedBytes]);
     },
     read() { return 0; },
     write(stream, buffer, offset, length) {
-      const bytes = buffer.slice(offset, offset + length);
-      ops.push(['data', stream.node.name, bytes]);
+      const name = stream.node.name;
+      if (storage) {
+        outputs.get(name).write(buffer.subarray(offset, offset + length));
+      } else {
+        ops.push(['data', name, buffer.slice(offset, offset + length)]);
+        gathered += length;
+        if (gathered >= kSendBytes) flush();
+      }
       stream.node.usedBytes += length;
-      sentBytes += length;
-      gathered += length;
-      if (gathered >= kSendBytes) flush();
       return length;
     },
   });
@@ -117,6 +174,9 @@ async function runEvent(message) {
     state = await engine.ccall('rng_fire', 'string', ['string', 'number'],
                                [message.control, message.event === 'click' ? 0 : 1], { async: true });
   }
+  // Every file of the event is complete in the storage before the page hears that it is done.
+  await Promise.all([...outputs.values()].map((o) => o.ready));
+  outputs.clear();
   flush();
   postMessage({ type: 'done', state: JSON.parse(state), memoryBytes: engine.HEAP8.buffer.byteLength });
 }
@@ -156,18 +216,10 @@ onmessage = (e) => {
   const m = e.data;
   if (m.type === 'stop') {
     stop = true;
-    if (storedWaiter) storedWaiter();
   } else if (m.type === 'box-answer') {
     const resolve = boxes.get(m.id);
     boxes.delete(m.id);
     if (resolve) resolve(m.ok);
-  } else if (m.type === 'stored') {
-    storedBytes += m.bytes;
-    if (storedWaiter && sentBytes - storedBytes <= kUnwrittenLimit) {
-      const w = storedWaiter;
-      storedWaiter = null;
-      w();
-    }
   } else if (m.type === 'event') {
     // One event at a time: the next waits for the one before, boxes and polls included.
     queue = queue.then(() => runEvent(m)).catch((error) => {
@@ -176,8 +228,9 @@ onmessage = (e) => {
   }
 };
 
-createEngine({ host }).then((module) => {
+Promise.all([createEngine({ host }), openStorage()]).then(([module, folder]) => {
   engine = module;
+  storage = folder;
   routeOutputFiles(module.FS);
   const cwrap = (name, args) => module.cwrap(name, null, args);
   module._rng_set_text_js = cwrap('rng_set_text', ['string', 'string', 'number']);
@@ -185,5 +238,5 @@ createEngine({ host }).then((module) => {
   const tables = JSON.parse(module.ccall('rng_tables', 'string', [], []));
   const state = JSON.parse(module.ccall('rng_start', 'string', [], []));
   flush();
-  postMessage({ type: 'ready', tables, state });
+  postMessage({ type: 'ready', tables, state, stored: storage !== null });
 });
