@@ -360,6 +360,7 @@ function openNextBox() {
     dialog.close();
     boxQueue.shift();
     worker.postMessage({ type: 'box-answer', id, ok });
+    window.rngcalcLastAnswerAt = performance.now();
     if (boxQueue.length) openNextBox();
   };
   const add = (text, ok) => {
@@ -525,6 +526,7 @@ worker.onmessage = (e) => {
   } else if (m.type === 'done') {
     const sent = inFlight;
     inFlight = null;
+    window.rngcalcLastDoneAt = performance.now();
     applyState(m.state, sent.state);
     document.body.dataset.engineMemory = String(m.memoryBytes);
     if (sent.longRun) finishRun();

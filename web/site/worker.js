@@ -11,6 +11,7 @@ let stop = false;
 let lastPoll = 0;
 let ops = [];                   // what the page has to do, in order
 let gathered = 0;               // file bytes in ops
+const yieldChannel = new MessageChannel();
 const boxes = new Map();
 let nextBox = 1;
 
@@ -39,10 +40,14 @@ const host = {
     return new Promise((resolve) => boxes.set(id, resolve));
   },
   mayPoll() { return performance.now() - lastPoll >= kPollMs; },
-  // Sends what has gathered and lets the worker take its messages.
+  // Sends what has gathered and lets the worker take its messages (a message to itself comes
+  // back after those already waiting, without the delay of a timer).
   async poll() {
     flush();
-    await new Promise((resolve) => setTimeout(resolve, 0));
+    await new Promise((resolve) => {
+      yieldChannel.port1.onmessage = resolve;
+      yieldChannel.port2.postMessage(0);
+    });
     lastPoll = performance.now();
   },
   stopRequested() { return stop; },
@@ -99,8 +104,9 @@ class StoredOutput {
     this.closing = true;
     if (this.handle) this.finish();
   }
+  // Closing makes the bytes the file's for every reader; flush() would also wait for the disk,
+  // which the desktop's writes do not.
   finish() {
-    this.handle.flush();
     this.handle.close();
     this.handle = null;
     ops.push(['close', this.name, this.size]);

@@ -271,13 +271,20 @@ describe('long runs', () => {
     await box.waitFor();
     assert.equal(await box.getAttribute('data-kind'), 'confirm');
     assert.deepEqual(await box.locator('button').allTextContents(), ['OK', 'キャンセル']);
+    // The Stop button is pressed once the bar shows 2 %: from inside the page, so that the press
+    // comes in time on a fast machine too. Meanwhile the page answers and the inputs are disabled.
+    await page.evaluate(() => {
+      const bar = document.getElementById('run-progress');
+      new MutationObserver((changes, observer) => {
+        if (Number(bar.getAttribute('aria-valuenow')) < 20) return;
+        observer.disconnect();
+        window.disabledWhileRunning = document.querySelector('[name="TIDEdit"]').disabled;
+        document.getElementById('run-stop').click();
+      }).observe(bar, { attributes: true, attributeFilter: ['aria-valuenow'] });
+    });
     await box.locator('button', { hasText: 'OK' }).click();
-    // While it runs the page answers, the inputs are disabled and the bar moves.
-    await page.waitForFunction(() => Number(document.getElementById('run-progress').getAttribute('aria-valuenow')) >= 20);
-    assert.equal(await page.locator('[name="TIDEdit"]').isDisabled(), true);
-    assert.equal(await page.evaluate(() => 1 + 1), 2);
-    await page.locator('#run-stop').click();
     await ui.idle(page);
+    assert.equal(await page.evaluate(() => window.disabledWhileRunning), true);
     assert.equal(await page.locator('#run-stop').isVisible(), false);
     assert.equal(await page.locator('[name="TIDEdit"]').isDisabled(), false);
     const memo = (await ui.memo(page, 'CheckMemo')).split('\n');
@@ -296,6 +303,7 @@ describe('long runs', () => {
 
   test('the search with every filter open: the native bytes, without holding them in page memory', async () => {
     const { page } = session;
+    await openShinySearch(page);
     // The page's script heap, sampled while the search runs (garbage not yet collected included).
     await page.evaluate(() => {
       window.heapPeak = 0;
