@@ -22,6 +22,8 @@ export async function openPage({ viewport = { width: 1040, height: 1000 } } = {}
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      // Containers often have a small /dev/shm.
+      '--disable-dev-shm-usage',
       // performance.memory as it is, not rounded and cached; gc() to measure what stays.
       '--enable-precise-memory-info', '--js-flags=--expose-gc'],
     viewport,

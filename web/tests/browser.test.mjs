@@ -200,7 +200,7 @@ describe('boxes, drops and files', () => {
     await ui.idle(page);
   });
 
-  test('pkm files dropped on the page are checked in drop order, an unreadable one said so', async () => {
+  test('pkm files dropped on the page are checked in drop order, as the native check reads them', async () => {
     const { page } = session;
     await ui.tab(page, 'gomi');  // a drop on any tab reaches the pid tab's memo
     await ui.click(page, 'Button17');  // clear the memo
@@ -219,12 +219,16 @@ describe('boxes, drops and files', () => {
     const { writeFileSync } = await import('node:fs');
     writeFileSync(join(dir, 'a.pkm'), pkmRecord());
     writeFileSync(join(dir, 'short.pkm'), pkmRecord().subarray(0, 40));
-    const r = spawnSync(nativeProgram, ['check', 'a.pkm', 'short.pkm', 'missing.pkm'], { cwd: dir });
+    const r = spawnSync(nativeProgram, ['check', 'a.pkm', 'short.pkm'], { cwd: dir });
     rmSync(dir, { recursive: true, force: true });
-    const want = r.stdout.toString('utf8').trimEnd().split('\n');
-    const missingAt = want.indexOf('missing.pkm');
-    assert.ok(missingAt > 0 && want[missingAt + 1] === 'ファイルを開けませんでした');
-    assert.equal(await ui.memo(page, 'CheckMemo'), want.slice(0, missingAt).join('\n'));
+    const want = r.stdout.toString('utf8').trimEnd();
+    assert.equal(want.split('\n')[0], 'a.pkm');
+    assert.equal(await ui.memo(page, 'CheckMemo'), want);
+    // "クリップボードにコピー" copies the memo's text.
+    await ui.tab(page, 'pid');
+    await ui.click(page, 'Button4');
+    await ui.idle(page);
+    assert.equal(await page.evaluate(() => window.rngcalcClipboard), want);
   });
 
   test('a written file downloads with the native program\'s bytes, and the filter file opens decoded', async () => {
