@@ -322,7 +322,7 @@ function runOps(ops) {
       }
       case 'create': files.create(op[1]); break;
       case 'data': files.write(op[1], op[2]); break;
-      case 'close': fileOp(() => files.close(op[1], op[2])); break;
+      case 'close': fileOp(() => files.close(op[1], op[2], op[3])); break;
     }
   }
   showAppended();
@@ -427,11 +427,12 @@ const files = {
     entry.parts.push(bytes);
     entry.size += bytes.byteLength;
   },
-  async close(name, size) {
+  // `stored` names the file in the storage that holds it.
+  async close(name, size, stored) {
     const entry = this.entries.get(name);
     if (this.stored) {
       if (!this.folder) this.folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('rngcalc-files');
-      entry.file = await (await this.folder.getFileHandle(name)).getFile();
+      entry.file = await (await this.folder.getFileHandle(stored)).getFile();
     } else {
       entry.file = new Blob(entry.parts);
       entry.parts = null;

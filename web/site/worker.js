@@ -77,18 +77,25 @@ async function openStorage() {
 
 // One output file in the private storage. Its handle comes asynchronously: what is written before
 // it is there waits in memory and is written as soon as it is (at the next pause of the engine at
-// the latest; an event ends only once all its files are complete).
+// the latest; an event ends only once all its files are complete). Each creation gets a stored
+// file of its own, so a file written anew never waits for the old one's bytes to be cut off; the
+// old one is removed meanwhile.
+let storedSerial = 0;
+const storedNames = new Map();  // name -> the stored file that holds it
 class StoredOutput {
   constructor(name) {
     this.name = name;
+    this.stored = String(++storedSerial);
     this.size = 0;
     this.handle = null;
     this.waiting = [];
     this.closing = false;
+    const old = storedNames.get(name);
+    storedNames.set(name, this.stored);
+    if (old) storage.removeEntry(old).catch(() => {});
     this.ready = (async () => {
-      const file = await storage.getFileHandle(name, { create: true });
+      const file = await storage.getFileHandle(this.stored, { create: true });
       this.handle = await file.createSyncAccessHandle();
-      this.handle.truncate(0);
       let at = 0;
       for (const bytes of this.waiting) at += this.handle.write(bytes, { at });
       this.waiting = [];
@@ -109,7 +116,7 @@ class StoredOutput {
   finish() {
     this.handle.close();
     this.handle = null;
-    ops.push(['close', this.name, this.size]);
+    ops.push(['close', this.name, this.size, this.stored]);
   }
 }
 
