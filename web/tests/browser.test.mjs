@@ -200,15 +200,23 @@ describe('boxes, drops and files', () => {
     await ui.idle(page);
   });
 
-  test('pkm files dropped on the page are checked in drop order, as the native check reads them', async () => {
+  test('pkm files dropped on the page are checked in drop order, an unreadable one said so', async () => {
     const { page } = session;
     await ui.tab(page, 'gomi');  // a drop on any tab reaches the pid tab's memo
     await ui.click(page, 'Button17');  // clear the memo
     await ui.idle(page);
     const record = [...pkmRecord()];
-    await page.evaluate((bytes) => {
+    await page.evaluate(async (bytes) => {
+      // A file that changed after it was picked can no longer be read.
+      const root = await navigator.storage.getDirectory();
+      const handle = await root.getFileHandle('gone.pkm', { create: true });
+      const write = async (data) => { const w = await handle.createWritable(); await w.write(data); await w.close(); };
+      await write(new Uint8Array(bytes));
+      const gone = await handle.getFile();
+      await write(new Uint8Array(10));
       const dt = new DataTransfer();
       dt.items.add(new File([new Uint8Array(bytes)], 'a.pkm'));
+      dt.items.add(gone);
       dt.items.add(new File([new Uint8Array(bytes.slice(0, 40))], 'short.pkm'));
       const target = document.querySelector('[data-name="Button10"]');
       target.dispatchEvent(new DragEvent('dragover', { dataTransfer: dt, bubbles: true, cancelable: true }));
@@ -219,10 +227,10 @@ describe('boxes, drops and files', () => {
     const { writeFileSync } = await import('node:fs');
     writeFileSync(join(dir, 'a.pkm'), pkmRecord());
     writeFileSync(join(dir, 'short.pkm'), pkmRecord().subarray(0, 40));
-    const r = spawnSync(nativeProgram, ['check', 'a.pkm', 'short.pkm'], { cwd: dir });
+    const r = spawnSync(nativeProgram, ['check', 'a.pkm', 'gone.pkm', 'short.pkm'], { cwd: dir });
     rmSync(dir, { recursive: true, force: true });
     const want = r.stdout.toString('utf8').trimEnd();
-    assert.equal(want.split('\n')[0], 'a.pkm');
+    assert.ok(want.includes('gone.pkm\nファイルを開けませんでした\nshort.pkm'));
     assert.equal(await ui.memo(page, 'CheckMemo'), want);
     // "クリップボードにコピー" copies the memo's text.
     await ui.tab(page, 'pid');
