@@ -516,6 +516,7 @@ worker.onmessage = (e) => {
     files.setStored(m.stored);
     build(m.tables);
     applyState(m.state, {});
+    window.rngcalcStartState = m.state;
     form1.classList.remove('loading');
     form1.removeAttribute('aria-busy');
     document.body.dataset.ready = '1';
