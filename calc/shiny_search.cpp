@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/cp932.h"
+#include "core/portable.h"
 #include "core/hidden_power.h"
 
 namespace calc {
@@ -205,7 +206,7 @@ ShinySearchContext::ShinySearchContext(const rng::strShinyFilter& filter)
       reversedOn_(on_[4] || on_[7] || on_[8]),
       back_(rng::TableFor(kBack)),
       forward_(rng::TableFor(kForward)),
-      buffer_(std::make_unique_for_overwrite<char[]>(kFirstCapacity)),
+      buffer_(rng::MakeBuffer<char>(kFirstCapacity)),
       capacity_(kFirstCapacity) {
   Encoded();
   // Each IV at least its minimum: HP, Atk, Def in the first half, Spe, SpA, SpD in the second.
@@ -363,7 +364,7 @@ ShinySearchContext::CallIvs ShinySearchContext::IvsOfCall(uint32_t seed) {
 
 char* ShinySearchContext::Room() {
   if (capacity_ - used_ < 5 * kMaxLine) {
-    auto bigger = std::make_unique_for_overwrite<char[]>(2 * capacity_);
+    auto bigger = rng::MakeBuffer<char>(2 * capacity_);
     std::memcpy(bigger.get(), buffer_.get(), used_);
     buffer_ = std::move(bigger);
     capacity_ *= 2;
@@ -378,6 +379,7 @@ namespace {
 // earlier stretch has been written, and writes the stretch itself while the other thread
 // formats the next one. So the bytes reach the file from the cache of the core that formatted
 // them, and the polls, progress lines and flushes between the high halves come in walk order.
+// A build without threads (rng::kWriterThreads) takes all the turns on the calling thread.
 class ShinyWalker {
  public:
   ShinyWalker(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, ByteOut& out, rng::LineSink& memo,
@@ -393,12 +395,12 @@ class ShinyWalker {
         stretches_(static_cast<uint32_t>((total_ + kStretch - 1) / kStretch)) {}
 
   WalkEnd Run() {
-    if (stretches_ > 1) {
-      std::thread helper(&ShinyWalker::Work, this, 1u);
-      Work(0);
+    if (rng::kWriterThreads == 2 && stretches_ > 1) {
+      std::thread helper(&ShinyWalker::Work, this, 1u, 2u);
+      Work(0, 2);
       helper.join();
     } else {
-      Work(0);
+      Work(0, 1);
     }
     if (error_) std::rethrow_exception(error_);
     if (turn_.load() == kOver) return end_;
@@ -410,12 +412,13 @@ class ShinyWalker {
  private:
   using Ends = std::array<size_t, kStretch>;  // where the lines of each high half end
 
-  // Formats and writes the stretches `thread`, `thread` + 2, ... until the walk ends.
-  void Work(uint32_t thread) {
+  // Formats and writes the stretches `thread`, `thread` + `step`, ... until the walk ends: every
+  // other one on two threads, all of them on one.
+  void Work(uint32_t thread, uint32_t step) {
     try {
       ShinySearchContext ctx(filter_);
       Ends ends;
-      for (uint32_t n = thread; n < stretches_; n += 2) {
+      for (uint32_t n = thread; n < stretches_; n += step) {
         const uint32_t first = firstHigh_ + n * kStretch;
         const uint32_t last = std::min(lastHigh_, first + (kStretch - 1));
         ctx.Clear();

@@ -1,10 +1,17 @@
 #include "core/cp932.h"
 
+// The C library of the WebAssembly build has no code page 932 converter: there the tables made
+// from the host's iconv at build time stand in for it (core/cp932_table.h).
+#if defined(__EMSCRIPTEN__)
+#define RNG_CP932_BY_TABLES 1
+#include "core/cp932_table.h"
+#else
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <mutex>
 #include <stdexcept>
+#endif
 
 namespace rng {
 
@@ -20,6 +27,7 @@ char32_t NextCodePoint(std::string_view s, size_t& i) {
   return cp;
 }
 
+#if !RNG_CP932_BY_TABLES
 std::string Convert(std::string_view in, const char* to, const char* from, std::string_view replacement) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("code page 932 converter unavailable");
@@ -56,6 +64,7 @@ std::string Convert(std::string_view in, const char* to, const char* from, std::
   iconv_close(cd);
   return out;
 }
+#endif
 
 }  // namespace
 
@@ -75,8 +84,13 @@ std::string PadCp932(std::string_view utf8, size_t width, bool leftAlign) {
   return leftAlign ? std::string(utf8) + pad : pad + std::string(utf8);
 }
 
+#if RNG_CP932_BY_TABLES
+std::string ToCp932(std::string_view utf8) { return cp932_table::Encode(utf8); }
+std::string FromCp932(std::string_view cp932) { return cp932_table::Decode(cp932); }
+#else
 std::string ToCp932(std::string_view utf8) { return Convert(utf8, "CP932", "UTF-8", "?"); }
 std::string FromCp932(std::string_view cp932) { return Convert(cp932, "UTF-8", "CP932", "\xEF\xBF\xBD"); }
+#endif
 
 std::string ToCp932Crlf(std::string_view utf8) {
   std::string out;

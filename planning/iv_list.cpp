@@ -15,6 +15,7 @@
 
 #include "core/cp932.h"
 #include "core/hidden_power.h"
+#include "core/portable.h"
 #include "core/rng.h"
 
 namespace planning {
@@ -268,7 +269,7 @@ inline void CopyRow(char* dst, const char* src, size_t size) {
 // Formatted rows of one block, in a buffer kept for the whole click: its pages are mapped once,
 // and the rows written from it are still in the cache of the core that formatted them.
 struct Chunk {
-  explicit Chunk(size_t capacity) : data(std::make_unique_for_overwrite<char[]>(capacity)) {}
+  explicit Chunk(size_t capacity) : data(rng::MakeBuffer<char>(capacity)) {}
   std::unique_ptr<char[]> data;
   size_t size = 0;
 };
@@ -612,7 +613,8 @@ std::string ShinyMark(int32_t idPair, uint32_t pid) {
 // for its turn, when every earlier block has been written, and writes the block itself while the
 // other thread formats the next one. So the bytes reach the files from the cache of the core that
 // formatted them, in file order. Two blocks make a round: a poll for a stop before it, a progress
-// report after it.
+// report after it. A build without threads (rng::kWriterThreads) takes all the turns on the
+// calling thread.
 struct IvListWriter::Impl {
   const ListSettings& settings;
   ListFolder& folder;
@@ -633,7 +635,8 @@ struct IvListWriter::Impl {
     Chunk list, kept;
   };
   Lane lanes[2];
-  Helper helper;
+  // The second thread; none in a build without threads (rng::kWriterThreads).
+  std::unique_ptr<Helper> helper = rng::kWriterThreads == 2 ? std::make_unique<Helper>() : nullptr;
 
   // One list being written by the two threads.
   struct Run {
@@ -671,26 +674,28 @@ struct IvListWriter::Impl {
   ListEnd Rows(uint32_t base, uint32_t syncNature, OutFile& list, OutFile* filt) {
     const uint32_t count = settings.count > 0 ? static_cast<uint32_t>(settings.count) : 0;
     Run run(base, syncNature, count, count / block + (count % block != 0), list, filt);
-    if (run.blocks > 1) {
-      helper.Start([this, &run] { Work<G>(run, 1); });
-      Work<G>(run, 0);
-      helper.Wait();
+    if (helper && run.blocks > 1) {
+      helper->Start([this, &run] { Work<G>(run, 1, 2); });
+      Work<G>(run, 0, 2);
+      helper->Wait();
     } else {
-      Work<G>(run, 0);
+      Work<G>(run, 0, 1);
     }
     if (run.error) std::rethrow_exception(run.error);
     return run.end;
   }
 
-  // Formats and writes the blocks `thread`, `thread` + 2, ... until the list ends.
+  // Formats and writes the blocks `thread`, `thread` + `step`, ... until the list ends: every
+  // other one on two threads, all of them on one.
   template <Gen G>
-  void Work(Run& run, uint32_t thread) {
+  void Work(Run& run, uint32_t thread, uint32_t step) {
     try {
       Lane& lane = lanes[thread];
       const rng::LcgStep oneBlock = Calls(block);
-      const rng::LcgStep twoBlocks = oneBlock.After(oneBlock);  // from one block of this thread to its next
+      // From one block of this thread to its next.
+      const rng::LcgStep nextBlock = step == 2 ? oneBlock.After(oneBlock) : oneBlock;
       uint32_t base = thread == 0 ? run.base : oneBlock(run.base);
-      for (uint32_t n = thread; n < run.blocks; n += 2, base = twoBlocks(base)) {
+      for (uint32_t n = thread; n < run.blocks; n += step, base = nextBlock(base)) {
         const uint32_t first = n * block;  // below count, so no overflow
         const uint32_t frames = std::min(block, run.count - first);
         lane.maker.Make<G>(base, first, frames, run.syncNature, lane.list, run.filt ? &lane.kept : nullptr);

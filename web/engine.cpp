@@ -1,0 +1,219 @@
+// The engine of the web page: the window's controls as a headless form inside a browser worker,
+// driven by the page through a few exported functions. The page owns what the user sees; before
+// each event it hands over the state of the inputs, and everything a handler does reaches the page
+// through the `host` object of the worker (web/worker.js): memo lines, boxes, progress, written
+// fields. A confirmation, a message box and the poll for the Stop button wait for the page without
+// blocking the worker (Asyncify), so a run can be stopped and a box answered while it goes on.
+#include <emscripten.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/control_table.h"
+#include "app/events.h"
+#include "app/headless_form.h"
+
+namespace {
+
+// ---- the page side (web/worker.js) -------------------------------------------------------------
+
+// clang-format off
+EM_JS(void, HostMemoAppend, (const char* memo, const char* line), {
+  Module.host.memoAppend(UTF8ToString(memo), UTF8ToString(line));
+});
+EM_JS(void, HostMemoClear, (const char* memo), { Module.host.memoClear(UTF8ToString(memo)); });
+EM_JS(void, HostCopyMemo, (const char* memo), { Module.host.copyMemo(UTF8ToString(memo)); });
+EM_JS(void, HostOpenFile, (const char* path), { Module.host.openFile(UTF8ToString(path)); });
+EM_JS(void, HostProgress, (double done, double total), { Module.host.progress(done, total); });
+// A box; returns once the page has closed it, with 1 for "OK" and 0 for "キャンセル".
+EM_JS(int, HostBox, (const char* kind, const char* message), {
+  return Asyncify.handleSleep(function(wakeUp) {
+    Module.host.box(UTF8ToString(kind), UTF8ToString(message)).then(function(ok) { wakeUp(ok ? 1 : 0); });
+  });
+});
+// Whether the user asked to stop. Now and then it lets the worker take the page's messages (the
+// Stop button among them) before it answers. When the engine comes back from such a pause it calls
+// this again and must reach handleSleep again, whatever the clock says by then.
+EM_JS(int, HostStopRequested, (), {
+  if (Asyncify.state === Asyncify.State.Normal && !Module.host.mayPoll()) return Module.host.stopRequested() ? 1 : 0;
+  return Asyncify.handleSleep(function(wakeUp) {
+    Module.host.poll().then(function() { wakeUp(Module.host.stopRequested() ? 1 : 0); });
+  });
+});
+// clang-format on
+
+class WebForm : public app::HeadlessForm {
+ public:
+  WebForm() {
+    onMemoAppend = [](std::string_view memo, std::string_view line) {
+      HostMemoAppend(std::string(memo).c_str(), std::string(line).c_str());
+    };
+    onProgress = [](uint64_t done, uint64_t total) {
+      HostProgress(static_cast<double>(done), static_cast<double>(total));
+    };
+    stopRequested = [] { return HostStopRequested() != 0; };
+    onConfirm = [](std::string_view message) { return HostBox("confirm", std::string(message).c_str()) != 0; };
+    onInformation = [](std::string_view message) { HostBox("information", std::string(message).c_str()); };
+    onError = [](std::string_view message) { HostBox("error", std::string(message).c_str()); };
+  }
+
+  void MemoClear(std::string_view memo) override {
+    HeadlessForm::MemoClear(memo);
+    HostMemoClear(std::string(memo).c_str());
+  }
+  void CopyMemoToClipboard(std::string_view memo) override {
+    HeadlessForm::CopyMemoToClipboard(memo);
+    HostCopyMemo(std::string(memo).c_str());
+  }
+  void OpenFile(std::string_view path) override {
+    HeadlessForm::OpenFile(path);
+    HostOpenFile(std::string(path).c_str());
+  }
+};
+
+// Made on the first call: the start-up actions run when the page asks for them.
+std::unique_ptr<WebForm> form;
+std::string reply;  // what the last exported function returns
+
+void JsonString(std::string& out, std::string_view s) {
+  out += '"';
+  for (const char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+std::string_view KindName(app::Kind k) {
+  switch (k) {
+    case app::Kind::Page: return "page";
+    case app::Kind::Tab: return "tab";
+    case app::Kind::Group: return "group";
+    case app::Kind::Label: return "label";
+    case app::Kind::Edit: return "edit";
+    case app::Kind::Combo: return "combo";
+    case app::Kind::Check: return "check";
+    case app::Kind::Button: return "button";
+    case app::Kind::Memo: return "memo";
+  }
+  return "";
+}
+
+// The state of every input: {"NAME":{"text":…,"index":…} or {"checked":…}, …}.
+std::string InputState() {
+  std::string out = "{";
+  bool first = true;
+  for (const app::ControlSpec& row : app::ControlTable()) {
+    if (row.kind != app::Kind::Edit && row.kind != app::Kind::Combo && row.kind != app::Kind::Check) continue;
+    if (!first) out += ',';
+    first = false;
+    JsonString(out, row.name);
+    if (row.kind == app::Kind::Check) {
+      out += form->Checked(row.name) ? ":{\"checked\":true}" : ":{\"checked\":false}";
+      continue;
+    }
+    out += ":{\"text\":";
+    JsonString(out, form->Text(row.name));
+    if (row.kind == app::Kind::Combo) out += ",\"index\":" + std::to_string(form->ItemIndex(row.name));
+    out += '}';
+  }
+  return out + "}";
+}
+
+}  // namespace
+
+extern "C" {
+
+// The control table, the event table and the client area, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* rng_tables() {
+  std::string& out = reply;
+  out = "{\"width\":" + std::to_string(app::kClientWidth) + ",\"height\":" + std::to_string(app::kClientHeight) +
+        ",\"controls\":[";
+  bool first = true;
+  for (const app::ControlSpec& row : app::ControlTable()) {
+    if (!first) out += ',';
+    first = false;
+    out += "{\"name\":";
+    JsonString(out, row.name);
+    out += ",\"kind\":";
+    JsonString(out, KindName(row.kind));
+    out += ",\"parent\":";
+    JsonString(out, row.parent);
+    out += ",\"left\":" + std::to_string(row.left) + ",\"top\":" + std::to_string(row.top) +
+           ",\"width\":" + std::to_string(row.width) + ",\"height\":" + std::to_string(row.height) + ",\"caption\":";
+    JsonString(out, row.caption);
+    out += ",\"items\":[";
+    for (size_t i = 0; i < row.items.size(); ++i) {
+      if (i) out += ',';
+      JsonString(out, row.items[i]);
+    }
+    out += "],\"itemIndex\":" + std::to_string(row.itemIndex) + ",\"checked\":" + (row.checked ? "true" : "false") +
+           ",\"visible\":" + (row.visible ? "true" : "false") + "}";
+  }
+  out += "],\"events\":[";
+  first = true;
+  for (const app::EventSpec& e : app::EventTable()) {
+    if (!first) out += ',';
+    first = false;
+    out += "{\"control\":";
+    JsonString(out, e.control);
+    out += ",\"event\":";
+    JsonString(out, e.event == app::Event::Click ? "click" : "change");
+    out += ",\"handler\":";
+    JsonString(out, e.handlerName);
+    out += std::string(",\"built\":") + (e.handler ? "true" : "false") + ",\"longRun\":" + (e.longRun ? "true" : "false") +
+           "}";
+  }
+  out += "]}";
+  return out.c_str();
+}
+
+// Builds the form and runs the start-up actions; returns the state of every input.
+EMSCRIPTEN_KEEPALIVE const char* rng_start() {
+  form = std::make_unique<WebForm>();
+  reply = InputState();
+  return reply.c_str();
+}
+
+// The page's inputs before an event: set without firing anything.
+EMSCRIPTEN_KEEPALIVE void rng_set_text(const char* control, const char* text, int index) {
+  form->Preset(control, text);
+  if (index >= 0) form->SetItemIndex(control, index);
+}
+EMSCRIPTEN_KEEPALIVE void rng_set_checked(const char* control, int checked) { form->PresetChecked(control, checked != 0); }
+
+// Fires a click (event 0) or a change (event 1) of a control, as the user caused it; returns the
+// state of every input afterwards.
+EMSCRIPTEN_KEEPALIVE const char* rng_fire(const char* control, int event) {
+  form->dispatcher().Fire(control, event == 0 ? app::Event::Click : app::Event::Change);
+  reply = InputState();
+  return reply.c_str();
+}
+
+// Files dropped on the page: the paths (relative to the current folder) joined by '\n'.
+EMSCRIPTEN_KEEPALIVE const char* rng_drop(const char* joined) {
+  std::vector<std::string> paths;
+  std::string_view rest(joined);
+  for (size_t nl; (nl = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(nl + 1))
+    paths.emplace_back(rest.substr(0, nl));
+  if (!rest.empty()) paths.emplace_back(rest);
+  form->Drop(paths);
+  reply = InputState();
+  return reply.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,255 @@
+// The engine's worker: holds the form (web/engine.cpp), runs every event of the page on it, and
+// sends back what the handlers did. Written files never stay here (see routeOutputFiles).
+'use strict';
+importScripts('rngcalc-engine.js');
+
+const kPollMs = 50;             // how often a long run lets the worker take the page's messages
+const kSendBytes = 1 << 21;     // file bytes gathered before they go to the page (without storage)
+
+let engine = null;
+let stop = false;
+let lastPoll = 0;
+let ops = [];                   // what the page has to do, in order
+let gathered = 0;               // file bytes in ops
+const yieldChannel = new MessageChannel();
+const boxes = new Map();
+let nextBox = 1;
+
+function flush() {
+  if (ops.length === 0) return;
+  const transfer = ops.filter((op) => op[0] === 'data').map((op) => op[2].buffer);
+  postMessage({ type: 'ops', ops }, transfer);
+  ops = [];
+  gathered = 0;
+}
+
+const host = {
+  memoAppend(memo, line) { ops.push(['append', memo, line]); },
+  memoClear(memo) { ops.push(['clear', memo]); },
+  copyMemo(memo) { ops.push(['copy', memo]); },
+  openFile(path) { ops.push(['open', path]); },
+  progress(done, total) {
+    const last = ops[ops.length - 1];
+    if (last && last[0] === 'progress') ops.pop();
+    ops.push(['progress', done, total]);
+  },
+  box(kind, message) {
+    flush();
+    const id = nextBox++;
+    postMessage({ type: 'box', id, kind, message });
+    return new Promise((resolve) => boxes.set(id, resolve));
+  },
+  mayPoll() { return performance.now() - lastPoll >= kPollMs; },
+  // Sends what has gathered and lets the worker take its messages (a message to itself comes
+  // back after those already waiting, without the delay of a timer).
+  async poll() {
+    flush();
+    await new Promise((resolve) => {
+      yieldChannel.port1.onmessage = resolve;
+      yieldChannel.port2.postMessage(0);
+    });
+    lastPoll = performance.now();
+  },
+  stopRequested() { return stop; },
+};
+
+// The current folder of the engine is /out: every file created there goes straight to the
+// browser's private storage for this site (the origin private file system), written in place as
+// the engine writes it, so neither the engine nor the page holds a whole file; the page offers it
+// for download from there. Without that storage the bytes go to the page, which keeps them.
+let storage = null;             // the folder in the private storage, or null
+const outputs = new Map();      // name -> the output file being written
+
+async function openStorage() {
+  try {
+    const root = await navigator.storage.getDirectory();
+    await root.removeEntry('rngcalc-files', { recursive: true }).catch(() => {});
+    const folder = await root.getDirectoryHandle('rngcalc-files', { create: true });
+    const probe = await folder.getFileHandle('.probe', { create: true });
+    if (!probe.createSyncAccessHandle) return null;
+    (await probe.createSyncAccessHandle()).close();
+    await folder.removeEntry('.probe');
+    return folder;
+  } catch {
+    return null;
+  }
+}
+
+// One output file in the private storage. Its handle comes asynchronously: what is written before
+// it is there waits in memory and is written as soon as it is (at the next pause of the engine at
+// the latest; an event ends only once all its files are complete). Each creation gets a stored
+// file of its own, so a file written anew never waits for the old one's bytes to be cut off; the
+// old one is removed meanwhile.
+let storedSerial = 0;
+const storedNames = new Map();  // name -> the stored file that holds it
+class StoredOutput {
+  constructor(name) {
+    this.name = name;
+    this.stored = String(++storedSerial);
+    this.size = 0;
+    this.handle = null;
+    this.waiting = [];
+    this.closing = false;
+    const old = storedNames.get(name);
+    storedNames.set(name, this.stored);
+    if (old) storage.removeEntry(old).catch(() => {});
+    this.ready = (async () => {
+      const file = await storage.getFileHandle(this.stored, { create: true });
+      this.handle = await file.createSyncAccessHandle();
+      let at = 0;
+      for (const bytes of this.waiting) at += this.handle.write(bytes, { at });
+      this.waiting = [];
+      if (this.closing) this.finish();
+    })();
+  }
+  write(bytes) {
+    if (this.handle) this.handle.write(bytes, { at: this.size });
+    else this.waiting.push(bytes.slice());
+    this.size += bytes.length;
+  }
+  close() {
+    this.closing = true;
+    if (this.handle) this.finish();
+  }
+  // Closing makes the bytes the file's for every reader; flush() would also wait for the disk,
+  // which the desktop's writes do not.
+  finish() {
+    this.handle.close();
+    this.handle = null;
+    ops.push(['close', this.name, this.size, this.stored]);
+  }
+}
+
+function routeOutputFiles(FS) {
+  FS.mkdir('/out');
+  FS.mkdir('/drop');
+  const dir = FS.lookupPath('/out').node;
+  const mknod = dir.node_ops.mknod;
+  dir.node_ops = Object.assign({}, dir.node_ops, {
+    mknod(parent, name, mode, dev) {
+      const node = mknod(parent, name, mode, dev);
+      if (FS.isFile(mode)) node.stream_ops = outputStreamOps(node.stream_ops);
+      return node;
+    },
+  });
+  FS.chdir('/out');
+}
+
+function outputStreamOps(base) {
+  const writing = (stream) => (stream.flags & 3) !== 0;
+  return Object.assign({}, base, {
+    // Every opening for writing creates the file anew (the program opens them so).
+    open(stream) {
+      if (!writing(stream)) return;
+      const name = stream.node.name;
+      ops.push(['create', name]);
+      if (storage) outputs.set(name, new StoredOutput(name));
+    },
+    close(stream) {
+      if (!writing(stream)) return;
+      const name = stream.node.name;
+      if (storage) outputs.get(name).close();
+      else ops.push(['close', name, stream.node.usedBytes]);
+    },
+    read() { return 0; },
+    write(stream, buffer, offset, length) {
+      const name = stream.node.name;
+      if (storage) {
+        outputs.get(name).write(buffer.subarray(offset, offset + length));
+      } else {
+        ops.push(['data', name, buffer.slice(offset, offset + length)]);
+        gathered += length;
+        if (gathered >= kSendBytes) flush();
+      }
+      stream.node.usedBytes += length;
+      return length;
+    },
+  });
+}
+
+async function runEvent(message) {
+  stop = false;
+  lastPoll = performance.now();
+  for (const [name, value] of Object.entries(message.state)) {
+    if ('checked' in value) engine._rng_set_checked_js(name, value.checked);
+    else engine._rng_set_text_js(name, value.text, value.index ?? -1);
+  }
+  let state;
+  if (message.drop) {
+    const paths = placeDroppedFiles(message.drop);
+    engine.FS.chdir('/drop');
+    try {
+      state = await engine.ccall('rng_drop', 'string', ['string'], [paths.join('\n')], { async: true });
+    } finally {
+      engine.FS.chdir('/out');
+    }
+  } else {
+    state = await engine.ccall('rng_fire', 'string', ['string', 'number'],
+                               [message.control, message.event === 'click' ? 0 : 1], { async: true });
+  }
+  // Every file of the event is complete in the storage before the page hears that it is done.
+  await Promise.all([...outputs.values()].map((o) => o.ready));
+  outputs.clear();
+  flush();
+  postMessage({ type: 'done', state: JSON.parse(state), memoryBytes: engine.HEAP8.buffer.byteLength });
+}
+
+// Dropped files are read by the drop handler from /drop: the first bytes of each, or nothing for
+// an entry the page could not read (its path then names no file). Returns the paths in order.
+function placeDroppedFiles(files) {
+  const FS = engine.FS;
+  for (const name of FS.readdir('/drop')) {
+    if (name !== '.' && name !== '..') removeTree(FS, '/drop/' + name);
+  }
+  const used = new Set();
+  return files.map((file, i) => {
+    // Two entries of one name (from two folders) each keep their own bytes.
+    let path = file.name;
+    if (used.has(path)) {
+      FS.mkdir(`/drop/${i}`);
+      path = `${i}/${file.name}`;
+    }
+    used.add(path);
+    if (file.bytes) FS.writeFile('/drop/' + path, new Uint8Array(file.bytes));
+    return path;
+  });
+}
+
+function removeTree(FS, path) {
+  if (FS.isDir(FS.stat(path).mode)) {
+    for (const name of FS.readdir(path)) if (name !== '.' && name !== '..') removeTree(FS, `${path}/${name}`);
+    FS.rmdir(path);
+  } else {
+    FS.unlink(path);
+  }
+}
+
+let queue = Promise.resolve();
+onmessage = (e) => {
+  const m = e.data;
+  if (m.type === 'stop') {
+    stop = true;
+  } else if (m.type === 'box-answer') {
+    const resolve = boxes.get(m.id);
+    boxes.delete(m.id);
+    if (resolve) resolve(m.ok);
+  } else if (m.type === 'event') {
+    // One event at a time: the next waits for the one before, boxes and polls included.
+    queue = queue.then(() => runEvent(m)).catch((error) => {
+      postMessage({ type: 'fault', message: String(error && error.stack || error) });
+    });
+  }
+};
+
+Promise.all([createEngine({ host }), openStorage()]).then(([module, folder]) => {
+  engine = module;
+  storage = folder;
+  routeOutputFiles(module.FS);
+  const cwrap = (name, args) => module.cwrap(name, null, args);
+  module._rng_set_text_js = cwrap('rng_set_text', ['string', 'string', 'number']);
+  module._rng_set_checked_js = cwrap('rng_set_checked', ['string', 'number']);
+  const tables = JSON.parse(module.ccall('rng_tables', 'string', [], []));
+  const state = JSON.parse(module.ccall('rng_start', 'string', [], []));
+  flush();
+  postMessage({ type: 'ready', tables, state, stored: storage !== null });
+});

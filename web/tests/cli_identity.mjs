@@ -1,0 +1,139 @@
+// The command line compiled to WebAssembly (build-web/rngcalc-cli.js, run by Node) against the
+// native program: for every case of the table both run in a fresh folder of their own, and their
+// stdout, stderr, exit code and every file they leave must be the same bytes.
+//
+//   node web/tests/cli_identity.mjs NATIVE_RNGCALC WASM_CLI_JS
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+
+const [native, wasm] = process.argv.slice(2).map((p) => p && resolve(p));
+if (!native || !wasm) {
+  console.error('usage: node cli_identity.mjs NATIVE_RNGCALC WASM_CLI_JS');
+  process.exit(2);
+}
+
+// A pkm record of 136 bytes: PID 0x7942EF72, IV word of HP 26 攻撃 30 防御 9 特攻 11 特防 0 素早 16.
+function pkmRecord() {
+  const b = Buffer.alloc(136, 0);
+  b.writeUInt32LE(0x7942ef72, 0);
+  b.writeUInt16LE(34132, 12);
+  b.writeUInt16LE(20589, 14);
+  const iv = 26 | (30 << 5) | (9 << 10) | (16 << 15) | (11 << 20) | (0 << 25);
+  b.writeUInt32LE(iv >>> 0, 0x38);
+  return b;
+}
+
+const open = ['--set', 'ShinyNatureFilter=指定無し', '--set', 'ShinyAbilityFilter=指定無し', '--set', 'ShinyGenderFilter=0',
+  '--set', 'ShinyIVHPFilter=0', '--set', 'ShinyIVAtkFilter=0', '--set', 'ShinyIVDefFilter=0', '--set', 'ShinyIVAgiFilter=0',
+  '--set', 'ShinyIVSAtkFilter=0', '--set', 'ShinyIVSDefFilter=0'];
+const allPatterns = [1, 2, 3, 4, 5, 6, 7, 8].flatMap((n) => ['--check', `ShinyCheck${n}`]);
+
+// args: the command line after the program; stdin: what it reads; setup(folder): files it finds.
+const cases = [
+  { args: ['--help'] },
+  { args: ['iv-list', '--help'] },
+  { args: ['--man'] },
+  { args: ['ivs-to-pid', '--set', 'NatureList=おくびょう'] },
+  { args: ['ivs-to-pid', '--set', 'GIVHP=30', '--set', 'AblityList=特性２', '--uncheck', 'Check1'] },
+  { args: ['secret-id', '--set', 'ListShinyTID=34132', '--set', 'ListShinyPID=0x796B7F12'] },
+  { args: ['encounter', '--set', 'ListEncountSeed=0x0', '--set', 'ListEncountTarget=10'] },
+  { args: ['date-seed', '--set', 'Edityy=2009', '--set', 'Editmm=3', '--set', 'Editdd=7', '--set', 'Edithh=9',
+    '--set', 'Editnn=30', '--set', 'Editss=15'] },
+  { args: ['now-seed'], clock: true },
+  { args: ['seed-dump', '--set', 'ListSeed=0x42090263'] },
+  { args: ['pid-to-ivs', '--set', 'GPID=2034429810'] },
+  { args: ['ivs-to-word', '--set', 'GIVHP=26', '--set', 'GIVAgi=16'] },
+  { args: ['word-to-ivs', '--set', 'Edit1=0x00B827DA'] },
+  { args: ['chain-shiny', '--set', 'GIVHP=20'] },
+  { args: ['check', '--set', 'GPID=2034429810', '--set', 'GIVHP=26', '--set', 'GIVAtk=30', '--set', 'GIVDef=9',
+    '--set', 'GIVSAtk=11', '--set', 'GIVSDef=0', '--set', 'GIVAgi=16'] },
+  {
+    args: ['check', 'a.pkm', 'short.pkm', 'missing.pkm', 'folder', 'a.pkm'],
+    setup(dir) {
+      writeFileSync(join(dir, 'a.pkm'), pkmRecord());
+      writeFileSync(join(dir, 'short.pkm'), pkmRecord().subarray(0, 40));
+      mkdirSync(join(dir, 'folder'));
+    },
+  },
+  { args: ['seed-from-ivs', '--set', 'ListHP=12', '--set', 'ListAtk=18', '--set', 'ListDef=25', '--set', 'ListSAtk=18',
+    '--set', 'ListSDef=10', '--set', 'ListAgi=29', '--set', 'ListIVNature=まじめ'] },
+  // Lists of several blocks of rows (32,768 a block), each type, and a filter that keeps some rows.
+  { args: ['iv-list', '--set', 'ListSeed=0x12345678', '--set', 'ListCount=100000', '--set', 'ListType=シンクロ無し'] },
+  { args: ['iv-list', '--set', 'ListSeed=0x12345678', '--set', 'ListCount=70000', '--set', 'ListType=シンクロ有り',
+    '--set', 'ListSync=おくびょう', '--set', 'ListOffsetA=3', '--set', 'ListNatureFilter=おくびょう'] },
+  { args: ['iv-list', '--set', 'ListSeed=0xDEADBEEF', '--set', 'ListCount=40000', '--set', 'ListType=徘徊'] },
+  { args: ['iv-list', '--set', 'ListSeed=0x0', '--set', 'ListCount=3000', '--set', 'ListType=シンクロ有り',
+    '--set', 'ListSync=全て出力'] },
+  {
+    args: ['iv-list', '--set', 'ListSeed=0x1', '--set', 'ListCount=10'],
+    setup(dir) { mkdirSync(join(dir, 'フィルタ.txt')); },
+    note: 'the filter file cannot be created',
+  },
+  { args: ['shiny-search', '--yes', '--set', 'ShinyNatureFilter=おくびょう', '--check', 'ShinyCheck7'] },
+  { args: ['shiny-search', '--set', 'TIDEdit=1', '--set', 'SIDEdit=2', '--check', 'ShinyCheck1'], stdin: 'y\n' },
+  { args: ['shiny-search', '--check', 'ShinyCheck1'], stdin: 'n\n' },
+  { args: ['shiny-search', '--yes', '--set', 'TIDEdit=70000'] },
+  { args: ['restricted-search', '--yes', ...open, '--check', 'ShinyCheck4', '--check', 'ShinyCheck7', '--check', 'ShinyCheck8'] },
+  { args: ['shiny-search', '--yes', '--set', 'TIDEdit=12345', '--set', 'SIDEdit=54321', ...open, ...allPatterns,
+    '--set', 'ShinyIVHPFilter=20'], note: 'a large file in many stretches' },
+  // Error exits.
+  { args: ['pid-to-ivs', '--set', 'GPID=abc'] },
+  { args: ['seed-from-ivs', '--set', 'ListHP=x'] },
+  { args: ['no-such-tool'] },
+  { args: ['secret-id', '--set', 'NoSuchControl=1'] },
+  { args: ['secret-id', '--check', 'ListSeed'] },
+  { args: ['secret-id', 'file.pkm'] },
+  { args: ['iv-list', '--set'] },
+];
+
+function run(command, args, c) {
+  const dir = mkdtempSync(join(tmpdir(), 'rngcalc-identity-'));
+  if (c.setup) c.setup(dir);
+  const r = spawnSync(command[0], [...command.slice(1), ...args], {
+    cwd: dir, input: c.stdin ?? '', maxBuffer: 1 << 30, env: { ...process.env, LC_ALL: 'C.UTF-8' },
+  });
+  const files = {};
+  for (const name of readdirSync(dir).sort()) {
+    const path = join(dir, name);
+    files[name] = statSync(path).isDirectory() ? '(folder)' : readFileSync(path);
+  }
+  rmSync(dir, { recursive: true, force: true });
+  if (r.error) throw r.error;
+  return { stdout: r.stdout, stderr: r.stderr, status: r.status, files };
+}
+
+function differences(a, b) {
+  const out = [];
+  for (const key of ['stdout', 'stderr']) if (!a[key].equals(b[key])) out.push(`${key} differs`);
+  if (a.status !== b.status) out.push(`exit ${a.status} (native) and ${b.status} (wasm)`);
+  const names = [...new Set([...Object.keys(a.files), ...Object.keys(b.files)])];
+  for (const name of names) {
+    const x = a.files[name], y = b.files[name];
+    if (x === undefined || y === undefined) out.push(`only one leaves ${name}`);
+    else if (typeof x === 'string' || typeof y === 'string' ? x !== y : !x.equals(y)) out.push(`${name} differs`);
+  }
+  return out;
+}
+
+let failed = 0;
+const started = Date.now();
+for (const c of cases) {
+  const label = c.args.join(' ') || '(no arguments)';
+  const before = run([native], c.args, c);
+  const web = run(['node', wasm], c.args, c);
+  let diff = differences(before, web);
+  if (diff.length && c.clock) {  // the clock may have moved on between the two runs
+    diff = differences(run([native], c.args, c), web);
+  }
+  const fileNote = Object.entries(before.files).map(([n, v]) => `${n} ${typeof v === 'string' ? v : v.length}`).join(', ');
+  if (diff.length) {
+    failed++;
+    console.log(`FAIL ${label}: ${diff.join('; ')}`);
+  } else {
+    console.log(`ok   ${label} (exit ${before.status}${fileNote ? '; ' + fileNote : ''})`);
+  }
+}
+console.log(`${cases.length - failed} of ${cases.length} cases the same, ${((Date.now() - started) / 1000).toFixed(1)} s`);
+process.exit(failed ? 1 : 0);

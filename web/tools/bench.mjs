@@ -1,0 +1,70 @@
+// Times, in one run on this machine:
+//  1. the shiny search with every filter open and all eight patterns ticked (TID 34132, SID 20589;
+//     out.csv of about 430 MB): the native command line, and the page in headless Chromium from
+//     the answer OK to its confirmation until the event is done with the whole file in the
+//     browser's storage (produced, not downloaded), by the page's clock; and their ratio (the
+//     aim: at most 3);
+//  2. the page's load from a local server until it is usable (the aim: under 1 s): navigation to
+//     the form drawn, its start-up actions run and the engine ready for events.
+//   node web/tools/bench.mjs [RUNS]
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { nativeProgram, openPage, ui } from '../tests/browser.mjs';
+
+const runs = Number(process.argv[2] || 3);
+const filters = { ShinyNatureFilter: '指定無し', ShinyAbilityFilter: '指定無し', ShinyGenderFilter: '0',
+  ShinyIVHPFilter: '0', ShinyIVAtkFilter: '0', ShinyIVDefFilter: '0', ShinyIVAgiFilter: '0', ShinyIVSAtkFilter: '0',
+  ShinyIVSDefFilter: '0', ShinyIVHiddenPowerTypeFilter: '指定無し', ShinyIVHiddenPowerValueFilter: '0' };
+const args = ['shiny-search', '--yes', ...Object.entries(filters).flatMap(([k, v]) => ['--set', `${k}=${v}`]),
+  ...[1, 2, 3, 4, 5, 6, 7, 8].flatMap((n) => ['--check', `ShinyCheck${n}`])];
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+const nativeMs = [];
+let bytes = 0;
+for (let i = 0; i < runs; i++) {
+  const dir = mkdtempSync(join(tmpdir(), 'rngcalc-bench-'));
+  const t0 = process.hrtime.bigint();
+  const r = spawnSync(nativeProgram, args, { cwd: dir, stdio: 'ignore' });
+  nativeMs.push(Number(process.hrtime.bigint() - t0) / 1e6);
+  if (r.status !== 0) throw new Error('the native search failed');
+  bytes = statSync(join(dir, 'out.csv')).size;
+  rmSync(dir, { recursive: true, force: true });
+}
+
+const loads = [];
+const webMs = [];
+let webBytes = 0;
+for (let i = 0; i < runs; i++) {
+  const session = await openPage();
+  const { page } = session;
+  loads.push(await page.evaluate(() => window.rngcalcReadyAt));
+  if (i === 0) {
+    await ui.tab(page, 'pid');
+    for (const [name, text] of Object.entries(filters)) await ui.type(page, name, text);
+    await ui.click(page, 'Button2');
+    await ui.idle(page);
+    for (let j = 0; j < runs; j++) {
+      await ui.click(page, 'Button5');
+      const ok = page.locator('dialog#box[open] button', { hasText: 'OK' });
+      await ok.waitFor();
+      await ok.click();
+      await ui.idle(page, 600000);
+      // The page's own clock: from the answer to the confirmation until the event is done, its
+      // file whole in the browser's storage.
+      webMs.push(await page.evaluate(() => window.rngcalcLastDoneAt - window.rngcalcLastAnswerAt));
+      webBytes = Number(await page.locator('#file-list li[data-file="out.csv"]').getAttribute('data-size'));
+    }
+  }
+  await session.close();
+}
+
+const ratio = median(webMs) / median(nativeMs);
+const fmt = (xs) => xs.map((x) => x.toFixed(0)).join(', ');
+console.log(`shiny search, every filter open: ${bytes} bytes (page: ${webBytes})`);
+console.log(`  native command line  ${fmt(nativeMs)} ms (median ${median(nativeMs).toFixed(0)})`);
+console.log(`  page in Chromium     ${fmt(webMs)} ms (median ${median(webMs).toFixed(0)})`);
+console.log(`  ratio ${ratio.toFixed(2)} (aim: at most 3)`);
+console.log(`page load to usable: ${fmt(loads)} ms (median ${median(loads).toFixed(0)}; aim: under 1000)`);
+process.exit(ratio <= 3 && median(loads) < 1000 && webBytes === bytes ? 0 : 1);
