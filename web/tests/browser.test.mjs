@@ -176,6 +176,19 @@ describe('a worked example on each tab, against the native program', () => {
     await ui.tab(page, 'list');
     assert.equal(await ui.value(page, 'ListSeed'), '0x42090263');
   });
+
+  test('"seed": calibration marks the seed that leads to the found one', async () => {
+    const { page } = session;
+    await ui.tab(page, 'seed');
+    const fields = { CalYear: '2009', CalMonth: '3', CalDay: '7', CalHour: '9', CalMinute: '30', CalSecond: '15',
+      CalDelay: '602', CalDelayRange: '3', CalFoundSeed: '0xFF98E459', CalFrameMax: '100' };
+    for (const [name, text] of Object.entries(fields)) await ui.type(page, name, text);
+    await ui.click(page, 'CalibrateButton');
+    await ui.idle(page);
+    const want = native(['calibrate', ...Object.entries(fields).flatMap(([k, v]) => ['--set', `${k}=${v}`])]);
+    assert.ok(want.lines.includes('2009/03/07 09:30:16 遅延 605 (秒+1 遅延+3) 0x43090266 ← 25回目で一致'));
+    assert.equal(await ui.memo(page, 'SeedMemo'), memoLines(want).join('\n'));
+  });
 });
 
 describe('boxes, drops and files', () => {
