@@ -9,6 +9,7 @@
 #include "core/cp932.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
+#include "planning/seed_times.h"
 
 namespace planning {
 
@@ -392,9 +393,6 @@ bool SearchForward(const TargetSettings& s, const ListRowFilter& filter, std::ve
 
 }  // namespace
 
-int32_t TargetHour(uint32_t seed, int32_t year) { return static_cast<int32_t>((seed - YearBase(year)) >> 16 & 0xFFu); }
-int32_t TargetDelay(uint32_t seed, int32_t year) { return static_cast<int32_t>((seed - YearBase(year)) & 0xFFFFu); }
-
 TargetMethod ChooseTargetMethod(const TargetSettings& s) {
   if (s.method != TargetMethod::Auto) return s.method;
   const ListRowFilter filter(s.filter);
@@ -480,8 +478,9 @@ TargetResult RunTargetSearch(const TargetSettings& s, ListFolder& folder, rng::L
     const TargetRow& r = found.rows[i];
     const size_t at = bytes.size();
     char prefix[40];
-    const int n = std::snprintf(prefix, sizeof prefix, "%08X,%02d,%d,", r.seed, TargetHour(r.seed, s.year),
-                                TargetDelay(r.seed, s.year));
+    // Every seed found is a start-up seed of the year, so its hour and delay exist.
+    const HourDelay hd = *HourDelayOf(r.seed, s.year);
+    const int n = std::snprintf(prefix, sizeof prefix, "%08X,%02d,%d,", r.seed, hd.hour, hd.delay);
     bytes.append(prefix, static_cast<size_t>(n));
     formatter.Append(bytes, r.frame, r.pid, r.ivWord, s.filter.idPair);
     if (i < kTargetMemoRows)

@@ -68,10 +68,6 @@ TargetMethod ChooseTargetMethod(const TargetSettings& s);
 // The first cap + 1 rows (more than cap rows: there are more than the file may hold).
 TargetFound FindTargets(const TargetSettings& s, rng::Progress& progress);
 
-// The hour and delay of a start-up seed of year `year`.
-int32_t TargetHour(uint32_t seed, int32_t year);
-int32_t TargetDelay(uint32_t seed, int32_t year);
-
 struct TargetResult {
   ListEnd end = ListEnd::Done;
   uint32_t rows = 0;  // rows written to the file
