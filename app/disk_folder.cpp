@@ -10,7 +10,7 @@ namespace app {
 
 namespace {
 
-class DiskFile : public planning::ListFile {
+class DiskFile : public engine::ListFile {
  public:
   explicit DiskFile(int fd) : fd_(fd) {}
   ~DiskFile() override { Close(); }
@@ -61,7 +61,7 @@ std::FILE* CreateOutputStream(std::string_view utf8Name) {
   return file;
 }
 
-std::unique_ptr<planning::ListFile> DiskFolder::Create(std::string_view utf8Name) {
+std::unique_ptr<engine::ListFile> DiskFolder::Create(std::string_view utf8Name) {
   const int fd = CreateOutputFile(utf8Name);
   if (fd < 0) return nullptr;
   return std::make_unique<DiskFile>(fd);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "planning/iv_list.h"
+#include "creatures/iv_list.h"
 
 namespace app {
 
@@ -16,10 +16,10 @@ int CreateOutputFile(std::string_view utf8Name);
 // The same as a stdio stream opened "wb"; nullptr when the file cannot be created.
 std::FILE* CreateOutputStream(std::string_view utf8Name);
 
-class DiskFolder : public planning::ListFolder {
+class DiskFolder : public engine::ListFolder {
  public:
   // Names are UTF-8 file names relative to the working directory.
-  std::unique_ptr<planning::ListFile> Create(std::string_view utf8Name) override;
+  std::unique_ptr<engine::ListFile> Create(std::string_view utf8Name) override;
 };
 
 }  // namespace app

@@ -83,7 +83,7 @@ DropHandler DropFilesHandler() { return WMDropFiles; }
 void FormCreate(Context& ctx) {
   FillDateFields(ctx.form);
   // The window registers itself as a drop target when it is built.
-  for (size_t id = 1; id <= 8; ++id) ctx.state.PidLineFilter.labels[id] = std::string(calc::kPidLineLabels[id]);
+  for (size_t id = 1; id <= 8; ++id) ctx.state.PidLineFilter.labels[id] = std::string(engine::kPidLineLabels[id]);
   ctx.form.SetText("r4value", "0x25A");
   ctx.form.SetItemIndex("ListIVNature", 0);
   ctx.form.SetItemIndex("ListSync", 13);

@@ -4,14 +4,14 @@
 #include <array>
 #include <string>
 
-#include "calc/ivs_to_pid.h"
+#include "creatures/ivs_to_pid.h"
 #include "core/shiny_filter.h"
 
 namespace app {
 
 struct AppState {
   // Settings of the IVs-to-PID calculation, refilled from the controls at every run.
-  calc::strFilter PidLineFilter;
+  engine::strFilter PidLineFilter;
   // False only while "全部" ticks the pattern boxes, so their click events do not recalculate.
   bool RecalcEnabled = true;
   // The filter record of the shiny search, the Restricted search and the IV list.

@@ -3,14 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/null_folder.h"
-#include "planning/iv_list.h"
+#include "creatures/iv_list.h"
 
 namespace {
 
 using NullFolder = bench::NullFolder;
 
-planning::ListSettings Settings(int32_t count) {
-  planning::ListSettings s;
+engine::ListSettings Settings(int32_t count) {
+  engine::ListSettings s;
   s.count = count;
   s.filter.natureText = "ようき";
   s.filter.abilityText = "指定無し";
@@ -22,16 +22,16 @@ planning::ListSettings Settings(int32_t count) {
 template <int Kind>
 void BM_List(benchmark::State& state) {
   const int32_t rows = 1000000;
-  const planning::ListSettings settings = Settings(rows);
+  const engine::ListSettings settings = Settings(rows);
   rng::Progress progress;
   NullFolder folder;
   // One writer for every pass, as one click uses one for all its lists: its buffers are set up
   // once.
-  planning::IvListWriter writer(settings, folder, progress, rows);
+  engine::IvListWriter writer(settings, folder, progress, rows);
   for (auto _ : state) {
     if constexpr (Kind == 0) writer.WriteSyncLists(0x12345678u, 13);
     if constexpr (Kind == 1) writer.WriteNoSyncList(0x12345678u);
-    if constexpr (Kind == 2) writer.WritePlainList(0x12345678u, planning::PlainMode::Uncorrected);
+    if constexpr (Kind == 2) writer.WritePlainList(0x12345678u, engine::PlainMode::Uncorrected);
   }
   state.SetItemsProcessed(state.iterations() * rows);
   state.SetBytesProcessed(static_cast<int64_t>(folder.bytes));

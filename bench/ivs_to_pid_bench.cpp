@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "calc/ivs_to_pid.h"
+#include "creatures/ivs_to_pid.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
 
@@ -14,22 +14,22 @@ struct CountingSink : rng::LineSink {
   void Line(std::string_view) override { ++lines; }
 };
 
-calc::strFilter StartUpFilter() {
-  calc::strFilter f;
+engine::strFilter StartUpFilter() {
+  engine::strFilter f;
   f.natureText = "指定無し";
   f.abilityText = "指定無し";
   for (size_t id = 1; id <= 8; ++id) {
     f.patternOn[id] = id <= 3;
-    f.labels[id] = std::string(calc::kPidLineLabels[id]);
+    f.labels[id] = std::string(engine::kPidLineLabels[id]);
   }
   return f;
 }
 
 void BM_ReverseIvsToPid(benchmark::State& state) {
-  const calc::strFilter filter = StartUpFilter();
+  const engine::strFilter filter = StartUpFilter();
   for (auto _ : state) {
     CountingSink sink;
-    calc::ReverseIvsToPid(0x7FFF, 0x7FFF, filter, sink);
+    engine::ReverseIvsToPid(0x7FFF, 0x7FFF, filter, sink);
     benchmark::DoNotOptimize(sink.lines);
   }
 }

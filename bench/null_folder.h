@@ -7,17 +7,17 @@
 #include <memory>
 #include <string_view>
 
-#include "planning/iv_list.h"
+#include "creatures/iv_list.h"
 
 namespace bench {
 
-class NullFolder : public planning::ListFolder {
+class NullFolder : public engine::ListFolder {
  public:
   uint64_t bytes = 0;
-  std::unique_ptr<planning::ListFile> Create(std::string_view) override { return std::make_unique<File>(*this); }
+  std::unique_ptr<engine::ListFile> Create(std::string_view) override { return std::make_unique<File>(*this); }
 
  private:
-  struct File : planning::ListFile {
+  struct File : engine::ListFile {
     explicit File(NullFolder& f) : folder(f) {}
     bool Write(const char* data, size_t size) override {
       benchmark::DoNotOptimize(data);

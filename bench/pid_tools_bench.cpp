@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/chain_shiny.h"
+#include "creatures/chain_shiny.h"
 #include "core/rng.h"
 #include "pkm/pattern.h"
 
@@ -59,7 +59,7 @@ void BM_IdentifyPattern_PlainWalks(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(PlainIdentify(kPid, kHalf, kHalf));
 }
 void BM_ChainShinyTest_Tables(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(calc::IsChainShiny(kHalf, kHalf, 34132, 20589, kPid));
+  for (auto _ : state) benchmark::DoNotOptimize(engine::IsChainShiny(kHalf, kHalf, 34132, 20589, kPid));
 }
 void BM_ChainShinyTest_PlainScan(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(PlainChainShiny(kHalf, kHalf, 34132 ^ 20589, kPid));

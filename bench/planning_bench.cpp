@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/sink.h"
-#include "planning/encounter.h"
-#include "planning/seed_frames.h"
+#include "timing/encounter.h"
+#include "creatures/seed_frames.h"
 
 namespace {
 
@@ -15,13 +15,13 @@ struct CountingSink : rng::LineSink {
 };
 
 void BM_PlanEncounterChecks(benchmark::State& state) {
-  planning::EncounterSettings s;
+  engine::EncounterSettings s;
   s.mystery = static_cast<uint32_t>(state.range(0));
   s.party = 0;
   const uint32_t target = 1u << 24;
   for (auto _ : state) {
     CountingSink out;
-    const planning::EncounterPlan p = planning::PlanEncounterChecks(0x12345678u, target, s, out);
+    const engine::EncounterPlan p = engine::PlanEncounterChecks(0x12345678u, target, s, out);
     benchmark::DoNotOptimize(p.checks);
   }
   state.SetItemsProcessed(state.iterations() * target);  // RNG calls
@@ -31,10 +31,10 @@ BENCHMARK(BM_PlanEncounterChecks)->Arg(0x28)->Arg(1)->Unit(benchmark::kMilliseco
 void BM_WriteSeedFrames(benchmark::State& state) {
   for (auto _ : state) {
     CountingSink out;
-    planning::WriteSeedFrames(0xDEADBEEFu, out);
+    engine::WriteSeedFrames(0xDEADBEEFu, out);
     benchmark::DoNotOptimize(out.bytes);
   }
-  state.SetItemsProcessed(state.iterations() * planning::kSeedFrameCount);
+  state.SetItemsProcessed(state.iterations() * engine::kSeedFrameCount);
 }
 BENCHMARK(BM_WriteSeedFrames)->Unit(benchmark::kMillisecond);
 

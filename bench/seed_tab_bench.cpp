@@ -6,8 +6,8 @@
 
 #include "core/rng.h"
 #include "core/sink.h"
-#include "planning/calibrate.h"
-#include "planning/seed_times.h"
+#include "timing/calibrate.h"
+#include "timing/seed_times.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct CountingSink : rng::LineSink {
 // 1,000 delays, 2,147,483,647 calls) around a delay whose 2,001 neighbours are all in range.
 void BM_Calibrate(benchmark::State& state) {
   const bool worst = state.range(0) == 1;
-  planning::CalibrationSettings s;
+  engine::CalibrationSettings s;
   s.aim = {2009, 3, 7, 9, 30, 15};
   s.delay = worst ? 30000 : 600;
   s.secondRange = worst ? 60 : 1;
@@ -33,7 +33,7 @@ void BM_Calibrate(benchmark::State& state) {
   size_t lines = 0;
   for (auto _ : state) {
     CountingSink out;
-    planning::Calibrate(s, out);
+    engine::Calibrate(s, out);
     lines = out.lines;
     benchmark::DoNotOptimize(out.bytes);
   }
@@ -55,7 +55,7 @@ BENCHMARK(BM_CallsBetween);
 void BM_ListSeedTimes(benchmark::State& state) {
   for (auto _ : state) {
     CountingSink out;
-    planning::ListSeedTimes(0x42090263u, 2009, out);
+    engine::ListSeedTimes(0x42090263u, 2009, out);
     benchmark::DoNotOptimize(out.bytes);
   }
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/shiny_search.h"
+#include "searches/shiny_search.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
 
@@ -70,7 +70,7 @@ void BM_OnePidTableLookUps(benchmark::State& state) {
 }
 BENCHMARK(BM_OnePidTableLookUps);
 
-struct CountingOut : calc::ByteOut {
+struct CountingOut : engine::ByteOut {
   uint64_t bytes = 0;
   bool Write(const char*, size_t size) override {
     bytes += size;
@@ -99,7 +99,7 @@ void BM_ShinyWalkOpenToMemory(benchmark::State& state) {
     CountingOut out;
     NoLines memo;
     rng::Progress progress;
-    calc::ShinyWalk(34132, 20589, f, out, memo, progress, 1, last);
+    engine::ShinyWalk(34132, 20589, f, out, memo, progress, 1, last);
     bytes += out.bytes;
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
@@ -112,7 +112,7 @@ BENCHMARK(BM_ShinyWalkOpenToMemory)->Arg(65535)->Unit(benchmark::kMillisecond)->
 // and dropped: the formatting cost without the threads and the output.
 void BM_OpenPidsOneThread(benchmark::State& state) {
   const rng::strShinyFilter f = OpenFilter();
-  calc::ShinySearchContext ctx(f);
+  engine::ShinySearchContext ctx(f);
   uint64_t bytes = 0;
   for (auto _ : state) {
     for (uint32_t h = 1; h <= 0xFFFF; ++h) {
@@ -139,7 +139,7 @@ void BM_RestrictedWalkOpenToMemory(benchmark::State& state) {
     CountingOut out;
     NoLines memo;
     rng::Progress progress;
-    calc::RestrictedWalk(f, out, memo, progress);
+    engine::RestrictedWalk(f, out, memo, progress);
     bytes += out.bytes;
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "bench/null_folder.h"
-#include "planning/target_search.h"
+#include "searches/target_search.h"
 
 namespace {
 
-using planning::ListKind;
-using planning::TargetMethod;
-using planning::TargetSettings;
+using engine::ListKind;
+using engine::TargetMethod;
+using engine::TargetSettings;
 
 using bench::NullFolder;
 
@@ -60,11 +60,11 @@ void Run(benchmark::State& state, TargetSettings s, TargetMethod way) {
     NullFolder folder;
     NoLines memo;
     rng::Progress progress;
-    rows = planning::RunTargetSearch(s, folder, memo, progress).rows;
+    rows = engine::RunTargetSearch(s, folder, memo, progress).rows;
   }
   state.counters["rows"] = rows;
   if (way == TargetMethod::Auto)
-    state.SetLabel("auto takes " + std::to_string(static_cast<int>(planning::ChooseTargetMethod(s))) +
+    state.SetLabel("auto takes " + std::to_string(static_cast<int>(engine::ChooseTargetMethod(s))) +
                    " (1 forward, 2 from IVs, 3 from PIDs)");
 }
 
@@ -88,9 +88,9 @@ TargetSettings Small(TargetSettings s) {
 
 void Literal(benchmark::State& state, TargetSettings s) {
   const uint32_t frames = static_cast<uint32_t>(s.frameMax) + 1;
-  planning::ListFrames maker(s.kind, s.syncNature, frames);
-  std::vector<planning::ListCreature> made(frames);
-  const planning::ListRowFilter filter(s.filter);
+  engine::ListFrames maker(s.kind, s.syncNature, frames);
+  std::vector<engine::ListCreature> made(frames);
+  const engine::ListRowFilter filter(s.filter);
   size_t rows = 0;
   for (auto _ : state) {
     rows = 0;
@@ -98,8 +98,8 @@ void Literal(benchmark::State& state, TargetSettings s) {
       for (uint32_t h = 0; h < 24; ++h)
         for (int32_t d = s.delayMin; d <= s.delayMax; ++d) {
           const uint32_t seed = (t << 24) + (h << 16) + static_cast<uint32_t>(s.year - 2000 + d);
-          const uint32_t start = s.advance > 0 ? planning::Advance(seed, static_cast<uint32_t>(s.advance)) : seed;
-          maker.Make(s.kind == ListKind::Plain ? start : planning::Advance(start, static_cast<uint32_t>(s.offset)),
+          const uint32_t start = s.advance > 0 ? engine::Advance(seed, static_cast<uint32_t>(s.advance)) : seed;
+          maker.Make(s.kind == ListKind::Plain ? start : engine::Advance(start, static_cast<uint32_t>(s.offset)),
                      frames, made.data());
           for (uint32_t f = 0; f < frames; ++f) rows += filter.Passes(made[f].pid, made[f].ivWord);
         }

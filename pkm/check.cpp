@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "calc/chain_shiny.h"
+#include "creatures/chain_shiny.h"
 #include "pkm/pattern.h"
 
 namespace pkm {
@@ -23,7 +23,7 @@ void CheckCreature(uint32_t pid, uint32_t ivWord, const std::function<IdPair()>&
     return;
   }
   const IdPair id = ids();
-  out.Line(calc::IsChainShiny(first, second, id.tid, id.sid, pid) ? kChainShinyVerdict : kNoCombination);
+  out.Line(engine::IsChainShiny(first, second, id.tid, id.sid, pid) ? kChainShinyVerdict : kNoCombination);
 }
 
 }  // namespace pkm

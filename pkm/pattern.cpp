@@ -1,6 +1,6 @@
 #include "pkm/pattern.h"
 
-#include "calc/ivs_to_pid.h"
+#include "creatures/ivs_to_pid.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
 
@@ -38,7 +38,7 @@ std::string IdentifyPattern(uint32_t pid, uint32_t firstHalf, uint32_t secondHal
     if (const Placement* p = FirstFit(s2, firstHalf, secondHalf)) {
       const uint32_t origin = rng::PrngPrev(rng::PrngPrev(s2));
       std::string result(p->reversedLabel);
-      result += calc::RestrictedSuffix(origin);
+      result += engine::RestrictedSuffix(origin);
       return result;
     }
   }

@@ -2,7 +2,7 @@
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/readers.h"
-#include "calc/chain_shiny.h"
+#include "creatures/chain_shiny.h"
 #include "core/rng.h"
 
 namespace app {
@@ -15,9 +15,9 @@ void ChainShinyReverse(Context& ctx) {
   const int32_t tid = ReadIntDef(f.Text("TIDEdit"), 1);
   const int32_t sid = ReadIntDef(f.Text("SIDEdit"), 1);
   f.MemoAppend("CheckMemo",
-               calc::ChainShinyHeader(word, ivs.hp, ivs.atk, ivs.def, ivs.spa, ivs.spd, ivs.spe, tid, sid));
+               engine::ChainShinyHeader(word, ivs.hp, ivs.atk, ivs.def, ivs.spa, ivs.spd, ivs.spe, tid, sid));
   MemoSink sink(f, "CheckMemo");
-  calc::ChainShinyScan(word & 0x7FFFu, word >> 15, tid, sid, 0, calc::ChainShinyMode::List, &sink);
+  engine::ChainShinyScan(word & 0x7FFFu, word >> 15, tid, sid, 0, engine::ChainShinyMode::List, &sink);
 }
 
 void zClick(Context& ctx) { ChainShinyReverse(ctx); }

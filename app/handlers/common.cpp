@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "app/readers.h"
-#include "planning/date_seed.h"
+#include "timing/date_seed.h"
 
 namespace app {
 
@@ -11,7 +11,7 @@ std::array<std::string, 6> NowFieldTexts() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return planning::DateFieldTexts(local);
+  return engine::DateFieldTexts(local);
 }
 
 rng::Ivs ReadIvFields(const Form& f, const std::array<std::string_view, 6>& fields) {

@@ -3,7 +3,7 @@
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/readers.h"
-#include "planning/encounter.h"
+#include "timing/encounter.h"
 
 namespace app {
 
@@ -12,19 +12,19 @@ namespace {
 // Reads the settings and runs the plan; a terrain text that is neither entry ends it with
 // "エラー" before the party size is read.
 void PlanEncounterChecks(Form& f, uint32_t seed, uint32_t target) {
-  planning::EncounterSettings s;
+  engine::EncounterSettings s;
   s.mystery = static_cast<uint32_t>(ReadInt(f.Text("ListEncountValue1")));
   s.rate = static_cast<uint32_t>(ReadInt(f.Text("ListEncountValue2")));
-  const std::optional<planning::Terrain> terrain = planning::TerrainFromText(f.Text("ListEncountType"));
+  const std::optional<engine::Terrain> terrain = engine::TerrainFromText(f.Text("ListEncountType"));
   if (!terrain) {
-    f.MemoAppend("ListMemo", planning::kUnknownTerrain);
+    f.MemoAppend("ListMemo", engine::kUnknownTerrain);
     return;
   }
   s.terrain = *terrain;
   s.party = static_cast<uint32_t>(ReadInt(f.Text("ListEncounttemoti")));
   MemoSink sink(f, "ListMemo");
   FormProgress progress(f);
-  if (planning::PlanEncounterChecks(seed, target, s, sink, &progress).stopped) f.MemoAppend("ListMemo", kStopped);
+  if (engine::PlanEncounterChecks(seed, target, s, sink, &progress).stopped) f.MemoAppend("ListMemo", kStopped);
 }
 
 }  // namespace

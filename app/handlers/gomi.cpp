@@ -10,8 +10,8 @@
 #include "app/handlers/handlers.h"
 #include "app/readers.h"
 #include "core/cp932.h"
-#include "planning/date_seed.h"
-#include "planning/seed_frames.h"
+#include "timing/date_seed.h"
+#include "creatures/seed_frames.h"
 
 namespace app {
 
@@ -63,7 +63,7 @@ void FillDateFields(Form& form) {
 }
 
 void MakeDateSeed(Form& form) {
-  planning::DateTimeDelay d;
+  engine::DateTimeDelay d;
   d.delay = ReadIntDef(form.Text("r4value"), 0);
   d.year = ReadIntDef(form.Text("Edityy"), 2000);
   d.month = ReadIntDef(form.Text("Editmm"), 1);
@@ -71,7 +71,7 @@ void MakeDateSeed(Form& form) {
   d.hour = ReadIntDef(form.Text("Edithh"), 0);
   d.minute = ReadIntDef(form.Text("Editnn"), 0);
   d.second = ReadIntDef(form.Text("Editss"), 0);
-  form.SetText("ListSeed", planning::SeedFieldText(planning::DateSeed(d)));
+  form.SetText("ListSeed", engine::SeedFieldText(engine::DateSeed(d)));
 }
 
 void DumpSeedFrames(Form& form) {
@@ -82,7 +82,7 @@ void DumpSeedFrames(Form& form) {
     return;
   }
   Cp932FileSink sink(file);
-  planning::WriteSeedFrames(seed, sink);
+  engine::WriteSeedFrames(seed, sink);
   if (!sink.Close()) form.Information(kWriteFailed);
 }
 

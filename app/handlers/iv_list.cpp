@@ -5,8 +5,8 @@
 #include "app/handlers/common.h"
 #include "app/readers.h"
 #include "core/rng.h"
-#include "planning/iv_list.h"
-#include "planning/seed_from_ivs.h"
+#include "creatures/iv_list.h"
+#include "searches/seed_from_ivs.h"
 
 namespace app {
 
@@ -56,8 +56,8 @@ void Button16Click(Context& ctx) {
   const int32_t syncIndex = f.ItemIndex("ListSync");
 
   const int32_t calls = ReadInt(f.Text("ListOffsetA"));
-  const uint32_t start = calls > 0 ? planning::Advance(seed, static_cast<uint32_t>(calls)) : seed;
-  f.SetText("ListEncountSeed", planning::Hex32(start));
+  const uint32_t start = calls > 0 ? engine::Advance(seed, static_cast<uint32_t>(calls)) : seed;
+  f.SetText("ListEncountSeed", engine::Hex32(start));
 
   const ListType type = ListTypeOf(f.Text("ListType"));
   const int32_t offset = ReadInt(f.Text("ListOffsetB"));
@@ -74,25 +74,25 @@ void Button16Click(Context& ctx) {
     return;
   }
 
-  const planning::ListSettings settings{count, offset, filter};
+  const engine::ListSettings settings{count, offset, filter};
   const uint64_t rows = count > 0 ? static_cast<uint64_t>(count) : 0;
-  const uint64_t total = (type == ListType::Sync ? planning::SyncListRows(count, syncIndex) : rows) + rows;
+  const uint64_t total = (type == ListType::Sync ? engine::SyncListRows(count, syncIndex) : rows) + rows;
   DiskFolder folder;
   FormProgress progress(f);
-  planning::IvListWriter writer(settings, folder, progress, total);
+  engine::IvListWriter writer(settings, folder, progress, total);
 
   // Reports how a writer ended; false when the click must end here.
-  const auto report = [&](planning::ListEnd end) {
-    if (end == planning::ListEnd::CannotCreate) f.MemoAppend("ListMemo", kCannotCreateOutput);
-    if (end == planning::ListEnd::WriteFailed) f.MemoAppend("ListMemo", kWriteFailed);
-    if (end == planning::ListEnd::Stopped || (end == planning::ListEnd::WriteFailed && f.StopRequested())) {
+  const auto report = [&](engine::ListEnd end) {
+    if (end == engine::ListEnd::CannotCreate) f.MemoAppend("ListMemo", kCannotCreateOutput);
+    if (end == engine::ListEnd::WriteFailed) f.MemoAppend("ListMemo", kWriteFailed);
+    if (end == engine::ListEnd::Stopped || (end == engine::ListEnd::WriteFailed && f.StopRequested())) {
       f.MemoAppend("ListMemo", kStopped);
       return false;
     }
     return true;
   };
 
-  planning::ListEnd end = planning::ListEnd::Done;
+  engine::ListEnd end = engine::ListEnd::Done;
   switch (type) {
     case ListType::NoSync:
       end = writer.WriteNoSyncList(start);
@@ -101,14 +101,14 @@ void Button16Click(Context& ctx) {
       end = writer.WriteSyncLists(start, syncIndex);
       break;
     case ListType::Roaming:
-      end = writer.WritePlainList(start, planning::PlainMode::Roaming);
+      end = writer.WritePlainList(start, engine::PlainMode::Roaming);
       break;
     case ListType::Unknown:
       break;
   }
   if (!report(end)) return;
-  f.OpenFile(planning::kFilterFileName);
-  report(writer.WritePlainList(start, planning::PlainMode::Uncorrected));
+  f.OpenFile(engine::kFilterFileName);
+  report(writer.WritePlainList(start, engine::PlainMode::Uncorrected));
 }
 
 }  // namespace app

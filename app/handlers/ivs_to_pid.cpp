@@ -5,7 +5,7 @@
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/readers.h"
-#include "calc/ivs_to_pid.h"
+#include "creatures/ivs_to_pid.h"
 #include "core/rng.h"
 
 namespace app {
@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, 9> kPatternBoxes = {"",       "Check1", "
 void RecalcIvsToPid(Context& ctx) {
   if (!ctx.state.RecalcEnabled) return;
   Form& f = ctx.form;
-  calc::strFilter& filter = ctx.state.PidLineFilter;
+  engine::strFilter& filter = ctx.state.PidLineFilter;
   filter.natureText = f.Text("NatureList");
   filter.abilityText = f.Text("AblityList");
   filter.genderThreshold = static_cast<uint8_t>(ReadIntDef(f.Text("GenderValue"), 0) & 0xFF);
@@ -27,9 +27,9 @@ void RecalcIvsToPid(Context& ctx) {
 
   const rng::Ivs ivs = ReadPidTabIvs(f);
   const uint32_t word = rng::PackIvs(ivs);
-  f.MemoAppend("CheckMemo", calc::IvsToPidHeader(word, ivs.hp, ivs.atk, ivs.def, ivs.spa, ivs.spd, ivs.spe));
+  f.MemoAppend("CheckMemo", engine::IvsToPidHeader(word, ivs.hp, ivs.atk, ivs.def, ivs.spa, ivs.spd, ivs.spe));
   MemoSink sink(f, "CheckMemo");
-  calc::ReverseIvsToPid(word & 0x7FFFu, word >> 15, filter, sink);
+  engine::ReverseIvsToPid(word & 0x7FFFu, word >> 15, filter, sink);
 }
 
 void VorliskClick(Context& ctx) { RecalcIvsToPid(ctx); }

@@ -2,7 +2,7 @@
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/readers.h"
-#include "calc/pid_to_ivs.h"
+#include "creatures/pid_to_ivs.h"
 #include "core/rng.h"
 
 namespace app {
@@ -11,15 +11,15 @@ void Button9Click(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear("CheckMemo");
   const uint32_t pid = DecimalLow32(ReadDecimal(f.Text("GPID")));
-  f.MemoAppend("CheckMemo", calc::PidToIvsHeader(pid));
+  f.MemoAppend("CheckMemo", engine::PidToIvsHeader(pid));
   MemoSink sink(f, "CheckMemo");
-  calc::ReversePidToIvs(pid, sink);
+  engine::ReversePidToIvs(pid, sink);
 }
 
 void Button15Click(Context& ctx) {
   Form& f = ctx.form;
   const rng::Ivs ivs = ReadPidTabIvs(f);
-  f.SetText("Edit1", calc::IvWordText(rng::PackIvs(ivs)));
+  f.SetText("Edit1", engine::IvWordText(rng::PackIvs(ivs)));
 }
 
 void Button1Click(Context& ctx) {

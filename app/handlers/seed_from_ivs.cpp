@@ -2,7 +2,7 @@
 
 #include "core/rng.h"
 #include "app/handlers/common.h"
-#include "planning/seed_from_ivs.h"
+#include "searches/seed_from_ivs.h"
 
 namespace app {
 
@@ -11,19 +11,19 @@ void Button19Click(Context& ctx) {
   const rng::Ivs ivs = ReadIvFields(f, {"ListHP", "ListAtk", "ListDef", "ListAgi", "ListSAtk", "ListSDef"});
   const uint32_t word = rng::PackIvs(ivs);
   const int32_t nature = f.ItemIndex("ListIVNature");
-  f.MemoAppend("ListMemo", planning::SeedSearchHeader(word, nature));
+  f.MemoAppend("ListMemo", engine::SeedSearchHeader(word, nature));
 
-  f.SetText("ListSeed", planning::kSeedNotFound);
-  const std::vector<planning::SeedCandidate> found = planning::FindSeedFromIvs(word, nature);
+  f.SetText("ListSeed", engine::kSeedNotFound);
+  const std::vector<engine::SeedCandidate> found = engine::FindSeedFromIvs(word, nature);
   int number = 0;
-  for (const planning::SeedCandidate& c : found) {
+  for (const engine::SeedCandidate& c : found) {
     ++number;
-    f.SetText("ListSeed", planning::Hex32(c.seed));
-    f.SetText("ListShinyPID", planning::Hex32(c.pid));
-    f.MemoAppend("ListMemo", planning::SeedCandidateLine(number, c));
+    f.SetText("ListSeed", engine::Hex32(c.seed));
+    f.SetText("ListShinyPID", engine::Hex32(c.pid));
+    f.MemoAppend("ListMemo", engine::SeedCandidateLine(number, c));
   }
-  f.MemoAppend("ListMemo", planning::kSeedSearchEnd);
-  if (number >= 2) f.SetText("ListSeed", planning::kSeedSeveral);
+  f.MemoAppend("ListMemo", engine::kSeedSearchEnd);
+  if (number >= 2) f.SetText("ListSeed", engine::kSeedSeveral);
 }
 
 }  // namespace app

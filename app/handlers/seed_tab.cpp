@@ -6,9 +6,9 @@
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/readers.h"
-#include "planning/calibrate.h"
-#include "planning/date_seed.h"
-#include "planning/seed_times.h"
+#include "timing/calibrate.h"
+#include "timing/date_seed.h"
+#include "timing/seed_times.h"
 
 namespace app {
 
@@ -32,22 +32,22 @@ void SeedTimesButtonClick(Context& ctx) {
   f.MemoClear(kSeedMemo);
   const uint32_t seed = static_cast<uint32_t>(ReadInt64(f.Text("TimeSeed")));
   const int year = ReadInt(f.Text("TimeYear"));
-  if (!planning::IsGameYear(year)) {
+  if (!engine::IsGameYear(year)) {
     f.Information(kYearOutOfRange);
     return;
   }
   MemoSink sink(f, kSeedMemo);
-  planning::ListSeedTimes(seed, year, sink);
+  engine::ListSeedTimes(seed, year, sink);
 }
 
 void CalibrateButtonClick(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear(kSeedMemo);
-  planning::CalibrationSettings s;
-  planning::DateTime& t = s.aim;
+  engine::CalibrationSettings s;
+  engine::DateTime& t = s.aim;
   int* const date[6] = {&t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second};
   for (size_t i = 0; i < 6; ++i) *date[i] = ReadInt(f.Text(kCalDateFields[i]));
-  if (!planning::IsGameYear(t.year) || !planning::IsRealDateTime(t)) {
+  if (!engine::IsGameYear(t.year) || !engine::IsRealDateTime(t)) {
     f.Information("日時が正しくありません");
     return;
   }
@@ -76,7 +76,7 @@ void CalibrateButtonClick(Context& ctx) {
     return;
   }
   MemoSink sink(f, kSeedMemo);
-  planning::Calibrate(s, sink);
+  engine::Calibrate(s, sink);
 }
 
 }  // namespace app

@@ -8,7 +8,7 @@
 #include "app/memo_sink.h"
 #include "app/handlers/common.h"
 #include "app/readers.h"
-#include "calc/shiny_search.h"
+#include "searches/shiny_search.h"
 #include "core/shiny_filter.h"
 
 namespace app {
@@ -36,7 +36,7 @@ constexpr std::array<std::string_view, 9> kPatternBoxes = {
     "ShinyCheck5", "ShinyCheck6", "ShinyCheck7", "ShinyCheck8"};
 
 // An output file written in large blocks; the bytes are already code page 932 with CR LF.
-class CsvFile : public calc::ByteOut {
+class CsvFile : public engine::ByteOut {
  public:
   CsvFile() = default;
   CsvFile(const CsvFile&) = delete;
@@ -88,13 +88,13 @@ rng::strShinyFilter ReadShinyFilter(Form& f) {
 }
 
 // Closes the file after a walk and tells the user how it ended.
-void Finish(Form& f, CsvFile& file, calc::WalkEnd end, std::string_view doneLine) {
+void Finish(Form& f, CsvFile& file, engine::WalkEnd end, std::string_view doneLine) {
   const bool closed = file.Close();
-  if (end == calc::WalkEnd::WriteFailed || !closed) {
+  if (end == engine::WalkEnd::WriteFailed || !closed) {
     f.Information(kWriteFailed);
     return;
   }
-  if (end == calc::WalkEnd::Stopped) {
+  if (end == engine::WalkEnd::Stopped) {
     f.MemoAppend(kMemo, kStopped);
     return;
   }
@@ -108,7 +108,7 @@ void Abandon(Form& f, CsvFile& file) {
 }
 
 bool WriteHeader(CsvFile& file) {
-  const std::string& header = calc::ShinyCsvHeader();
+  const std::string& header = engine::ShinyCsvHeader();
   return file.Write(header.data(), header.size()) && file.Flush();
 }
 
@@ -153,8 +153,8 @@ void ShinySearch(Context& ctx) {
   f.MemoAppend(kMemo, kNoPercent);
   MemoSink memo(f, kMemo);
   FormProgress progress(f);
-  const calc::WalkEnd end =
-      calc::ShinyWalk(static_cast<uint16_t>(tid), static_cast<uint16_t>(sid), filter, file, memo, progress);
+  const engine::WalkEnd end =
+      engine::ShinyWalk(static_cast<uint16_t>(tid), static_cast<uint16_t>(sid), filter, file, memo, progress);
   Finish(f, file, end, "色違い性格値個体値計算処理終了。結果はout.csvに出力されました。");
 }
 
@@ -186,7 +186,7 @@ void RestrictedSearch(Context& ctx) {
   f.MemoAppend(kMemo, kNoPercent);
   MemoSink memo(f, kMemo);
   FormProgress progress(f);
-  const calc::WalkEnd end = calc::RestrictedWalk(filter, file, memo, progress);
+  const engine::WalkEnd end = engine::RestrictedWalk(filter, file, memo, progress);
   Finish(f, file, end, "Restricted検索処理終了。結果はRestricted.csvに出力されました。");
 }
 

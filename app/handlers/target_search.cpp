@@ -1,6 +1,6 @@
 // "初期seedを検索" on the "seed" tab: the start-up seeds of a year and delay range whose IV list
 // (the list tab's STEP-2 type, synchronize, offsets and filter) shows a row that passes.
-#include "planning/target_search.h"
+#include "searches/target_search.h"
 
 #include "app/disk_folder.h"
 #include "app/handlers/common.h"
@@ -8,16 +8,16 @@
 #include "app/handlers/seed_tab.h"
 #include "app/memo_sink.h"
 #include "app/readers.h"
-#include "planning/calendar.h"
+#include "timing/calendar.h"
 
 namespace app {
 
 void TargetSearchButtonClick(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear(kSeedMemo);
-  planning::TargetSettings s;
+  engine::TargetSettings s;
   s.year = ReadInt(f.Text("SearchYear"));
-  if (!planning::IsGameYear(s.year)) {
+  if (!engine::IsGameYear(s.year)) {
     f.Information(kYearOutOfRange);
     return;
   }
@@ -28,7 +28,7 @@ void TargetSearchButtonClick(Context& ctx) {
     return;
   }
   s.frameMax = ReadInt(f.Text("SearchFrameMax"));
-  if (s.frameMax < 0 || s.frameMax > planning::kTargetFrameMax) {
+  if (s.frameMax < 0 || s.frameMax > engine::kTargetFrameMax) {
     f.Information("フレームは0から1000000までの数を入力してください");
     return;
   }
@@ -38,9 +38,9 @@ void TargetSearchButtonClick(Context& ctx) {
     f.MemoAppend(kSeedMemo, kUnknownType);
     return;
   }
-  s.kind = type == ListType::Sync     ? planning::ListKind::Sync
-           : type == ListType::NoSync ? planning::ListKind::NoSync
-                                      : planning::ListKind::Plain;
+  s.kind = type == ListType::Sync     ? engine::ListKind::Sync
+           : type == ListType::NoSync ? engine::ListKind::NoSync
+                                      : engine::ListKind::Plain;
   const int32_t sync = f.ItemIndex("ListSync");
   if (type == ListType::Sync && (sync < 0 || sync > 24)) {
     f.Information("シンクロの性格を1つ選んでください");
@@ -58,18 +58,18 @@ void TargetSearchButtonClick(Context& ctx) {
   DiskFolder folder;
   MemoSink memo(f, kSeedMemo);
   FormProgress progress(f);
-  const planning::TargetResult r = planning::RunTargetSearch(s, folder, memo, progress);
+  const engine::TargetResult r = engine::RunTargetSearch(s, folder, memo, progress);
   switch (r.end) {
-    case planning::ListEnd::CannotCreate:
+    case engine::ListEnd::CannotCreate:
       f.Information(kCannotCreateOutput);
       break;
-    case planning::ListEnd::WriteFailed:
+    case engine::ListEnd::WriteFailed:
       f.Information(kWriteFailed);
       break;
-    case planning::ListEnd::Stopped:
+    case engine::ListEnd::Stopped:
       f.MemoAppend(kSeedMemo, kStopped);
       break;
-    case planning::ListEnd::Done:
+    case engine::ListEnd::Done:
       break;
   }
 }

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/headless_form.h"
-#include "calc/chain_shiny.h"
-#include "calc/ivs_to_pid.h"
-#include "calc/pid_to_ivs.h"
+#include "creatures/chain_shiny.h"
+#include "creatures/ivs_to_pid.h"
+#include "creatures/pid_to_ivs.h"
 #include "core/hidden_power.h"
 #include "core/rng.h"
 #include "pkm/pattern.h"
@@ -136,26 +136,26 @@ bool HasRun(const std::vector<std::string>& lines, size_t from, const std::vecto
   return false;
 }
 
-calc::strFilter OpenFilter() {
-  calc::strFilter f;
+engine::strFilter OpenFilter() {
+  engine::strFilter f;
   f.natureText = std::string(rng::kAny);
   f.abilityText = std::string(rng::kAny);
   for (size_t id = 1; id <= 8; ++id) {
     f.patternOn[id] = true;
-    f.labels[id] = std::string(calc::kPidLineLabels[id]);
+    f.labels[id] = std::string(engine::kPidLineLabels[id]);
   }
   return f;
 }
 
 std::vector<std::string> IvsToPid(uint32_t ivWord) {
   Lines out;
-  calc::ReverseIvsToPid(ivWord & 0x7FFF, ivWord >> 15, OpenFilter(), out);
+  engine::ReverseIvsToPid(ivWord & 0x7FFF, ivWord >> 15, OpenFilter(), out);
   return out.lines;
 }
 
 std::vector<std::string> PidToIvs(uint32_t pid) {
   Lines out;
-  calc::ReversePidToIvs(pid, out);
+  engine::ReversePidToIvs(pid, out);
   return out.lines;
 }
 
@@ -380,16 +380,16 @@ TEST(GeneratedCreatures, ChainShinyScanListsEveryGeneratedPidAndTestModeAgrees) 
                  std::to_string(tid) + ", SID " + std::to_string(sid));
     const ChainCreature c = ChainGenerate(origin, tid, sid);
     Lines out;
-    EXPECT_FALSE(calc::ChainShinyScan(c.iv1, c.iv2, tid, sid, 0, calc::ChainShinyMode::List, &out));
+    EXPECT_FALSE(engine::ChainShinyScan(c.iv1, c.iv2, tid, sid, 0, engine::ChainShinyMode::List, &out));
     EXPECT_TRUE(Has(out.lines, ChainLine(c.pid)));
     EXPECT_TRUE(rng::IsShiny(c.pid, static_cast<uint32_t>(tid) & 0xFFFF, static_cast<uint32_t>(sid) & 0xFFFF));
     std::vector<uint32_t> listed;
     for (const std::string& line : out.lines) listed.push_back(PidOf(line));
-    for (const uint32_t pid : listed) EXPECT_TRUE(calc::IsChainShiny(c.iv1, c.iv2, tid, sid, pid)) << pid;
+    for (const uint32_t pid : listed) EXPECT_TRUE(engine::IsChainShiny(c.iv1, c.iv2, tid, sid, pid)) << pid;
     // Bit 3 of the high half flipped: no longer shiny for the pair, so never listed.
     const uint32_t other = c.pid ^ (1u << 19);
     ASSERT_TRUE(std::find(listed.begin(), listed.end(), other) == listed.end());
-    EXPECT_FALSE(calc::IsChainShiny(c.iv1, c.iv2, tid, sid, other));
+    EXPECT_FALSE(engine::IsChainShiny(c.iv1, c.iv2, tid, sid, other));
   }
 }
 

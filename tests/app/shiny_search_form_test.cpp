@@ -14,7 +14,7 @@
 #include "tests/support/cli_run.h"
 #include "tests/support/temp_folder.h"
 #include "app/headless_form.h"
-#include "calc/shiny_search.h"
+#include "searches/shiny_search.h"
 
 namespace app {
 namespace {
@@ -38,7 +38,7 @@ const std::vector<std::string> kRestrictedStart = {
     "処理結果はRestricted.csvに出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください",
     "処理中・・・終わるときは強制終了してください。", "約0%完了"};
 
-struct StringOut : calc::ByteOut {
+struct StringOut : engine::ByteOut {
   std::string bytes;
   bool Write(const char* data, size_t size) override {
     bytes.append(data, size);
@@ -55,16 +55,16 @@ std::string Expected(const rng::strShinyFilter& f, uint16_t tid, uint16_t sid, u
   StringOut out;
   NoLines memo;
   rng::Progress progress;
-  out.bytes = calc::ShinyCsvHeader();
-  calc::ShinyWalk(tid, sid, f, out, memo, progress, 1, lastHigh);
+  out.bytes = engine::ShinyCsvHeader();
+  engine::ShinyWalk(tid, sid, f, out, memo, progress, 1, lastHigh);
   return out.bytes;
 }
 std::string ExpectedRestricted(const rng::strShinyFilter& f) {
   StringOut out;
   NoLines memo;
   rng::Progress progress;
-  out.bytes = calc::ShinyCsvHeader();
-  calc::RestrictedWalk(f, out, memo, progress);
+  out.bytes = engine::ShinyCsvHeader();
+  engine::RestrictedWalk(f, out, memo, progress);
   return out.bytes;
 }
 
@@ -137,7 +137,7 @@ TEST_F(ShinySearchForm, ReadsEveryFieldIntoItsPlace) {
   f.hiddenPowerMin = 40;
   f.patternOn = {false, false, true, true, true, true, false, false, false};
   const std::string want = Expected(f, 0x100, 7);
-  EXPECT_GT(want.size(), calc::ShinyCsvHeader().size());
+  EXPECT_GT(want.size(), engine::ShinyCsvHeader().size());
   EXPECT_EQ(ReadFile("out.csv"), want);
 }
 
@@ -157,7 +157,7 @@ TEST_F(ShinySearchForm, FieldsThatHoldNoNumberTakeTheirDefaults) {
 TEST_F(ShinySearchForm, MinusOneIsStoredAs255) {
   form_.Preset("ShinyIVSDefFilter", "-1");  // 255: no IV reaches it
   form_.Click("Button5");
-  EXPECT_EQ(ReadFile("out.csv"), calc::ShinyCsvHeader());
+  EXPECT_EQ(ReadFile("out.csv"), engine::ShinyCsvHeader());
   EXPECT_EQ(form_.MemoLines("CheckMemo"), std::vector<std::string>{std::string(kShinyDone)});
 
   form_.Preset("ShinyIVSDefFilter", "16");
@@ -168,7 +168,7 @@ TEST_F(ShinySearchForm, MinusOneIsStoredAs255) {
   f.natureText = "指定無し";
   f.gender = 255;
   const std::string want = Expected(f, 34132, 20589);
-  EXPECT_GT(want.size(), calc::ShinyCsvHeader().size());
+  EXPECT_GT(want.size(), engine::ShinyCsvHeader().size());
   EXPECT_EQ(ReadFile("out.csv"), want);
 }
 
@@ -176,7 +176,7 @@ TEST_F(ShinySearchForm, CancelKeepsTheHeaderOnly) {
   std::ofstream("out.csv") << "an earlier result\n";
   form_.onConfirm = [](std::string_view) { return false; };
   form_.Click("Button5");
-  EXPECT_EQ(ReadFile("out.csv"), calc::ShinyCsvHeader());
+  EXPECT_EQ(ReadFile("out.csv"), engine::ShinyCsvHeader());
   EXPECT_TRUE(shown_.empty());
   EXPECT_EQ(form_.MemoLines("CheckMemo"), std::vector<std::string>{"pkmファイルを放り込むとチェックします"});
   EXPECT_EQ(form_.Boxes().size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(ShinySearchForm, IdsOutsideTheirRangeStopAfterTheHeader) {
     form.Preset("SIDEdit", sid);
     form.Click("Button5");
     EXPECT_EQ(form.Boxes(), std::vector<std::string>{std::string(kBadIds)}) << tid << " " << sid;
-    EXPECT_EQ(ReadFile("out.csv"), calc::ShinyCsvHeader());
+    EXPECT_EQ(ReadFile("out.csv"), engine::ShinyCsvHeader());
     EXPECT_EQ(form.MemoLines("CheckMemo").size(), 1u);
   }
   // The ends of the range are IDs.
@@ -261,7 +261,7 @@ TEST_F(ShinySearchForm, StopKeepsWhatWasWritten) {
   HeadlessForm restricted;
   restricted.stopRequested = [] { return true; };
   restricted.Click("Button8");
-  EXPECT_EQ(ReadFile("Restricted.csv"), calc::ShinyCsvHeader());
+  EXPECT_EQ(ReadFile("Restricted.csv"), engine::ShinyCsvHeader());
   std::vector<std::string> want = kRestrictedStart;
   want.insert(want.begin(), "pkmファイルを放り込むとチェックします");
   want.push_back("処理を中断しました。");
@@ -287,7 +287,7 @@ TEST_F(ShinySearchForm, CautionBox) {
 TEST_F(ShinySearchForm, RestrictedWithTheDefaultBoxesWritesTheHeaderOnly) {
   form_.Click("Button8");
   EXPECT_EQ(form_.Boxes(), std::vector<std::string>{std::string(kRestrictedConfirm)});
-  EXPECT_EQ(ReadFile("Restricted.csv"), calc::ShinyCsvHeader());
+  EXPECT_EQ(ReadFile("Restricted.csv"), engine::ShinyCsvHeader());
   ASSERT_EQ(shown_.size(), 3u + 47u + 1u);
   EXPECT_EQ(std::vector<std::string>(shown_.begin(), shown_.begin() + 3), kRestrictedStart);
   EXPECT_EQ(shown_[3], "Restrict PID検索中... 約2%完了");
@@ -303,7 +303,7 @@ TEST_F(ShinySearchForm, RestrictedTakesOnlyTheEventSwitches) {
   f.natureText = "指定無し";
   f.patternOn = {false, false, false, false, true, false, false, true, true};
   const std::string want = ExpectedRestricted(f);
-  EXPECT_GT(want.size(), calc::ShinyCsvHeader().size());
+  EXPECT_GT(want.size(), engine::ShinyCsvHeader().size());
   EXPECT_EQ(ReadFile("Restricted.csv"), want);
 }
 
@@ -325,13 +325,13 @@ TEST_F(ShinySearchForm, CommandLine) {
   EXPECT_EQ(r.err, "");
   EXPECT_NE(r.out.find("Restrict PID検索中... 約94%完了\n"), std::string::npos);
   EXPECT_EQ(r.out.substr(r.out.size() - kRestrictedDone.size() - 1), std::string(kRestrictedDone) + "\n");
-  EXPECT_GT(fs::file_size("Restricted.csv"), calc::ShinyCsvHeader().size());
+  EXPECT_GT(fs::file_size("Restricted.csv"), engine::ShinyCsvHeader().size());
 
   r = Cli({"shiny-search"}, "n\n");  // the confirmation answered "キャンセル"
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("ID:34132 裏ID:20589で処理を開始します。"), std::string::npos);
-  EXPECT_EQ(ReadFile("out.csv"), calc::ShinyCsvHeader());
+  EXPECT_EQ(ReadFile("out.csv"), engine::ShinyCsvHeader());
 
   r = Cli({"shiny-search", "--yes", "--set", "SIDEdit=70000"});
   EXPECT_EQ(r.code, 1);

@@ -9,7 +9,7 @@
 
 #include "app/headless_form.h"
 #include "core/cp932.h"
-#include "planning/iv_list.h"
+#include "creatures/iv_list.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/file_checks.h"
 #include "tests/support/temp_folder.h"
@@ -133,7 +133,7 @@ TEST_F(TargetSearchForm, EveryRowIsFoundAgainInStep2) {
         {"ListIVAgiFilter", "29"},
         {"ListIVSAtkFilter", "29"},
         {"ListIVSDefFilter", "29"}},
-       planning::SyncListFileName(13, 0)},
+       engine::SyncListFileName(13, 0)},
       {"no synchronize, shiny, offsets",
        {{"SearchDelayMin", "600"},
         {"SearchDelayMax", "600"},
@@ -145,7 +145,7 @@ TEST_F(TargetSearchForm, EveryRowIsFoundAgainInStep2) {
         {"ListTID", "34132"},
         {"ListSID", "20589"},
         {"ListNatureFilter", "指定無し"}},
-       planning::NoSyncListFileName(2)},
+       engine::NoSyncListFileName(2)},
       {"roaming, hidden power and gender value",
        {{"SearchDelayMin", "600"},
         {"SearchDelayMax", "600"},
@@ -156,7 +156,7 @@ TEST_F(TargetSearchForm, EveryRowIsFoundAgainInStep2) {
         {"ListHiddenTypeFilter", "こおり"},
         {"ListHiddenValueFilter", "70"},
         {"ListGenderFilter", "30"}},
-       planning::RoamingListFileName(5)},
+       engine::RoamingListFileName(5)},
   };
   searches[1].settings.insert(searches[1].settings.end(), ivs0.begin(), ivs0.end());
   searches[2].settings.insert(searches[2].settings.end(), ivs0.begin(), ivs0.end());

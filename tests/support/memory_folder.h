@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "planning/iv_list.h"
+#include "creatures/iv_list.h"
 
-namespace planning::testing_support {
+namespace engine::testing_support {
 
 // Files in memory; chosen names can be refused or fail on write.
 class MemoryFolder : public ListFolder {
@@ -56,4 +56,4 @@ class MemoryFolder : public ListFolder {
   };
 };
 
-}  // namespace planning::testing_support
+}  // namespace engine::testing_support

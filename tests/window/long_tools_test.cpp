@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/headless_form.h"
-#include "calc/shiny_search.h"
+#include "searches/shiny_search.h"
 #include "app/window/main_window.h"
 #include "tests/support/file_checks.h"
 #include "tests/support/temp_folder.h"
@@ -257,7 +257,7 @@ TEST_F(LongTools, StopInTheMiddleKeepsWholeLinesAndTheNextRunsWork) {
     if (control == "Button5" || control == "Button8") {
       const std::string file = control == "Button5" ? "out.csv" : "Restricted.csv";
       ASSERT_TRUE(stopped.count(file));
-      EXPECT_GT(stopped.at(file).size(), calc::ShinyCsvHeader().size());
+      EXPECT_GT(stopped.at(file).size(), engine::ShinyCsvHeader().size());
       EXPECT_LT(stopped.at(file).size(), ref.files.at(file).size());
     }
     if (control == "Button16") {
@@ -327,7 +327,7 @@ TEST_F(LongTools, ClosingWhileTheSearchAsksToStartEndsWithTheHeaderOnly) {
     EXPECT_FALSE(w.Running());
     EXPECT_EQ(WindowMemo(w, "CheckMemo").back(), kStopped);
     ExpectFilesWhole();
-    EXPECT_EQ(FilesIn(dir_), (std::map<std::string, std::string>{{file, calc::ShinyCsvHeader()}}));
+    EXPECT_EQ(FilesIn(dir_), (std::map<std::string, std::string>{{file, engine::ShinyCsvHeader()}}));
   }
 }
 

@@ -1,0 +1,19 @@
+# The Qt-free sources, by layer, for the native build and the WebAssembly build (web/).
+# core/ is the ground floor; the engines sit above it, one folder by what they compute:
+#   creatures/  generation of frames and creatures (IV lists, PIDs and IVs, Chain Shiny, secret IDs)
+#   searches/   searches over many seeds or PIDs (shiny, Restricted, start-up seeds, seed from IVs)
+#   timing/     the clock and seeds (dates, delays, calibration, encounter checks)
+#   pkm/        pkm records and the pattern check
+# app/ (readers, control table, tools, headless form, command line) sits above the engines.
+# `root` is the repository's top folder. Sets rng_core_sources, rng_engine_sources and
+# rng_shell_sources (without the two mains).
+set(rng_engine_folders creatures searches timing pkm)
+file(GLOB rng_core_sources CONFIGURE_DEPENDS ${root}/core/*.cpp)
+set(rng_engine_sources)
+foreach(folder ${rng_engine_folders})
+  file(GLOB folder_sources CONFIGURE_DEPENDS ${root}/${folder}/*.cpp)
+  list(APPEND rng_engine_sources ${folder_sources})
+endforeach()
+file(GLOB rng_shell_sources CONFIGURE_DEPENDS ${root}/app/*.cpp ${root}/app/tools/*.cpp ${root}/app/cli/*.cpp
+     ${root}/app/handlers/*.cpp)
+list(REMOVE_ITEM rng_shell_sources ${root}/app/main.cpp ${root}/app/window_main.cpp)

@@ -1,0 +1,552 @@
+#include "searches/shiny_search.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "core/cp932.h"
+#include "core/portable.h"
+#include "core/hidden_power.h"
+
+namespace engine {
+
+using rng::PrngNext;
+using rng::PrngPrev;
+
+namespace {
+
+// Room kept free at the end of the line buffer: more than any line plus the fixed-size copies of
+// its pieces, which may run past the piece itself.
+constexpr size_t kMaxLine = 256;
+// The line buffer's first size: a stretch of the walk with every filter open fits.
+constexpr size_t kFirstCapacity = size_t{2} << 20;
+// The shiny walk's stretches, in high halves: about 850 KB of lines with every filter open,
+// written in one call while they are still in the cache of the thread that formatted them.
+constexpr uint32_t kStretch = 128;
+// The Restricted walk writes its lines once this many are buffered.
+constexpr size_t kWriteAt = size_t{1} << 20;
+
+constexpr int kAnyText = -1;  // "指定無し"
+constexpr int kNoMatch = -2;  // a text that is none of the entries: nothing passes
+
+template <size_t N>
+int IndexOf(const std::array<std::string_view, N>& names, std::string_view text) {
+  if (text == rng::kAny) return kAnyText;
+  for (size_t i = 0; i < N; ++i)
+    if (names[i] == text) return static_cast<int>(i);
+  return kNoMatch;
+}
+
+// A short text and its length in N aligned bytes, copied whole with one fixed-size move; the
+// bytes past the text land beyond the line's end and are overwritten by what follows.
+template <size_t N>
+struct alignas(N) Slot {
+  char text[N - 1] = {};
+  uint8_t size = 0;
+  void Set(std::string_view t) {
+    if (t.size() > N - 1) throw std::logic_error("text too long for its slot");
+    std::memcpy(text, t.data(), t.size());
+    size = static_cast<uint8_t>(t.size());
+  }
+};
+
+// The hidden-power key of an IV word: bit 0 of each IV (the type sum) in bits 6..11 and bit 1
+// of each IV (the power sum) in bits 0..5, both in packing order. One multiplication gathers the
+// bits 0, 5 and 10 of an IV half into three adjacent bits (10, 11 and 12), without carries.
+constexpr uint32_t GatherBits(uint32_t half) { return ((half & 0x421u) * 0x444u >> 10) & 7u; }
+// An IV half's share of the key, as the first half of the word (HP, Atk, Def) or the second.
+constexpr uint32_t KeyAsFirst(uint32_t half) { return (GatherBits(half) << 6) | GatherBits(half >> 1); }
+constexpr uint32_t KeyAsSecond(uint32_t half) { return (GatherBits(half) << 9) | (GatherBits(half >> 1) << 3); }
+
+// IVs whose bits 0 and 1 give the key; the other bits do not change the hidden power.
+rng::Ivs IvsOfKey(uint32_t key) {
+  const uint32_t t = key >> 6, u = key & 63u;
+  auto iv = [&](uint32_t k) { return static_cast<int32_t>(((t >> k) & 1u) | (((u >> k) & 1u) << 1)); };
+  return {iv(0), iv(1), iv(2), iv(3), iv(4), iv(5)};
+}
+
+// The constant texts of a line, encoded to code page 932 once.
+struct Texts {
+  std::array<Slot<16>, 25> nature;   // "%02X(%s)," by nature index
+  std::array<Slot<8>, 2> ability;    // "特性１," / "特性２,"
+  // The hidden power "%s,%d,": the type depends on the key's bits 6..11 alone and the power on
+  // its bits 0..5 alone, so two small tables give it.
+  std::array<Slot<16>, 64> mezapaType;  // "%s,"
+  std::array<Slot<4>, 64> mezapaPower;  // "%d," (30 to 70)
+  char iv[32][4];                    // "%03d,"
+  char ivPair[1024][8];              // "%03d,%03d," for two IVs packed as in the word
+  std::array<Slot<32>, 8> ending;    // the pattern column, by Ending
+  Slot<16> restricted, unrestricted;
+  std::string header;
+};
+
+const Texts& Encoded() {
+  static const std::unique_ptr<const Texts> texts = [] {
+    auto t = std::make_unique<Texts>();
+    for (uint32_t i = 0; i < 25; ++i)
+      t->nature[i].Set(rng::ToCp932(rng::NatureText(i, rng::NatureForm::Coded) + ","));
+    t->ability[0].Set(rng::ToCp932(std::string(rng::kAbility1) + ","));
+    t->ability[1].Set(rng::ToCp932(std::string(rng::kAbility2) + ","));
+    for (uint32_t bits = 0; bits < 64; ++bits) {
+      t->mezapaType[bits].Set(rng::ToCp932(std::string(rng::GetMezapa(IvsOfKey(bits << 6)).type) + ","));
+      t->mezapaPower[bits].Set(std::to_string(rng::GetMezapa(IvsOfKey(bits)).power) + ",");
+    }
+    for (int v = 0; v < 32; ++v) {
+      const char text[4] = {static_cast<char>('0' + v / 100), static_cast<char>('0' + v / 10 % 10),
+                            static_cast<char>('0' + v % 10), ','};
+      std::memcpy(t->iv[v], text, 4);
+    }
+    for (int pair = 0; pair < 1024; ++pair) {
+      std::memcpy(t->ivPair[pair], t->iv[pair & 31], 4);
+      std::memcpy(t->ivPair[pair] + 4, t->iv[pair >> 5], 4);
+    }
+    const char* endings[8] = {" Normal GBA/DP,", " Normal GBA\r\n",     " Non-Event D/P or GBA\r\n",
+                              " Rare GBA\r\n",   " Ultra Rare GBA\r\n", " Uncommon GBA Event",
+                              " Rare GBA Event", " Ultra Rare GBA Event"};
+    for (size_t i = 0; i < 8; ++i) t->ending[i].Set(endings[i]);
+    t->restricted.Set(",Restricted\r\n");
+    t->unrestricted.Set(",UnRestricted\r\n");
+    t->header = rng::ToCp932Crlf(
+        "性格値,性格,性別値,特性,HP,こうげき,ぼうぎょ,とくこう,とくぼう,すばやさ,めざぱタイプ,めざぱ威力,パターン,etc\n");
+    return std::unique_ptr<const Texts>(std::move(t));
+  }();
+  return *texts;
+}
+
+// "00" to "99", for writing numbers two digits at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+char* PutPair(char* p, uint32_t twoDigits) {
+  std::memcpy(p, &kDigitPairs[2 * twoDigits], 2);
+  return p + 2;
+}
+
+// "%u": v without leading zeros. The digits are gathered from the end and copied with one
+// fixed-size move; the bytes past the number land beyond the line's end (see Slot).
+char* PutUnsigned(char* p, uint32_t v) {
+  char digits[26] = {};
+  char* q = digits + 10;
+  for (; v >= 100; v /= 100) {
+    q -= 2;
+    PutPair(q, v % 100);
+  }
+  if (v >= 10) {
+    q -= 2;
+    PutPair(q, v);
+  } else {
+    *--q = static_cast<char>('0' + v);
+  }
+  std::memcpy(p, q, 16);
+  return p + (digits + 10 - q);
+}
+
+// "%010u".
+char* PutTenDigits(char* p, uint32_t v) {
+  const uint32_t top = v / 100000000, rest = v % 100000000;  // top: 0 to 42
+  p = PutPair(p, top);
+  p = PutPair(p, rest / 1000000);
+  p = PutPair(p, rest / 10000 % 100);
+  p = PutPair(p, rest / 100 % 100);
+  return PutPair(p, rest % 100);
+}
+
+template <size_t N>
+char* Put(char* p, const Slot<N>& slot) {
+  std::memcpy(p, &slot, N);
+  return p + slot.size;
+}
+
+constexpr rng::LcgStep kBack = rng::Jump(-1);
+constexpr rng::LcgStep kForward = rng::Jump(1);
+
+// Sorts the few entries of a recovery ascending.
+template <typename T, size_t N>
+void SortFew(std::array<T, N>& x, int count) {
+  for (int i = 1; i < count; ++i)
+    for (int j = i; j > 0 && x[static_cast<size_t>(j - 1)] > x[static_cast<size_t>(j)]; --j)
+      std::swap(x[static_cast<size_t>(j - 1)], x[static_cast<size_t>(j)]);
+}
+
+}  // namespace
+
+// What follows the prefix of a line: the pattern column and, for some, one more.
+enum class ShinySearchContext::Ending {
+  NormalGbaDp,     // " Normal GBA/DP," and the origin seed
+  NormalGba,       // " Normal GBA"
+  NonEvent,        // " Non-Event D/P or GBA"
+  RareGba,         // " Rare GBA"
+  UltraRareGba,    // " Ultra Rare GBA"
+  UncommonEvent,   // " Uncommon GBA Event" and the Restricted tag
+  RareEvent,       // " Rare GBA Event" and the Restricted tag
+  UltraRareEvent,  // " Ultra Rare GBA Event" and the Restricted tag
+};
+
+const std::string& ShinyCsvHeader() { return Encoded().header; }
+
+std::string ShinyProgressLine(int count) { return "約" + std::to_string(count) + "%完了"; }
+std::string RestrictedProgressLine(int count) { return "Restrict PID検索中... 約" + std::to_string(count) + "%完了"; }
+
+ShinySearchContext::ShinySearchContext(const rng::strShinyFilter& filter)
+    : nature_(IndexOf(rng::kNatureNames, filter.natureText)),
+      ability_(IndexOf(std::array<std::string_view, 2>{rng::kAbility1, rng::kAbility2}, filter.abilityText)),
+      gender_(filter.gender),
+      on_(filter.patternOn),
+      normalOn_(on_[1] || on_[2] || on_[3] || on_[5] || on_[6]),
+      reversedOn_(on_[4] || on_[7] || on_[8]),
+      back_(rng::TableFor(kBack)),
+      forward_(rng::TableFor(kForward)),
+      buffer_(rng::MakeBuffer<char>(kFirstCapacity)),
+      capacity_(kFirstCapacity) {
+  Encoded();
+  // Each IV at least its minimum: HP, Atk, Def in the first half, Spe, SpA, SpD in the second.
+  const auto& m = filter.ivMin;
+  for (uint32_t h = 0; h < 0x8000; ++h) {
+    const uint32_t a = h & 31u, b = (h >> 5) & 31u, c = (h >> 10) & 31u;
+    firstPass_[h] = a >= m[0] && b >= m[1] && c >= m[2];
+    secondPass_[h] = a >= m[3] && b >= m[4] && c >= m[5];
+  }
+  // The hidden-power type (unless "指定無し") and the power minimum (signed).
+  const int type = IndexOf(rng::kHiddenPowerTypes, filter.hiddenPowerType);
+  for (uint32_t key = 0; key < 0x1000; ++key) {
+    const rng::strMezapa mezapa = rng::GetMezapa(IvsOfKey(key));
+    const bool typeOk = type == kAnyText || (type != kNoMatch && mezapa.typeIndex == type);
+    mezapaPass_[key] = typeOk && mezapa.power >= filter.hiddenPowerMin;
+  }
+  everyIvPasses_ = firstPass_.all() && secondPass_.all() && mezapaPass_.all();
+}
+
+void ShinySearchContext::SetPid(uint32_t high, uint32_t low) {
+  high_ = high;
+  low_ = low;
+  pid_ = (high << 16) | low;
+  restricted_ = false;
+  pidColumnsReady_ = false;
+}
+
+void ShinySearchContext::SetRestrictedSeed(uint32_t seed) {
+  const uint32_t s1 = PrngNext(seed), s2 = PrngNext(s1);
+  high_ = s1 >> 16;  // reversed order: call 1 gives the high half
+  low_ = s2 >> 16;
+  pid_ = (high_ << 16) | low_;
+  restricted_ = true;
+  restrictedSeed_ = seed;
+  pidColumnsReady_ = false;
+}
+
+void ShinySearchContext::ShinyPidFilter() {
+  if (nature_ != kAnyText && (nature_ == kNoMatch || rng::NatureIndex(pid_) != static_cast<uint32_t>(nature_)))
+    return;
+  if (rng::GenderValue(pid_) < gender_) return;
+  if (ability_ != kAnyText && (ability_ == kNoMatch || (pid_ & 1u) != static_cast<uint32_t>(ability_))) return;
+  ShinySeedScan();
+}
+
+void ShinySearchContext::ShinySeedScan() {
+  if (!restricted_ && normalOn_) ScanNormal();
+  if (!reversedOn_) return;
+  if (restricted_) {
+    ScanReversed(restrictedSeed_, PrngNext(PrngNext(restrictedSeed_)));
+    return;
+  }
+  // Call 1 gives the high half and call 2 the low half. The seeds of call 1 are found from the
+  // high half, like those of the normal order, so the look-ups of one high half stay close
+  // together in the table; their seeds of call 2, all with the low half on top, sorted ascending
+  // are the seeds in the order of their low 16 bits.
+  rng::LowHalves& found = found_;
+  found.count = 0;
+  forward_.Collect(high_, kForward, low_, found);
+  std::array<uint32_t, rng::LowHalves::kCapacity>& s2 = seeds_;
+  for (int i = 0; i < found.count; ++i)
+    s2[static_cast<size_t>(i)] = PrngNext((high_ << 16) | found.x[static_cast<size_t>(i)]);
+  SortFew(s2, found.count);
+  for (int i = 0; i < found.count; ++i) {
+    const uint32_t seed2 = s2[static_cast<size_t>(i)];
+    ScanReversed(PrngPrev(PrngPrev(seed2)), seed2);
+  }
+}
+
+void ShinySearchContext::ScanNormal() {
+  // Call 2 gives the high half, call 1 (the seed before it) the low half.
+  rng::LowHalves& found = found_;
+  found.count = 0;
+  back_.Collect(high_, kBack, low_, found);
+  SortFew(found.x, found.count);
+  for (const uint16_t c : found) {
+    const uint32_t s2 = (high_ << 16) | c;
+    const uint32_t origin = PrngPrev(PrngPrev(s2));
+    const uint32_t s3 = PrngNext(s2), s4 = PrngNext(s3), s5 = PrngNext(s4), s6 = PrngNext(s5);
+    const CallIvs c3 = IvsOfCall(s3), c4 = IvsOfCall(s4), c5 = IvsOfCall(s5), c6 = IvsOfCall(s6);
+    char* p = Room();
+    Test(c3, c4, 1, Ending::NormalGbaDp, origin, p);
+    Test(c3, c5, 3, Ending::NormalGba, origin, p);
+    Test(c4, c5, 2, Ending::NonEvent, origin, p);
+    Test(c4, c6, 5, Ending::RareGba, origin, p);
+    Test(c5, c6, 6, Ending::UltraRareGba, origin, p);
+    Done(p);
+  }
+}
+
+void ShinySearchContext::ScanReversed(uint32_t origin, uint32_t s2) {
+  const uint32_t s3 = PrngNext(s2), s4 = PrngNext(s3), s5 = PrngNext(s4), s6 = PrngNext(s5);
+  const CallIvs c3 = IvsOfCall(s3), c4 = IvsOfCall(s4), c5 = IvsOfCall(s5), c6 = IvsOfCall(s6);
+  char* p = Room();
+  Test(c3, c4, 7, Ending::UncommonEvent, origin, p);
+  Test(c3, c5, 4, Ending::RareEvent, origin, p);
+  Test(c4, c5, 4, Ending::RareEvent, origin, p);
+  Test(c4, c6, 4, Ending::RareEvent, origin, p);
+  Test(c5, c6, 8, Ending::UltraRareEvent, origin, p);
+  Done(p);
+}
+
+ShinySearchContext::CallIvs ShinySearchContext::IvsOfCall(uint32_t seed) {
+  const uint32_t half = (seed >> 16) & 0x7FFFu;
+  return {half, KeyAsFirst(half), KeyAsSecond(half)};
+}
+
+[[gnu::always_inline]] inline void ShinySearchContext::Test(const CallIvs& first, const CallIvs& second,
+                                                            int patternId, Ending ending, uint32_t origin, char*& p) {
+  // A switched-off test writes nothing, so its IV filter need not run.
+  if (!on_[static_cast<size_t>(patternId)]) return;
+  if (ShinyIvFilter(first, second)) WriteLine(ending, origin, p);
+}
+
+[[gnu::always_inline]] inline bool ShinySearchContext::ShinyIvFilter(const CallIvs& first, const CallIvs& second) {
+  ivWord_ = rng::MakeIvWord(first.half, second.half);
+  mezapaKey_ = first.keyAsFirst | second.keyAsSecond;
+  return everyIvPasses_ || (mezapaPass_[mezapaKey_] && firstPass_[first.half] && secondPass_[second.half]);
+}
+
+[[gnu::always_inline]] inline void ShinySearchContext::WriteLine(Ending ending, uint32_t origin, char*& p) {
+  const Texts& texts = Encoded();
+  if (!pidColumnsReady_) {
+    // "%010u,%s,%03d,%s," with the PID, its coded nature, gender value and ability.
+    char* c = PutTenDigits(pidColumns_, pid_);
+    *c++ = ',';
+    c = Put(c, texts.nature[rng::NatureIndex(pid_)]);
+    const uint32_t gender = rng::GenderValue(pid_);
+    *c++ = static_cast<char>('0' + gender / 100);
+    c = PutPair(c, gender % 100);
+    *c++ = ',';
+    c = Put(c, texts.ability[pid_ & 1u]);
+    pidColumnsSize_ = static_cast<size_t>(c - pidColumns_);
+    pidColumnsReady_ = true;
+  }
+  std::memcpy(p, pidColumns_, kPidColumnsSlot);
+  p += pidColumnsSize_;
+  // The IVs in the order HP, Atk, Def, SpA, SpD, Spe.
+  const uint32_t first = ivWord_ & 0x7FFFu, second = (ivWord_ >> 15) & 0x7FFFu;
+  std::memcpy(p, texts.ivPair[first & 0x3FFu], 8);
+  std::memcpy(p + 8, texts.iv[first >> 10], 4);
+  std::memcpy(p + 12, texts.ivPair[second >> 5], 8);
+  std::memcpy(p + 20, texts.iv[second & 31u], 4);
+  p = Put(p + 24, texts.mezapaType[mezapaKey_ >> 6]);
+  p = Put(p, texts.mezapaPower[mezapaKey_ & 63u]);
+  p = Put(p, texts.ending[static_cast<size_t>(ending)]);
+  if (ending == Ending::NormalGbaDp) {
+    p = PutUnsigned(p, origin);
+    *p++ = '\r';
+    *p++ = '\n';
+  } else if (ending >= Ending::UncommonEvent) {
+    p = Put(p, rng::IsRestricted(origin) ? texts.restricted : texts.unrestricted);
+  }
+}
+
+char* ShinySearchContext::Room() {
+  if (capacity_ - used_ < 5 * kMaxLine) {
+    auto bigger = rng::MakeBuffer<char>(2 * capacity_);
+    std::memcpy(bigger.get(), buffer_.get(), used_);
+    buffer_ = std::move(bigger);
+    capacity_ *= 2;
+  }
+  return buffer_.get() + used_;
+}
+
+namespace {
+
+// The shiny walk on two threads. Stretch n of the walk (kStretch high halves) is formatted by
+// thread n % 2 into a context of its own; that thread then waits for its turn, when every
+// earlier stretch has been written, and writes the stretch itself while the other thread
+// formats the next one. So the bytes reach the file from the cache of the core that formatted
+// them, and the polls, progress lines and flushes between the high halves come in walk order.
+// A build without threads (rng::kWriterThreads) takes all the turns on the calling thread.
+class ShinyWalker {
+ public:
+  ShinyWalker(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, ByteOut& out, rng::LineSink& memo,
+              rng::Progress& progress, uint32_t firstHigh, uint32_t lastHigh)
+      : filter_(filter),
+        out_(out),
+        memo_(memo),
+        progress_(progress),
+        tsv_(static_cast<uint32_t>(tid ^ sid)),
+        firstHigh_(firstHigh),
+        lastHigh_(lastHigh),
+        total_(lastHigh >= firstHigh ? lastHigh - firstHigh + 1 : 0),
+        stretches_(static_cast<uint32_t>((total_ + kStretch - 1) / kStretch)) {}
+
+  WalkEnd Run() {
+    if (rng::kWriterThreads == 2 && stretches_ > 1) {
+      std::thread helper(&ShinyWalker::Work, this, 1u, 2u);
+      Work(0, 2);
+      helper.join();
+    } else {
+      Work(0, 1);
+    }
+    if (error_) std::rethrow_exception(error_);
+    if (turn_.load() == kOver) return end_;
+    if (!out_.Flush()) return WalkEnd::WriteFailed;
+    progress_.Advance(total_, total_);
+    return WalkEnd::Done;
+  }
+
+ private:
+  using Ends = std::array<size_t, kStretch>;  // where the lines of each high half end
+
+  // Formats and writes the stretches `thread`, `thread` + `step`, ... until the walk ends: every
+  // other one on two threads, all of them on one.
+  void Work(uint32_t thread, uint32_t step) {
+    try {
+      ShinySearchContext ctx(filter_);
+      Ends ends;
+      for (uint32_t n = thread; n < stretches_; n += step) {
+        const uint32_t first = firstHigh_ + n * kStretch;
+        const uint32_t last = std::min(lastHigh_, first + (kStretch - 1));
+        ctx.Clear();
+        for (uint32_t h = first; h <= last; ++h) {
+          for (uint32_t k = 0; k < 7; ++k) {
+            ctx.SetPid(h, h ^ tsv_ ^ k);
+            ctx.ShinyPidFilter();
+          }
+          ends[h - first] = ctx.size();
+        }
+        if (!WaitForTurn(n)) return;
+        const bool goOn = Commit(ctx, ends, first, last);
+        PassTurn(n, goOn);
+        if (!goOn) return;
+      }
+    } catch (...) {
+      Abandon(std::current_exception());
+    }
+  }
+
+  // Writes a stretch high half by high half: asks for a stop before each, shows the progress line
+  // and flushes at the multiples of 1311, reports progress every 128. False when the walk ends
+  // here, with end_ saying how.
+  bool Commit(const ShinySearchContext& ctx, const Ends& ends, uint32_t first, uint32_t last) {
+    const char* data = ctx.data();
+    size_t written = 0;
+    for (uint32_t h = first; h <= last; ++h) {
+      const size_t before = h == first ? 0 : ends[h - first - 1];  // the lines of the high halves before h
+      if (progress_.Stopped()) {
+        end_ = Write(data + written, before - written) && out_.Flush() ? WalkEnd::Stopped : WalkEnd::WriteFailed;
+        return false;
+      }
+      if (h % 1311 == 0) {
+        memo_.Line(ShinyProgressLine(static_cast<int>(2 * (h / 1311))));
+        if (!Write(data + written, before - written) || !out_.Flush()) {
+          end_ = WalkEnd::WriteFailed;
+          return false;
+        }
+        written = before;
+      }
+      if ((h & 0x7F) == 0) progress_.Advance(h - firstHigh_ + 1, total_);
+    }
+    if (!Write(data + written, ends[last - first] - written)) {
+      end_ = WalkEnd::WriteFailed;
+      return false;
+    }
+    return true;
+  }
+
+  bool Write(const char* data, size_t size) { return size == 0 || out_.Write(data, size); }
+
+  // Waits until stretch n is the next to be written; false when the walk has ended instead.
+  bool WaitForTurn(uint32_t n) {
+    for (uint32_t t = turn_.load(std::memory_order_acquire); t != n; t = turn_.load(std::memory_order_acquire)) {
+      if (t == kOver) return false;
+      turn_.wait(t, std::memory_order_acquire);
+    }
+    return true;
+  }
+  // Stretch n is written: the next one's turn, or the end of the walk. An end that the other
+  // thread has set meanwhile (it failed while formatting) stays: overwriting it would leave this
+  // thread waiting for a stretch that nobody writes.
+  void PassTurn(uint32_t n, bool goOn) {
+    uint32_t expected = n;
+    turn_.compare_exchange_strong(expected, goOn ? n + 1 : kOver, std::memory_order_release,
+                                  std::memory_order_relaxed);
+    turn_.notify_all();
+  }
+  void Abandon(std::exception_ptr error) {
+    {
+      std::lock_guard<std::mutex> lock(errorMutex_);
+      if (!error_) error_ = std::move(error);
+    }
+    turn_.store(kOver, std::memory_order_release);
+    turn_.notify_all();
+  }
+
+  const rng::strShinyFilter& filter_;
+  ByteOut& out_;
+  rng::LineSink& memo_;
+  rng::Progress& progress_;
+  const uint32_t tsv_, firstHigh_, lastHigh_;
+  const uint64_t total_;
+  const uint32_t stretches_;
+
+  // The stretch written next, or kOver once the walk has ended before its last high half (a stop,
+  // a failure, an exception).
+  static constexpr uint32_t kOver = 0xFFFFFFFFu;
+  std::atomic<uint32_t> turn_{0};
+  WalkEnd end_ = WalkEnd::Done;  // how, when it was a stop or a failure
+  std::mutex errorMutex_;
+  std::exception_ptr error_;
+};
+
+}  // namespace
+
+WalkEnd ShinyWalk(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, ByteOut& out, rng::LineSink& memo,
+                  rng::Progress& progress, uint32_t firstHigh, uint32_t lastHigh) {
+  ShinyWalker walker(tid, sid, filter, out, memo, progress, firstHigh, lastHigh);
+  return walker.Run();
+}
+
+WalkEnd RestrictedWalk(const rng::strShinyFilter& filter, ByteOut& out, rng::LineSink& memo, rng::Progress& progress,
+                       uint32_t firstSeed, uint32_t lastSeed) {
+  ShinySearchContext ctx(filter);
+  const uint64_t total = lastSeed >= firstSeed ? lastSeed - firstSeed + 1 : 0;
+  // Writes the buffered lines; false when they could not all be written.
+  const auto writeOut = [&] {
+    const bool ok = ctx.size() == 0 || out.Write(ctx.data(), ctx.size());
+    ctx.Clear();
+    return ok;
+  };
+  for (uint32_t i = firstSeed; i <= lastSeed; ++i) {
+    if ((i & 0xFF) == 0) {
+      if (progress.Stopped()) return writeOut() && out.Flush() ? WalkEnd::Stopped : WalkEnd::WriteFailed;
+      progress.Advance(i - firstSeed + 1, total);
+    }
+    if (i % 1311 == 0) {
+      memo.Line(RestrictedProgressLine(static_cast<int>(2 * (i / 1311 + 1))));
+      if (!writeOut() || !out.Flush()) return WalkEnd::WriteFailed;
+    }
+    ctx.SetRestrictedSeed(i);
+    ctx.ShinyPidFilter();
+    if (ctx.size() >= kWriteAt && !writeOut()) return WalkEnd::WriteFailed;
+  }
+  if (!writeOut() || !out.Flush()) return WalkEnd::WriteFailed;
+  progress.Advance(total, total);
+  return WalkEnd::Done;
+}
+
+}  // namespace engine

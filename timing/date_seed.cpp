@@ -1,0 +1,29 @@
+#include "timing/date_seed.h"
+
+#include <cstdio>
+
+namespace engine {
+
+uint32_t DateSeed(const DateTimeDelay& d) {
+  const auto u = [](int32_t v) { return static_cast<uint32_t>(v); };
+  const uint32_t top = u(d.month) * u(d.day) + u(d.minute) + u(d.second);
+  return (top << 24) + (u(d.hour) << 16) + (u(d.year) + u(d.delay) - 2000u);
+}
+
+std::string SeedFieldText(uint32_t seed) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%08X", seed);
+  return buf;
+}
+
+std::array<std::string, 6> DateFieldTexts(const std::tm& local) {
+  const auto fmt = [](const char* pattern, int value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, pattern, value);
+    return std::string(buf);
+  };
+  return {fmt("%04d", local.tm_year + 1900), fmt("%02d", local.tm_mon + 1), fmt("%02d", local.tm_mday),
+          fmt("%02d", local.tm_hour),        fmt("%02d", local.tm_min),     fmt("%02d", local.tm_sec)};
+}
+
+}  // namespace engine

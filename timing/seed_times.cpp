@@ -1,0 +1,54 @@
+#include "timing/seed_times.h"
+
+#include <cstdio>
+
+#include "timing/calendar.h"
+
+namespace engine {
+
+std::optional<HourDelay> HourDelayOf(uint32_t seed, int year) {
+  const int low = static_cast<int>(seed & 0xFFFFu);
+  const int high = static_cast<int>((seed >> 16) & 0xFFu);
+  const int base = year - 2000;
+  HourDelay r{};
+  if (low >= base) {
+    r = {high, low - base};
+  } else {
+    if (high < 1) return std::nullopt;
+    r = {high - 1, low + 65536 - base};
+  }
+  if (r.hour < 0 || r.hour > 23) return std::nullopt;
+  return r;
+}
+
+void ListSeedTimes(uint32_t seed, int year, rng::LineSink& out) {
+  char line[64];
+  std::snprintf(line, sizeof line, "seed 0x%08X", seed);
+  out.Line(line);
+  const std::optional<HourDelay> hd = HourDelayOf(seed, year);
+  if (!hd) {
+    out.Line("この年にこのseedになる日時はありません");
+    return;
+  }
+  std::snprintf(line, sizeof line, "時 %d , 遅延 %d", hd->hour, hd->delay);
+  out.Line(line);
+  const int top = static_cast<int>(seed >> 24);
+  int count = 0;
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1, days = DaysInMonth(year, month); day <= days; ++day) {
+      for (int minute = 0; minute < 60; ++minute) {
+        // month x day + minute + second ≡ top (mod 256): the seconds that fit, one at most per
+        // 256, so at most one in 0..59.
+        const int second = ((top - month * day - minute) % 256 + 256) % 256;
+        if (second > 59) continue;
+        std::snprintf(line, sizeof line, "%04d/%02d/%02d %02d:%02d:%02d", year, month, day, hd->hour, minute, second);
+        out.Line(line);
+        ++count;
+      }
+    }
+  }
+  std::snprintf(line, sizeof line, "%d件", count);
+  out.Line(line);
+}
+
+}  // namespace engine
