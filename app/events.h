@@ -1,5 +1,6 @@
-// The wiring of every control event to its handler, declared once for the window and the
-// headless form, and the dispatcher that runs a handler and shows what escapes it.
+// The wiring of every control event to its handler for the window and the headless form: the
+// click of each tool's button (from the tool records) and the rows of the events that are not
+// tool buttons; and the dispatcher that runs a handler and shows what escapes it.
 #pragma once
 
 #include <functional>
@@ -8,17 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/form.h"
-#include "app/state.h"
+#include "app/context.h"
 
 namespace app {
 
-struct Context {
-  Form& form;
-  AppState& state;
-};
-
-using Handler = void (*)(Context&);
 using DropHandler = void (*)(Context&, const std::vector<std::string>& paths);
 
 enum class Event { Click, Change };
@@ -26,22 +20,26 @@ enum class Event { Click, Change };
 struct EventSpec {
   std::string_view control;
   Event event;
-  std::string_view handlerName;
-  Handler handler;  // nullptr: the tool is not part of this build yet; the event does nothing
-  bool longRun;     // may run long: the window runs it on a worker thread with Stop and progress
+  Handler handler;
+  bool longRun;  // may run long: the window runs it on a worker thread with Stop and progress
 };
 
+// Every event: the tools' buttons, then the other rows.
 std::span<const EventSpec> EventTable();
 const EventSpec* FindEvent(std::string_view control, Event event);
-// The handler for files dropped on the window, or nullptr.
+// The handler for files dropped on the window.
 DropHandler DropFilesHandler();
 
 // The start-up actions run once the controls exist.
 void FormCreate(Context& ctx);
+// The fields the tools declare as filled from the clock, from the current local date and time
+// (part of the start-up actions).
+void FillClockFields(Form& form);
 
 // Runs handlers. Only the outermost event catches: an exception inside a handler (also one from
 // a nested event that the handler caused by setting a control) leaves every handler at once and
-// ends in the error box, as the application's default handler would show it.
+// ends in the error box, as the application's default handler would show it; a tool that showed
+// the box of a value out of range ends there.
 class Dispatcher {
  public:
   explicit Dispatcher(Context ctx) : ctx_(ctx) {}

@@ -3,12 +3,10 @@
 // confirmation is answered as by a closed stdin. Whatever the arguments, RunCli returns 0, 1 or
 // 2, and 2 (a refusal) always comes with the usage text on stderr and nothing on stdout.
 //
-// The tools that run long or write large files are not run here: iv-list, seed-dump,
-// target-search (a filter and ranges of its own can make it search for minutes), encounter
-// with a target of its own, and shiny-search and restricted-search with --yes (without it they
-// run up to their confirmation, which the empty stdin answers with キャンセル). Their arguments
-// get one more, an unknown option, at the end: every argument before it is still parsed as
-// usual, and the run ends in --help or the usage error instead of the tool.
+// The tools whose records say they run long or write files are not run here (settings of their
+// own can make them search for minutes or write gigabytes). Their arguments get one more, an
+// unknown option, at the end: every argument before it is still parsed as usual, and the run
+// ends in --help or the usage error instead of the tool.
 #include <unistd.h>
 
 #include <cstdint>
@@ -38,15 +36,8 @@ void EnterOwnFolder() {
 
 bool RunsLong(const std::vector<std::string_view>& args) {
   if (args.size() < 2) return false;
-  const std::string_view tool = args[1];
-  if (tool == "iv-list" || tool == "seed-dump" || tool == "target-search") return true;
-  std::string_view marker;
-  if (tool == "shiny-search" || tool == "restricted-search") marker = "--yes";
-  else if (tool == "encounter") marker = "ListEncountTarget";
-  else return false;
-  for (const std::string_view a : args)
-    if (a.find(marker) != std::string_view::npos) return true;
-  return false;
+  const app::Tool* tool = app::FindTool(args[1]);
+  return tool && (tool->longRun || !tool->files.empty());
 }
 
 std::string Usage() {

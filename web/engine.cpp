@@ -173,10 +173,7 @@ EMSCRIPTEN_KEEPALIVE const char* rng_tables() {
     JsonString(out, e.control);
     out += ",\"event\":";
     JsonString(out, e.event == app::Event::Click ? "click" : "change");
-    out += ",\"handler\":";
-    JsonString(out, e.handlerName);
-    out += std::string(",\"built\":") + (e.handler ? "true" : "false") + ",\"longRun\":" + (e.longRun ? "true" : "false") +
-           "}";
+    out += std::string(",\"longRun\":") + (e.longRun ? "true" : "false") + "}";
   }
   out += "]}";
   return out.c_str();

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/cli/help.h"
-#include "app/cli/tools.h"
 #include "app/control_table.h"
 #include "app/handlers/common.h"
 #include "app/headless_form.h"
@@ -14,40 +13,11 @@ namespace app {
 
 namespace {
 
-const CliTool* const kTools[] = {
-    &kIvsToPidTool,
-    &kSecretIdTool,
-    &kEncounterTool,
-    &kDateSeedTool,
-    &kNowSeedTool,
-    &kSeedDumpTool,
-    &kPidToIvsTool,
-    &kIvsToWordTool,
-    &kWordToIvsTool,
-    &kChainShinyTool,
-    &kCheckTool,
-    &kSeedFromIvsTool,
-    &kIvListTool,
-    &kShinySearchTool,
-    &kRestrictedSearchTool,
-    &kSeedTimesTool,
-    &kCalibrateTool,
-    &kTargetSearchTool,
-};
-
-const CliTool* FindTool(std::string_view name) {
-  for (const CliTool* t : kTools)
-    if (t->name == name) return t;
-  return nullptr;
-}
-
 struct UsageError {
   std::string message;
 };
 
 }  // namespace
-
-std::span<const CliTool* const> CliTools() { return kTools; }
 
 int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in) {
   try {
@@ -59,7 +29,7 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
       PrintManPage(out);
       return 0;
     }
-    const CliTool* tool = FindTool(args[1]);
+    const Tool* tool = FindTool(args[1]);
     if (!tool) throw UsageError{"unknown tool: " + std::string(args[1])};
 
     struct Setting {
@@ -146,7 +116,7 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
     form.ClearWrites();
 
     if (!files.empty()) form.Drop(files);
-    else form.Click(tool->control);
+    else form.Click(tool->button);
 
     for (const std::string& name : form.Writes()) {
       const bool isCheck = FindControl(name)->kind == Kind::Check;

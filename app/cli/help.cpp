@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "app/control_table.h"
-#include "app/handlers/handlers.h"
-#include "app/handlers/seed_tab.h"
 #include "app/headless_form.h"
 #include "core/rng.h"
 
@@ -134,17 +132,6 @@ const HeadlessForm& StartForm() {
   return form;
 }
 
-// The fields that start-up fills from the clock, and so have no fixed start-up text.
-bool FilledFromClock(std::string_view control) {
-  static const std::vector<std::string> fields = [] {
-    HeadlessForm form;
-    form.ClearWrites();
-    FillDateFields(form);
-    FillSeedTabFields(form);
-    return form.Writes();
-  }();
-  return std::find(fields.begin(), fields.end(), control) != fields.end();
-}
 
 // Built by appending: GCC 12 warns (falsely) on a literal added to a temporary string.
 std::string Quoted(std::string_view s) {
@@ -165,7 +152,7 @@ std::string TabOf(std::string_view control) {
   return {};
 }
 
-std::string StartUp(const ControlSpec& row) {
+std::string StartUp(const ControlSpec& row, const Field& field) {
   const HeadlessForm& form = StartForm();
   switch (row.kind) {
     case Kind::Check:
@@ -176,7 +163,7 @@ std::string StartUp(const ControlSpec& row) {
       return "start-up text " + Quoted(form.Text(row.name)) + ", no item selected";
     }
     default:
-      if (FilledFromClock(row.name)) return "start-up: filled from the current date and time";
+      if (field.clock != Clock::None) return "start-up: filled from the current date and time";
       return "start-up text " + Quoted(form.Text(row.name));
   }
 }
@@ -226,8 +213,34 @@ constexpr RuleText kRules[] = {
     {Reader::Checked, "check box", "Ticked or not: --check NAME ticks it, --uncheck NAME clears it."},
 };
 
-bool ReadsNumbers(const CliTool& tool, Reader reader) {
-  return std::any_of(tool.reads.begin(), tool.reads.end(), [&](const ControlRead& r) { return r.reader == reader; });
+bool ReadsNumbers(const Tool& tool, Reader reader) {
+  return std::any_of(tool.fields.begin(), tool.fields.end(), [&](const Field& r) { return r.reader == reader; });
+}
+
+std::string RangeText(const Range& range) {
+  if (range.max == INT32_MAX) return "at least " + std::to_string(range.min);
+  return std::to_string(range.min) + " to " + std::to_string(range.max);
+}
+
+// The files a tool names, each with what it holds.
+std::string FilesText(std::span<const OutputFile> files) {
+  std::string out;
+  for (const OutputFile& file : files) {
+    if (!out.empty()) out.append("; ");
+    out.append(file.name);
+    if (!file.about.empty()) out.append(" (").append(file.about).append(")");
+  }
+  return out;
+}
+
+// The window's tabs in their order, as roff text: "a", "b" and "c".
+std::string TabList() {
+  std::vector<std::string> tabs;
+  for (const ControlSpec& row : ControlTable())
+    if (row.kind == Kind::Tab) tabs.push_back("\\(lq" + Roff(row.caption) + "\\(rq");
+  std::string out;
+  for (size_t i = 0; i < tabs.size(); ++i) out += (i == 0 ? "" : i + 1 == tabs.size() ? " and " : ", ") + tabs[i];
+  return out;
 }
 
 std::string Join(std::span<const std::string_view> names, std::string_view sep) {
@@ -239,22 +252,22 @@ std::string Join(std::span<const std::string_view> names, std::string_view sep) 
   return out;
 }
 
-Doc ToolDoc(const CliTool& tool) {
+Doc ToolDoc(const Tool& tool) {
   Doc doc;
   doc.synopsis = "rngcalc " + std::string(tool.name) + (tool.takesFiles ? " [options] [FILE...]" : " [options]");
-  const ControlSpec* button = FindControl(tool.control);
+  const ControlSpec* button = FindControl(tool.button);
   std::string about = std::string(tool.summary);
   if (!about.empty() && about[0] >= 'a' && about[0] <= 'z') about[0] = static_cast<char>(about[0] - 'a' + 'A');
   about += ". Runs as the button " +
-                      Quoted(button ? button->caption : tool.control) + " (" + std::string(tool.control) +
-                      ") on the \"" + TabOf(tool.control) + "\" tab would, on the controls' start-up values and the "
+                      Quoted(button ? button->caption : tool.button) + " (" + std::string(tool.button) +
+                      ") on the \"" + TabOf(tool.button) + "\" tab would, on the controls' start-up values and the "
                       "options' settings.";
   if (tool.takesFiles)
     about += " With FILE arguments the files are dropped on the window instead, in the order given.";
   doc.blocks.push_back({"", about, {}});
 
   Block reads{"Reads, in this order", "", {}};
-  for (const ControlRead& r : tool.reads) {
+  for (const Field& r : tool.fields) {
     const ControlSpec* row = FindControl(r.control);
     if (!row) continue;
     std::string tag(r.control);
@@ -262,7 +275,9 @@ Doc ToolDoc(const CliTool& tool) {
     if (!label.empty()) tag += " (" + label + ")";
     std::string text = ReaderSummary(r);
     if (!r.note.empty()) text += "; " + std::string(r.note);
-    text += "; " + StartUp(*row);
+    if (!r.range.box.empty())
+      text += "; " + RangeText(r.range) + ", else the box " + Quoted(r.range.box);
+    text += "; " + StartUp(*row, r);
     if (row->kind == Kind::Combo) text += "; " + ItemsText(*row);
     reads.items.push_back({tag, text + "."});
   }
@@ -281,7 +296,7 @@ Doc ToolDoc(const CliTool& tool) {
                                            Join(tool.writes, ", ") + "."});
   if (!tool.files.empty())
     outputs.items.push_back({"files", "created anew in the current folder, code page 932 with CR LF line ends: " +
-                                          Join(tool.files, "; ") + "."});
+                                          FilesText(tool.files) + "."});
   outputs.items.push_back({"stderr", tool.files.empty()
                                          ? std::string("the text of every message box the window would show.")
                                          : std::string("the text of every message box the window would show, and "
@@ -294,6 +309,10 @@ Doc ToolDoc(const CliTool& tool) {
   std::vector<std::string> why;
   if (ReadsNumbers(tool, Reader::Int) || ReadsNumbers(tool, Reader::Int64)) why.push_back("a field read as an integer holds no integer");
   if (ReadsNumbers(tool, Reader::Decimal)) why.push_back("a field read as a decimal number holds no number");
+  for (const Field& r : tool.fields)
+    if (!r.range.box.empty())
+      why.push_back(std::string(r.control) + (r.range.max == INT32_MAX ? " below " + std::to_string(r.range.min)
+                                                                        : " outside " + RangeText(r.range)));
   if (!tool.boxes.empty()) why.emplace_back(tool.boxes);
   if (!tool.files.empty()) why.push_back("an output file could not be created or written");
   std::string one = "the tool showed an error or a message box";
@@ -306,7 +325,7 @@ Doc ToolDoc(const CliTool& tool) {
 
 }  // namespace
 
-std::string ReaderSummary(const ControlRead& read) {
+std::string ReaderSummary(const Field& read) {
   const ControlSpec* row = FindControl(read.control);
   switch (read.reader) {
     case Reader::Int:
@@ -342,11 +361,11 @@ void PrintUsage(std::ostream& out) {
          "and what it writes.\n"
          "\n"
          "tools:\n";
-  for (const CliTool* t : CliTools())
+  for (const Tool* t : AllTools())
     out << "  " << t->name << std::string(20 - std::min<size_t>(19, t->name.size()), ' ') << t->summary << '\n';
 }
 
-void PrintToolHelp(std::ostream& out, const CliTool& tool) { RenderText(out, ToolDoc(tool)); }
+void PrintToolHelp(std::ostream& out, const Tool& tool) { RenderText(out, ToolDoc(tool)); }
 
 void PrintManPage(std::ostream& out) {
   out << ".\\\" Generated by rngcalc --man from the program's own tool records.\n"
@@ -367,7 +386,8 @@ void PrintManPage(std::ostream& out) {
          "[\\fITOOL\\fR] \\fB\\-\\-help\\fR\n"
          ".SH DESCRIPTION\n"
          "Without arguments rngcalc opens its window (the program rngcalc\\-window beside it), with the tabs "
-         "\\(lqlist\\(rq, \\(lqpid\\(rq and \\(lqgomi\\(rq. With a TOOL it runs that tool as its button would, "
+      << TabList()
+      << ". With a TOOL it runs that tool as its button would, "
          "on the window's controls with their start-up values, without opening a window.\n"
          ".PP\n"
          ".nf\n";
@@ -378,7 +398,7 @@ void PrintManPage(std::ostream& out) {
   while (std::getline(lines, line)) out << Roff(line) << '\n';
   out << ".fi\n"
          ".SH TOOLS\n";
-  for (const CliTool* t : CliTools()) {
+  for (const Tool* t : AllTools()) {
     out << ".SS " << Roff(t->name) << '\n';
     RenderRoff(out, ToolDoc(*t));
   }
@@ -386,7 +406,7 @@ void PrintManPage(std::ostream& out) {
          "Output files are created anew in the current folder, in code page 932 with CR LF line ends; "
          "names with Japanese text are UTF\\-8 file names. Each tool above names the files it writes.\n"
          ".SH EXIT STATUS\n"
-         "0 done, 1 the tool showed an error or a message box, 2 usage error.\n";
+         "0 done, 1 the tool showed an error or a message box or could not write a file, 2 usage error.\n";
 }
 
 }  // namespace app

@@ -13,11 +13,11 @@ namespace app {
 
 // One tool: what it does, the controls it reads with their reading rules and start-up texts,
 // its outputs and exit codes.
-void PrintToolHelp(std::ostream& out, const CliTool& tool);
+void PrintToolHelp(std::ostream& out, const Tool& tool);
 // The manual page rngcalc(1) in roff, with the usage and every tool's help.
 void PrintManPage(std::ostream& out);
 
 // The one-line description of how a tool reads a control ("integer, 16 when not an integer").
-std::string ReaderSummary(const ControlRead& read);
+std::string ReaderSummary(const Field& field);
 
 }  // namespace app

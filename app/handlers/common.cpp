@@ -14,19 +14,15 @@ std::array<std::string, 6> NowFieldTexts() {
   return engine::DateFieldTexts(local);
 }
 
-rng::Ivs ReadIvFields(const Form& f, const std::array<std::string_view, 6>& fields) {
+rng::Ivs ReadIvs(Form& f, const std::array<Field, 6>& fields) {
   rng::Ivs ivs;
-  ivs.hp = ReadInt(f.Text(fields[0]));
-  ivs.atk = ReadInt(f.Text(fields[1]));
-  ivs.def = ReadInt(f.Text(fields[2]));
-  ivs.spe = ReadInt(f.Text(fields[3]));
-  ivs.spa = ReadInt(f.Text(fields[4]));
-  ivs.spd = ReadInt(f.Text(fields[5]));
+  ivs.hp = ReadField(f, fields[0]);
+  ivs.atk = ReadField(f, fields[1]);
+  ivs.def = ReadField(f, fields[2]);
+  ivs.spe = ReadField(f, fields[3]);
+  ivs.spa = ReadField(f, fields[4]);
+  ivs.spd = ReadField(f, fields[5]);
   return ivs;
-}
-
-rng::Ivs ReadPidTabIvs(const Form& f) {
-  return ReadIvFields(f, {"GIVHP", "GIVAtk", "GIVDef", "GIVAgi", "GIVSAtk", "GIVSDef"});
 }
 
 }  // namespace app

@@ -1,5 +1,5 @@
-// What several handlers share: the texts of the file messages, the long-run progress bridge and
-// the reading of the "pid" tab's six IV fields.
+// What several tools share: the texts of the file messages, the long-run progress bridge, the
+// current date and time as field texts, and the reading of six IV fields.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/form.h"
+#include "app/tool.h"
 #include "core/rng.h"
 #include "core/sink.h"
 
@@ -31,12 +32,18 @@ class FormProgress : public rng::Progress {
 
 // Six IV fields named in packing order (HP, 攻撃, 防御, 素早, 特攻, 特防), read in that order with the
 // strict integer rule (the first field that is no integer raises the conversion error).
-rng::Ivs ReadIvFields(const Form& f, const std::array<std::string_view, 6>& fields);
+constexpr std::array<Field, 6> IvFields(const std::array<std::string_view, 6>& names) {
+  std::array<Field, 6> fields{};
+  for (size_t i = 0; i < 6; ++i) fields[i] = Field{.control = names[i], .reader = Reader::Int};
+  return fields;
+}
+rng::Ivs ReadIvs(Form& f, const std::array<Field, 6>& fields);
 // The texts of six date fields (year, month, day, hour, minute, second) for the current local date
 // and time, as start-up and "現在の日付" fill them.
 std::array<std::string, 6> NowFieldTexts();
 
 // The six IV fields of the "pid" tab.
-rng::Ivs ReadPidTabIvs(const Form& f);
+inline constexpr std::array<Field, 6> kPidTabIvFields =
+    IvFields({"GIVHP", "GIVAtk", "GIVDef", "GIVAgi", "GIVSAtk", "GIVSDef"});
 
 }  // namespace app

@@ -1,24 +1,19 @@
-// The event handlers, one procedure per control event. Each reads its fields and writes its
-// memos through the Form, in the order its tool defines.
+// The handlers of the events that are not a tool's button (app/events.cpp lists them).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "app/events.h"
+#include "app/context.h"
 
 namespace app {
 
-// Start-up: the six date fields from the current local date and time.
-void FillDateFields(Form& form);
-
-// IVs to PID.
-void RecalcIvsToPid(Context& ctx);
-void VorliskClick(Context& ctx);
-void NatureListChange(Context& ctx);
-void AblityListChange(Context& ctx);
-void GenderValueChange(Context& ctx);
-void CheckBoxClick(Context& ctx);  // Check1Click .. Check8Click
-void Button3Click(Context& ctx);
+void Button3Click(Context& ctx);  // "全部": ticks the eight pattern boxes of IVs to PID, then runs it
+void Button2Click(Context& ctx);  // ticks the eight pattern boxes of the shiny search group
+void Button6Click(Context& ctx);  // the note on how long an open shiny search takes
+void ClearCheckMemo(Context& ctx);
+void CopyCheckMemo(Context& ctx);
+void DoNothing(Context& ctx);
+void WMDropFiles(Context& ctx, const std::vector<std::string>& paths);
 
 }  // namespace app

@@ -115,8 +115,8 @@ class BadInput : public testing_support::InTempFolder {};
 class EveryField : public BadInput, public testing::WithParamInterface<size_t> {};
 
 TEST_P(EveryField, EmptyLettersOrHuge) {
-  const CliTool* tool = CliTools()[GetParam()];
-  for (const ControlRead& read : tool->reads) {
+  const Tool* tool = AllTools()[GetParam()];
+  for (const Field& read : tool->fields) {
     const std::string_view field = read.control;
     const ControlSpec* row = FindControl(field);
     ASSERT_NE(row, nullptr) << field;
@@ -131,7 +131,7 @@ TEST_P(EveryField, EmptyLettersOrHuge) {
       // poll from their worker threads.
       std::atomic<int> polls{0};
       form.stopRequested = [&polls] { return ++polls > 4; };
-      form.Click(tool->control);
+      form.Click(tool->button);
 
       const std::string error = ErrorFor(reader, bad);
       if (error.empty()) {
@@ -149,9 +149,9 @@ TEST_P(EveryField, EmptyLettersOrHuge) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, EveryField, testing::Range<size_t>(0, CliTools().size()),
+INSTANTIATE_TEST_SUITE_P(Tools, EveryField, testing::Range<size_t>(0, AllTools().size()),
                          [](const testing::TestParamInfo<size_t>& info) {
-                           std::string name(CliTools()[info.param]->name);
+                           std::string name(AllTools()[info.param]->name);
                            for (char& c : name)
                              if (c == '-') c = '_';
                            return name;

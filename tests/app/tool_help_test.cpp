@@ -58,20 +58,20 @@ class ToolRecords : public testing_support::InTempFolder {
  protected:
   // Runs a tool as the command line does, with one control preset; the long searches are told
   // to stop at once and their confirmation is answered OK.
-  static void Run(ReadLog& form, const CliTool& tool) {
+  static void Run(ReadLog& form, const Tool& tool) {
     form.stopRequested = [] { return true; };
     form.onConfirm = [](std::string_view) { return true; };
-    form.Click(tool.control);
+    form.Click(tool.button);
   }
 };
 
 TEST_F(ToolRecords, DeclareEveryControlTheToolReadsInOrder) {
-  for (const CliTool* tool : CliTools()) {
+  for (const Tool* tool : AllTools()) {
     ReadLog form;
     if (tool->name == "check") form.Preset("GPID", "1");  // no pattern explains it: the IDs are read too
     Run(form, *tool);
     std::vector<std::string> declared;
-    for (const ControlRead& r : tool->reads) declared.emplace_back(r.control);
+    for (const Field& r : tool->fields) declared.emplace_back(r.control);
     EXPECT_EQ(form.reads, declared) << tool->name;
     EXPECT_TRUE(form.Errors().empty()) << tool->name << ": " << (form.Errors().empty() ? "" : form.Errors()[0]);
     for (const std::string& name : form.Writes()) {
@@ -85,8 +85,8 @@ TEST_F(ToolRecords, DeclareEveryControlTheToolReadsInOrder) {
 // Each declared reader is the one applied: a text that is no number fails exactly where the
 // reader fails, and a 33-bit number is refused only by the 32-bit reader.
 TEST_F(ToolRecords, DeclareTheReaderEachControlIsReadWith) {
-  for (const CliTool* tool : CliTools()) {
-    for (const ControlRead& read : tool->reads) {
+  for (const Tool* tool : AllTools()) {
+    for (const Field& read : tool->fields) {
       const bool numeric = read.reader == Reader::Int || read.reader == Reader::IntDef ||
                            read.reader == Reader::Int64 || read.reader == Reader::Decimal;
       if (!numeric) continue;
@@ -131,7 +131,10 @@ TEST(ToolHelp, ShowsStartUpStateAndReadersFromTheProgram) {
       {"date-seed", "r4value integer, 0 when not an integer; the delay; start-up text \"0x25A\"."},
       {"date-seed", "Edityy integer, 2000 when not an integer; start-up: filled from the current date and time."},
       {"iv-list", "start-up: item 13 (ようき) selected"},
-      {"seed-times", "TimeYear (年) integer; 2000 to 2099; start-up: filled from the current date and time."},
+      {"seed-times", "TimeYear (年) integer; 2000 to 2099, else the box \"年は2000から2099までの数を入力してください\"; "
+                     "start-up: filled from the current date and time."},
+      {"calibrate", "CalFrameMax (最大回数) integer; the most calls from a tried seed to the found one; at least 0, else "
+                    "the box \"回数は0以上の数を入力してください\""},
       {"iv-list", "ListNatureFilter (性格) text (指定無し = any); start-up text \"ようき\", no item selected"},
       {"ivs-to-pid", "Check4 (Rare GBA Event) check box; start-up: not ticked."},
       {"seed-dump", "stdout no memo lines. files created anew in the current folder, code page 932 with CR LF line "
@@ -155,7 +158,7 @@ TEST(ToolHelp, ManualPageHoldsEveryToolInRoff) {
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out.rfind(".\\\"", 0), 0u);
   EXPECT_NE(r.out.find("\n.TH RNGCALC 1 "), std::string::npos);
-  for (const CliTool* tool : CliTools()) {
+  for (const Tool* tool : AllTools()) {
     std::string heading = "\n.SS ";
     for (char ch : tool->name) heading += ch == '-' ? std::string("\\-") : std::string(1, ch);
     EXPECT_NE(r.out.find(heading + "\n"), std::string::npos) << tool->name;

@@ -187,7 +187,6 @@ function showProgress(done, total) {
 // change of its state, an edit on every change of its text, a combo on a pick or an edit.
 function wire(events) {
   for (const e of events) {
-    if (!e.built) continue;
     const c = controls.get(e.control);
     const fire = () => enqueue({ type: 'event', control: e.control, event: e.event, longRun: e.longRun });
     if (c.row.kind === 'button') {
@@ -210,7 +209,7 @@ function wire(events) {
   }
   // A combo without an event still keeps its selection in step with what is shown.
   for (const c of controls.values()) {
-    if (c.row.kind !== 'combo' || events.some((e) => e.built && e.control === c.row.name)) continue;
+    if (c.row.kind !== 'combo' || events.some((e) => e.control === c.row.name)) continue;
     c.select.addEventListener('change', () => setComboIndex(c, c.select.selectedIndex, c.row.items[c.select.selectedIndex]));
     c.input.addEventListener('input', () => setComboIndex(c, c.row.items.indexOf(c.input.value)));
   }

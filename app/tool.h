@@ -1,0 +1,101 @@
+// A tool, declared once: its command-line name, the button it runs from, the fields it reads as
+// typed declarations (in reading order, with their ranges and boxes), what it writes and shows,
+// and its procedure. The event table's tool rows, the command line's tool list, --help, the
+// manual page and the start-up fill from the clock all come from these records
+// (app/tools/tool_list.h names every one).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/context.h"
+
+namespace app {
+
+// How a procedure reads one control: the reader that turns its text into a value, or the state it takes.
+enum class Reader {
+  Int,      // integer; a text that is no integer ends the run with the integer error
+  IntDef,   // integer; a text that is no integer reads as the default
+  Int64,    // 64-bit integer; the integer error otherwise
+  Decimal,  // decimal number, truncated to an integer and its low 32 bits kept; the decimal error otherwise
+  Text,     // the text as it stands
+  Index,    // the index of the selected item
+  Checked,  // whether the box is ticked
+};
+
+// A range a value must lie in; outside it the tool shows `box` (an information box) and ends.
+// An empty box: no range.
+struct Range {
+  int64_t min = 0;
+  int64_t max = 0;
+  std::string_view box = {};
+};
+
+// Which part of the current local date and time start-up writes into a field.
+enum class Clock { None, Year, Month, Day, Hour, Minute, Second };
+
+struct Field {
+  std::string_view control;
+  Reader reader;
+  int def = 0;                 // what Reader::IntDef gives for a text that is no integer
+  std::string_view note = {};  // how the tool uses the value, where the reader and range do not say
+  Range range = {};
+  Clock clock = Clock::None;
+};
+
+struct OutputFile {
+  std::string_view name;       // the file name, or its pattern where the name depends on the input
+  std::string_view about = {};
+};
+
+struct Tool {
+  std::string_view name;     // the command line's name
+  std::string_view button;   // the button whose click runs the procedure
+  std::string_view summary;
+  Handler run;               // the procedure
+  std::span<const Field> fields = {};  // every field the procedure reads, in the order it reads them
+  bool longRun = false;      // the window runs it off its thread, with progress and Stop
+  bool takesFiles = false;   // FILE arguments on the command line are dropped on the window instead
+  std::string_view output = {};                   // what its memo lines are
+  std::span<const std::string_view> writes = {};  // the fields it may write
+  std::span<const OutputFile> files = {};         // the files it creates in the current folder
+  std::string_view boxes = {};  // the boxes it shows besides those of its fields' ranges and a conversion error
+};
+
+// Every tool, in the order the command line lists them.
+std::span<const Tool* const> AllTools();
+const Tool* FindTool(std::string_view name);
+const Tool* ToolOfButton(std::string_view button);
+
+// Thrown after a tool showed the box of a value outside its range: the tool ends there, and the
+// event ends as after any box.
+struct ToolEnded {};
+
+// Reading a declared field. Each applies the field's reader, then its range (box and ToolEnded
+// when the value lies outside).
+int32_t ReadField(Form& f, const Field& field);         // Int, IntDef
+int64_t ReadField64(Form& f, const Field& field);       // Int64: the whole value
+uint32_t ReadLow32(Form& f, const Field& field);        // Int64 or Decimal: the low 32 bits
+std::string ReadTextField(Form& f, const Field& field);  // Text
+int32_t ReadIndex(Form& f, const Field& field);         // Index
+bool ReadChecked(Form& f, const Field& field);          // Checked
+// Writes the current local date and time into the fields that are filled from the clock.
+void FillFromClock(Form& f, std::span<const Field> fields);
+// Shows the field's box and ends the tool when `value` lies outside the field's range (for
+// checks that come after more fields were read).
+void CheckRange(Form& f, const Field& field, int64_t value);
+[[noreturn]] void EndWithBox(Form& f, std::string_view box);
+
+// The fields `first`, then those of `then`, as one constant list.
+template <size_t N, size_t M>
+constexpr std::array<Field, N + M> Fields(const std::array<Field, N>& first, const std::array<Field, M>& then) {
+  std::array<Field, N + M> all{};
+  for (size_t i = 0; i < N; ++i) all[i] = first[i];
+  for (size_t i = 0; i < M; ++i) all[N + i] = then[i];
+  return all;
+}
+
+}  // namespace app

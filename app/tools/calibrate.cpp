@@ -1,0 +1,57 @@
+// "キャリブレーション" on the "seed" tab: the seeds of the dates, times and delays around an aim,
+// each marked when it leads to the seed found after the encounter.
+#include <cstdint>
+#include <string>
+
+#include "app/memo_sink.h"
+#include "app/readers.h"
+#include "app/tools/seed_tab.h"
+#include "app/tools/tools.h"
+#include "timing/calibrate.h"
+
+namespace app {
+
+namespace {
+
+constexpr Field kFoundSeed{.control = "CalFoundSeed", .reader = Reader::Int64,
+                           .note = "the seed found after the encounter; read only when not empty (empty: no search)"};
+constexpr Field kFrameMax{.control = "CalFrameMax", .reader = Reader::Int,
+                          .note = "the most calls from a tried seed to the found one",
+                          .range = {0, INT32_MAX, "回数は0以上の数を入力してください"}};
+constexpr auto kFields = Fields(kCalibrationGridFields, std::array{kFoundSeed, kFrameMax});
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+void Calibrate(Context& ctx) {
+  Form& f = ctx.form;
+  f.MemoClear(kSeedMemo);
+  engine::CalibrationSettings s;
+  engine::DateTime& t = s.aim;
+  int* const date[6] = {&t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second};
+  for (size_t i = 0; i < 6; ++i) *date[i] = ReadField(f, kFields[i]);
+  if (!engine::IsGameYear(t.year) || !engine::IsRealDateTime(t)) EndWithBox(f, "日時が正しくありません");
+  s.delay = ReadField(f, kFields[6]);
+  s.secondRange = ReadField(f, kFields[7]);
+  s.delayRange = ReadField(f, kFields[8]);
+  // An empty field (or one of blanks only) asks for no search.
+  if (!IsBlank(f.Text(kFoundSeed.control))) s.found = ReadLow32(f, kFoundSeed);
+  s.frameMax = ReadField(f, kFrameMax);
+  MemoSink sink(f, kSeedMemo);
+  engine::Calibrate(s, sink);
+}
+
+}  // namespace
+
+const Tool kCalibrateTool{
+    .name = "calibrate",
+    .button = "CalibrateButton",
+    .summary = "the seeds of the dates, times and delays around an aim, marked where they lead to a found seed",
+    .run = Calibrate,
+    .fields = kFields,
+    .output = "SeedMemo: one line per second and delay offset (date and time, delay, offsets, seed), ending with "
+              "the number of calls when it leads to the found seed; then, with a found seed, the number of marked "
+              "lines or a line saying none leads to it",
+    .boxes = "日時が正しくありません when the date and time is not a real one of a year 2000 to 2099",
+};
+
+}  // namespace app

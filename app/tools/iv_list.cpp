@@ -1,0 +1,152 @@
+// "リスト出力" (STEP-2) on the "list" tab: the IV list files after a seed and their filtered extract.
+#include <cstdio>
+
+#include "app/disk_folder.h"
+#include "app/handlers/common.h"
+#include "app/tools/list_tab.h"
+#include "app/tools/tools.h"
+#include "core/rng.h"
+#include "creatures/iv_list.h"
+#include "searches/seed_from_ivs.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kCountTooLarge = "回数が大きすぎると危険なので1000000回にセットします";
+
+constexpr Field kCount{.control = "ListCount", .reader = Reader::Int, .note = "above 10000000 it is set to 1000000"};
+constexpr Field kSeed{.control = "ListSeed", .reader = Reader::Int64};
+constexpr Field kSync{.control = "ListSync", .reader = Reader::Index,
+                      .note = "items 0 to 24 one nature's list, item 25 all 25 lists"};
+constexpr Field kCalls{.control = "ListOffsetA", .reader = Reader::Int,
+                       .note = "the calls from the IVs to the battle; the list starts that many calls on"};
+constexpr Field kType{.control = "ListType", .reader = Reader::Text,
+                      .note = "one of the items; another text ends the run with \"処理失敗\""};
+constexpr Field kOffset{.control = "ListOffsetB", .reader = Reader::Int, .note = "must not be negative"};
+constexpr auto kFields = Fields(std::array{kCount, kSeed, kSync, kCalls, kType, kOffset}, kListFilterFields);
+
+constexpr std::string_view kWrites[] = {"ListCount", "ListEncountSeed"};
+constexpr OutputFile kFiles[] = {
+    {"シンクロ有り(NN - NATURE) Normal-DP + OFFSET.txt", "type シンクロ有り, one per nature"},
+    {"シンクロ無し Normal-DP +OFFSET.txt", "type シンクロ無し"},
+    {"徘徊 Normal-DP +OFFSET.txt", "type 徘徊"},
+    {engine::kFilterFileName, "the rows that pass the filter"},
+    {engine::kUncorrectedFileName, "the list without the synchronize and offset corrections"},
+};
+
+}  // namespace
+
+ListType ListTypeOf(std::string_view text) {
+  if (text == "シンクロ無し") return ListType::NoSync;
+  if (text == "シンクロ有り") return ListType::Sync;
+  if (text == "徘徊") return ListType::Roaming;
+  return ListType::Unknown;
+}
+
+void ReadListFilter(Form& f, rng::strShinyFilter& filter) {
+  const auto& k = kListFilterFields;
+  filter.natureText = ReadTextField(f, k[0]);
+  filter.abilityText = ReadTextField(f, k[1]);
+  filter.gender = static_cast<uint8_t>(ReadField(f, k[2]) & 0xFF);
+  for (size_t i = 0; i < 6; ++i) filter.ivMin[i] = static_cast<uint8_t>(ReadField(f, k[3 + i]) & 0xFF);
+  filter.hiddenPowerType = ReadTextField(f, k[9]);
+  filter.hiddenPowerMin = ReadField(f, k[10]);
+  filter.shinyOnly = ReadChecked(f, k[11]);
+  const int32_t tid = ReadField(f, k[12]);
+  filter.idPair = tid ^ ReadField(f, k[13]);
+}
+
+namespace {
+
+void WriteIvList(Context& ctx) {
+  Form& f = ctx.form;
+  f.MemoClear("ListMemo");
+
+  int32_t count = ReadField(f, kCount);
+  if (count > 10000000) {
+    count = 1000000;
+    f.MemoAppend("ListMemo", kCountTooLarge);
+    f.SetText("ListCount", "1000000");
+  }
+
+  const uint32_t seed = ReadLow32(f, kSeed);
+  char line[16];
+  std::snprintf(line, sizeof line, "%08X", rng::PrngPrev(seed));
+  f.MemoAppend("CheckMemo", line);
+
+  const int32_t syncIndex = ReadIndex(f, kSync);
+
+  const int32_t calls = ReadField(f, kCalls);
+  const uint32_t start = calls > 0 ? engine::Advance(seed, static_cast<uint32_t>(calls)) : seed;
+  f.SetText("ListEncountSeed", engine::Hex32(start));
+
+  const ListType type = ListTypeOf(ReadTextField(f, kType));
+  const int32_t offset = ReadField(f, kOffset);
+  if (offset < 0) {
+    f.MemoAppend("ListMemo", kNegativeOffset);
+    return;
+  }
+
+  rng::strShinyFilter& filter = ctx.state.ShinyFilter;
+  ReadListFilter(f, filter);
+
+  if (type == ListType::Unknown) {
+    f.MemoAppend("CheckMemo", kUnknownType);
+    return;
+  }
+
+  const engine::ListSettings settings{count, offset, filter};
+  const uint64_t rows = count > 0 ? static_cast<uint64_t>(count) : 0;
+  const uint64_t total = (type == ListType::Sync ? engine::SyncListRows(count, syncIndex) : rows) + rows;
+  DiskFolder folder;
+  FormProgress progress(f);
+  engine::IvListWriter writer(settings, folder, progress, total);
+
+  // Reports how a writer ended; false when the click must end here.
+  const auto report = [&](engine::ListEnd end) {
+    if (end == engine::ListEnd::CannotCreate) f.MemoAppend("ListMemo", kCannotCreateOutput);
+    if (end == engine::ListEnd::WriteFailed) f.MemoAppend("ListMemo", kWriteFailed);
+    if (end == engine::ListEnd::Stopped || (end == engine::ListEnd::WriteFailed && f.StopRequested())) {
+      f.MemoAppend("ListMemo", kStopped);
+      return false;
+    }
+    return true;
+  };
+
+  engine::ListEnd end = engine::ListEnd::Done;
+  switch (type) {
+    case ListType::NoSync:
+      end = writer.WriteNoSyncList(start);
+      break;
+    case ListType::Sync:
+      end = writer.WriteSyncLists(start, syncIndex);
+      break;
+    case ListType::Roaming:
+      end = writer.WritePlainList(start, engine::PlainMode::Roaming);
+      break;
+    case ListType::Unknown:
+      break;
+  }
+  if (!report(end)) return;
+  f.OpenFile(engine::kFilterFileName);
+  report(writer.WritePlainList(start, engine::PlainMode::Uncorrected));
+}
+
+}  // namespace
+
+const Tool kIvListTool{
+    .name = "iv-list",
+    .button = "Button16",
+    .summary = "the IV list files after a seed and their filtered extract, in the current folder",
+    .run = WriteIvList,
+    .fields = kFields,
+    .longRun = true,
+    .output = "first the seed before ListSeed (CheckMemo); then ListMemo, emptied first: only notes "
+              "(a count set down, an offset refused, a file that cannot be created or written, a stop); "
+              "\"処理失敗\" (CheckMemo) for an unknown type",
+    .writes = kWrites,
+    .files = kFiles,
+};
+
+}  // namespace app

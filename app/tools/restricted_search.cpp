@@ -1,0 +1,67 @@
+// "Restrictedの性格値を検索（上の設定を流用します）" on the "pid" tab: every creature of the
+// Restricted origin seeds that passes the group's filters, to Restricted.csv.
+#include "app/handlers/common.h"
+#include "app/memo_sink.h"
+#include "app/tools/shiny_group.h"
+#include "app/tools/tools.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kRestrictedConfirm =
+    "Restricted個体値検索処理を開始します\n"
+    "表示設定は上の色違いの物を流用しますが、パターンは○○ GBA Eventの物しか出てきません"
+    "（初期状態ではチェックが入ってないのでチェックを入れてください）\n"
+    "少し時間がかかりますが処理を開始しますか？";
+constexpr auto kFields = Fields(kShinyFilterFields, std::array{kPatternBoxes[4], kPatternBoxes[7], kPatternBoxes[8]});
+constexpr OutputFile kFiles[] = {{"Restricted.csv"}};
+
+void RestrictedSearch(Context& ctx) {
+  Form& f = ctx.form;
+  CsvFile file;
+  if (!file.Create(kFiles[0].name)) {
+    f.Information(kCannotCreateOutput);
+    return;
+  }
+  if (!f.Confirm(kRestrictedConfirm)) {
+    Abandon(f, file);
+    return;
+  }
+  if (!WriteHeader(file)) {
+    file.Close();
+    f.Information(kWriteFailed);
+    return;
+  }
+
+  rng::strShinyFilter filter = ReadShinyFilter(f);
+  // Only the event patterns can come from a Restricted seed.
+  filter.patternOn = {};
+  for (const size_t id : {4u, 7u, 8u}) filter.patternOn[id] = ReadChecked(f, kPatternBoxes[id]);
+
+  f.MemoAppend(kMemo,
+               "処理結果はRestricted.csvに出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください");
+  f.MemoAppend(kMemo, kRunning);
+  f.MemoAppend(kMemo, kNoPercent);
+  MemoSink memo(f, kMemo);
+  FormProgress progress(f);
+  const engine::WalkEnd end = engine::RestrictedWalk(filter, file, memo, progress);
+  Finish(f, file, end, "Restricted検索処理終了。結果はRestricted.csvに出力されました。");
+}
+
+}  // namespace
+
+const Tool kRestrictedSearchTool{
+    .name = "restricted-search",
+    .button = "Button8",
+    .summary = "every creature of the Restricted seeds that passes the filters, to Restricted.csv",
+    .run = RestrictedSearch,
+    .fields = kFields,
+    .longRun = true,
+    .output = "CheckMemo: where the results go, then, emptied, the end line (or the stopped line)",
+    .files = kFiles,
+    .boxes = "a box when Restricted.csv cannot be created or written; before the search a confirmation "
+             "(answered by --yes or on stdin; キャンセル ends the run, exit 0)",
+};
+
+}  // namespace app

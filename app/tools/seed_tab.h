@@ -1,0 +1,33 @@
+// What the "seed" tab's tools share: their memo, the year's range and the calibration's fields.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "app/tool.h"
+
+namespace app {
+
+inline constexpr std::string_view kSeedMemo = "SeedMemo";
+inline constexpr std::string_view kYearOutOfRange = "年は2000から2099までの数を入力してください";
+inline constexpr Range kGameYear{2000, 2099, kYearOutOfRange};
+
+// The calibration's aim: a real date and time of a year 2000 to 2099 (start-up: now), the delay,
+// and the seconds and delays tried on either side.
+inline constexpr std::array<Field, 9> kCalibrationGridFields = {{
+    {.control = "CalYear", .reader = Reader::Int, .note = "the aimed date and time: a real one of a year 2000 to 2099",
+     .clock = Clock::Year},
+    {.control = "CalMonth", .reader = Reader::Int, .clock = Clock::Month},
+    {.control = "CalDay", .reader = Reader::Int, .clock = Clock::Day},
+    {.control = "CalHour", .reader = Reader::Int, .clock = Clock::Hour},
+    {.control = "CalMinute", .reader = Reader::Int, .clock = Clock::Minute},
+    {.control = "CalSecond", .reader = Reader::Int, .clock = Clock::Second},
+    {.control = "CalDelay", .reader = Reader::Int, .note = "the aimed delay",
+     .range = {0, 65535, "遅延は0から65535までの数を入力してください"}},
+    {.control = "CalSecondRange", .reader = Reader::Int, .note = "the seconds tried on either side",
+     .range = {0, 60, "範囲は秒が0から60まで、遅延が0から1000までです"}},
+    {.control = "CalDelayRange", .reader = Reader::Int, .note = "the delays tried on either side",
+     .range = {0, 1000, "範囲は秒が0から60まで、遅延が0から1000までです"}},
+}};
+
+}  // namespace app

@@ -1,0 +1,91 @@
+// What the shiny search and the Restricted search of the "pid" tab share: their memo and texts,
+// the group's filter fields and pattern boxes, the output file, and how a walk ends.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/disk_folder.h"
+#include "app/form.h"
+#include "app/tool.h"
+#include "core/shiny_filter.h"
+#include "searches/shiny_search.h"
+
+namespace app {
+
+inline constexpr std::string_view kMemo = "CheckMemo";
+inline constexpr std::string_view kRunning = "処理中・・・終わるときは強制終了してください。";
+inline constexpr std::string_view kNoPercent = "約0%完了";
+
+// The group's filter fields, in the order they are read: nature, ability, gender value, the six
+// IV minimums, hidden power type and power.
+inline constexpr std::array<Field, 11> kShinyFilterFields = {{
+    {.control = "ShinyNatureFilter", .reader = Reader::Text},
+    {.control = "ShinyAbilityFilter", .reader = Reader::Text},
+    {.control = "ShinyGenderFilter", .reader = Reader::IntDef, .note = "low 8 bits; a gender value at least this passes"},
+    {.control = "ShinyIVHPFilter", .reader = Reader::IntDef, .def = 16, .note = "low 8 bits; an IV at least this passes"},
+    {.control = "ShinyIVAtkFilter", .reader = Reader::IntDef, .def = 16, .note = "low 8 bits; an IV at least this passes"},
+    {.control = "ShinyIVDefFilter", .reader = Reader::IntDef, .def = 16, .note = "low 8 bits; an IV at least this passes"},
+    {.control = "ShinyIVAgiFilter", .reader = Reader::IntDef, .def = 16, .note = "low 8 bits; an IV at least this passes"},
+    {.control = "ShinyIVSAtkFilter", .reader = Reader::IntDef, .def = 16, .note = "low 8 bits; an IV at least this passes"},
+    {.control = "ShinyIVSDefFilter", .reader = Reader::IntDef, .def = 16, .note = "low 8 bits; an IV at least this passes"},
+    {.control = "ShinyIVHiddenPowerTypeFilter", .reader = Reader::Text},
+    {.control = "ShinyIVHiddenPowerValueFilter", .reader = Reader::IntDef, .note = "a hidden power at least this passes"},
+}};
+
+// The group's pattern boxes, by pattern number 1 to 8 (index 0 unused).
+inline constexpr std::array<Field, 9> kPatternBoxes = {{
+    {.control = "", .reader = Reader::Checked},
+    {.control = "ShinyCheck1", .reader = Reader::Checked},
+    {.control = "ShinyCheck2", .reader = Reader::Checked},
+    {.control = "ShinyCheck3", .reader = Reader::Checked},
+    {.control = "ShinyCheck4", .reader = Reader::Checked},
+    {.control = "ShinyCheck5", .reader = Reader::Checked},
+    {.control = "ShinyCheck6", .reader = Reader::Checked},
+    {.control = "ShinyCheck7", .reader = Reader::Checked},
+    {.control = "ShinyCheck8", .reader = Reader::Checked},
+}};
+
+// An output file written in large blocks; the bytes are already code page 932 with CR LF.
+class CsvFile : public engine::ByteOut {
+ public:
+  CsvFile() = default;
+  CsvFile(const CsvFile&) = delete;
+  CsvFile& operator=(const CsvFile&) = delete;
+  ~CsvFile() override {
+    if (file_) std::fclose(file_);
+  }
+
+  // The walks hand over their lines in blocks of up to a few megabytes: each goes to the system
+  // in one call, without passing through the stream's own buffer.
+  bool Create(std::string_view name) {
+    file_ = CreateOutputStream(std::string(name).c_str());
+    if (file_ == nullptr) return false;
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    return true;
+  }
+  bool Write(const char* data, size_t size) override { return std::fwrite(data, 1, size, file_) == size; }
+  bool Flush() override { return std::fflush(file_) == 0; }
+  // Closes the file; false when anything written could not reach it.
+  bool Close() {
+    std::FILE* f = file_;
+    file_ = nullptr;
+    const bool clean = std::ferror(f) == 0;
+    return std::fclose(f) == 0 && clean;
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+rng::strShinyFilter ReadShinyFilter(Form& f);
+
+// Closes the file after a walk and tells the user how it ended.
+void Finish(Form& f, CsvFile& file, engine::WalkEnd end, std::string_view doneLine);
+// Closes a file that the search leaves before its walk; a failure to close is reported as well.
+void Abandon(Form& f, CsvFile& file);
+bool WriteHeader(CsvFile& file);
+
+}  // namespace app

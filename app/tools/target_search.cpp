@@ -1,0 +1,102 @@
+// "初期seedを検索" on the "seed" tab: the start-up seeds of a year and delay range whose IV list
+// (the list tab's STEP-2 type, synchronize, offsets and filter) shows a row that passes.
+#include "searches/target_search.h"
+
+#include "app/disk_folder.h"
+#include "app/handlers/common.h"
+#include "app/memo_sink.h"
+#include "app/tools/list_tab.h"
+#include "app/tools/seed_tab.h"
+#include "app/tools/tools.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kDelayRange = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください";
+constexpr Field kYear{.control = "SearchYear", .reader = Reader::Int, .note = "the year of the start-up dates",
+                      .range = kGameYear, .clock = Clock::Year};
+constexpr Field kDelayMin{.control = "SearchDelayMin", .reader = Reader::Int,
+                          .note = "the least delay; 0 <= least <= most <= 65535"};
+constexpr Field kDelayMax{.control = "SearchDelayMax", .reader = Reader::Int, .note = "the most delay"};
+constexpr Field kFrameMax{.control = "SearchFrameMax", .reader = Reader::Int,
+                          .note = "frames 0 to this after each seed are searched",
+                          .range = {0, engine::kTargetFrameMax, "フレームは0から1000000までの数を入力してください"}};
+constexpr Field kCalls{.control = "ListOffsetA", .reader = Reader::Int,
+                       .note = "the calls from the start-up seed to the list's start; none when not above 0"};
+constexpr Field kType{.control = "ListType", .reader = Reader::Text,
+                      .note = "one of the items; another text ends the run with \"処理失敗\" (SeedMemo)"};
+constexpr Field kSync{.control = "ListSync", .reader = Reader::Index,
+                      .note = "the synchronize nature, items 0 to 24 (type シンクロ有り; otherwise the box "
+                              "シンクロの性格を1つ選んでください)"};
+constexpr Field kOffset{.control = "ListOffsetB", .reader = Reader::Int,
+                        .note = "not used by the type 徘徊",
+                        .range = {0, INT32_MAX, kNegativeOffset}};
+constexpr auto kFields =
+    Fields(std::array{kYear, kDelayMin, kDelayMax, kFrameMax, kCalls, kType, kSync, kOffset}, kListFilterFields);
+constexpr OutputFile kFiles[] = {
+    {engine::kTargetFileName, "one row per start-up seed and frame whose list row passes"}};
+
+void SearchTargets(Context& ctx) {
+  Form& f = ctx.form;
+  f.MemoClear(kSeedMemo);
+  engine::TargetSettings s;
+  s.year = ReadField(f, kYear);
+  s.delayMin = ReadField(f, kDelayMin);
+  s.delayMax = ReadField(f, kDelayMax);
+  if (s.delayMin < 0 || s.delayMin > s.delayMax || s.delayMax > 65535) EndWithBox(f, kDelayRange);
+  s.frameMax = ReadField(f, kFrameMax);
+  s.advance = ReadField(f, kCalls);
+  const ListType type = ListTypeOf(ReadTextField(f, kType));
+  if (type == ListType::Unknown) {
+    f.MemoAppend(kSeedMemo, kUnknownType);
+    return;
+  }
+  s.kind = type == ListType::Sync     ? engine::ListKind::Sync
+           : type == ListType::NoSync ? engine::ListKind::NoSync
+                                      : engine::ListKind::Plain;
+  const int32_t sync = ReadIndex(f, kSync);
+  if (type == ListType::Sync && (sync < 0 || sync > 24)) EndWithBox(f, "シンクロの性格を1つ選んでください");
+  s.syncNature = sync >= 0 && sync <= 24 ? static_cast<uint32_t>(sync) : 0;
+  s.offset = ReadField(f, kOffset);
+  ReadListFilter(f, ctx.state.ShinyFilter);
+  s.filter = ctx.state.ShinyFilter;
+
+  DiskFolder folder;
+  MemoSink memo(f, kSeedMemo);
+  FormProgress progress(f);
+  const engine::TargetResult r = engine::RunTargetSearch(s, folder, memo, progress);
+  switch (r.end) {
+    case engine::ListEnd::CannotCreate:
+      f.Information(kCannotCreateOutput);
+      break;
+    case engine::ListEnd::WriteFailed:
+      f.Information(kWriteFailed);
+      break;
+    case engine::ListEnd::Stopped:
+      f.MemoAppend(kSeedMemo, kStopped);
+      break;
+    case engine::ListEnd::Done:
+      break;
+  }
+}
+
+}  // namespace
+
+const Tool kTargetSearchTool{
+    .name = "target-search",
+    .button = "TargetSearchButton",
+    .summary =
+        "the start-up seeds of a year and delay range, and their frames, whose STEP-2 list row passes the filter",
+    .run = SearchTargets,
+    .fields = kFields,
+    .longRun = true,
+    .output = "SeedMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the "
+              "list row of the frame), a line when there were more than 100000 rows, and the end line with the "
+              "number of rows; \"処理失敗\" for an unknown type",
+    .files = kFiles,
+    .boxes = "a box when the delays are not 0 <= least <= most <= 65535, or when the file cannot be created or "
+             "written",
+};
+
+}  // namespace app

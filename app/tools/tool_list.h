@@ -1,0 +1,24 @@
+// Every tool of the program, one line each, in the order the command line lists them. A tool's
+// record and procedure are in app/tools/<name>.cpp; adding the line here registers it everywhere
+// (the event table, the command line, --help, the manual page, the start-up fill).
+#pragma once
+
+#define RNGCALC_TOOLS(X)       \
+  X(kIvsToPidTool)             \
+  X(kSecretIdTool)             \
+  X(kEncounterTool)            \
+  X(kDateSeedTool)             \
+  X(kNowSeedTool)              \
+  X(kSeedDumpTool)             \
+  X(kPidToIvsTool)             \
+  X(kIvsToWordTool)            \
+  X(kWordToIvsTool)            \
+  X(kChainShinyTool)           \
+  X(kCheckTool)                \
+  X(kSeedFromIvsTool)          \
+  X(kIvListTool)               \
+  X(kShinySearchTool)          \
+  X(kRestrictedSearchTool)     \
+  X(kSeedTimesTool)            \
+  X(kCalibrateTool)            \
+  X(kTargetSearchTool)
