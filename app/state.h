@@ -14,7 +14,9 @@ struct AppState {
   engine::strFilter PidLineFilter;
   // False only while "全部" ticks the pattern boxes, so their click events do not recalculate.
   bool RecalcEnabled = true;
-  // The filter record of the shiny search, the Restricted search and the IV list.
+  // STEP-2's filter as the IV list and the target search last read it (each refills it from the
+  // "list" tab's filter group before it runs). The shiny and Restricted searches read their own
+  // group into a filter record of their own.
   rng::strShinyFilter ShinyFilter;
 };
 

@@ -82,6 +82,40 @@ TEST_F(ToolRecords, DeclareEveryControlTheToolReadsInOrder) {
   }
 }
 
+// Each declared range is the one applied: just outside it the tool shows the field's box, once,
+// and reads nothing after that field; just inside it that box does not show.
+TEST_F(ToolRecords, DeclareTheRangeEachControlIsCheckedWith) {
+  for (const Tool* tool : AllTools()) {
+    for (const Field& field : tool->fields) {
+      if (field.range.box.empty()) continue;
+      const int64_t outside[] = {field.range.min - 1, field.range.max + 1};
+      for (const int64_t value : outside) {
+        if (value > INT32_MAX) continue;
+        const std::string where = std::string(tool->name) + " " + std::string(field.control) + "=" + std::to_string(value);
+        ReadLog form;
+        std::vector<std::string> boxes;
+        form.onInformation = [&boxes](std::string_view m) { boxes.emplace_back(m); };
+        form.Preset(field.control, std::to_string(value));
+        Run(form, *tool);
+        EXPECT_EQ(boxes, std::vector<std::string>{std::string(field.range.box)}) << where;
+        ASSERT_FALSE(form.reads.empty()) << where;
+        EXPECT_EQ(form.reads.back(), field.control) << where;
+      }
+      for (const int64_t value : {field.range.min, field.range.max}) {
+        // The largest frame ranges make long searches; the smallest end of each range is enough there.
+        if (tool->longRun && value == field.range.max) continue;
+        const std::string where = std::string(tool->name) + " " + std::string(field.control) + "=" + std::to_string(value);
+        ReadLog form;
+        std::vector<std::string> boxes;
+        form.onInformation = [&boxes](std::string_view m) { boxes.emplace_back(m); };
+        form.Preset(field.control, std::to_string(value));
+        Run(form, *tool);
+        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), field.range.box), 0) << where;
+      }
+    }
+  }
+}
+
 // Each declared reader is the one applied: a text that is no number fails exactly where the
 // reader fails, and a 33-bit number is refused only by the 32-bit reader.
 TEST_F(ToolRecords, DeclareTheReaderEachControlIsReadWith) {
