@@ -136,6 +136,14 @@ struct BeepTone {
 // The beeps of a schedule as a mono or interleaved stream, for an audio device that pulls the
 // samples it plays next. Every sample is a function of its index alone, so a stream filled in
 // pieces of any size equals one filled at once, and each beep starts exactly at its sample.
+//
+// A pull source (a QIODevice behind a QAudioSink) keeps the index of the next frame it hands out:
+// readData(data, maxlen) fills frames [next, next + maxlen / bytes per frame) with Fill and moves
+// `next` on; silence is what it hands out between beeps. streamStartUs is the instant frame 0 is
+// heard, on the countdown's clock; a new schedule (Start, or new phases while running) gets a new
+// track on the same stream start. A page instead hands Web Audio RenderBeep's samples once and
+// starts one buffer source per beep at contextStart + (beep - streamStart) / 1e6 seconds, all
+// scheduled ahead at Start.
 class BeepTrack {
  public:
   BeepTrack(const CountdownSchedule& s, int64_t streamStartUs, int sampleRate, const BeepTone& tone = {});

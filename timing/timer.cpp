@@ -1,6 +1,5 @@
 #include "timing/timer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -15,20 +14,6 @@ std::string_view TimerErrorBox(TimerError e) {
     case TimerError::kHitMissing: return kTimerHitMissingBox;
   }
   return {};
-}
-
-std::optional<double> ParseTimerFps(std::string_view text) {
-  int digits = 0, points = 0;
-  for (char c : text) {
-    if (c >= '0' && c <= '9') ++digits;
-    else if (c == '.') ++points;
-    else return std::nullopt;
-  }
-  if (digits == 0 || points > 1) return std::nullopt;
-  double v = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
 }
 
 TimerResult<double> TimerFrameMs(TimerConsole console, std::optional<double> customFps) {

@@ -49,12 +49,9 @@ inline constexpr double kGbaSlotFps = 59.6555;
 inline constexpr double kGbaFps = 16777216.0 / 280896.0;
 inline constexpr double kMaxCustomFps = 1000;
 
-// A plain decimal number ("59.8261", "60", "0.5"): digits with at most one point, no sign or
-// exponent. Anything else, or a value that does not fit a double, gives nothing.
-std::optional<double> ParseTimerFps(std::string_view text);
-
 // The length of one frame in ms (1000 / fps). customFps is read for kCustom only; nothing there
-// (the field held no number) or a value outside (0, 1000] is kFrameRate.
+// (the field held no number: the app's decimal reader failed) or a value outside (0, 1000] is
+// kFrameRate.
 TimerResult<double> TimerFrameMs(TimerConsole console, std::optional<double> customFps);
 
 // Every ms value and frame count the timer computes stays within this many (about 31 years of

@@ -155,14 +155,7 @@ TEST(Timer, RoundsExactHalvesToEven) {
   EXPECT_EQ(Gen3Phases(Gen3Custom(400.0, 5000, 5, 0)).value.ms, (std::vector<int64_t>{5000, 12}));
 }
 
-TEST(Timer, ParsesAndChecksTheCustomFrameRate) {
-  EXPECT_EQ(ParseTimerFps("59.8261"), 59.8261);
-  EXPECT_EQ(ParseTimerFps("60"), 60.0);
-  EXPECT_EQ(ParseTimerFps(".5"), 0.5);
-  EXPECT_EQ(ParseTimerFps("5."), 5.0);
-  for (const char* bad : {"", ".", "-1", "+1", " 1", "1 ", "1e3", "1.2.3", "abc", "0x10", "inf", "nan"})
-    EXPECT_EQ(ParseTimerFps(bad), std::nullopt) << bad;
-
+TEST(Timer, ChecksTheCustomFrameRate) {
   struct Case {
     std::optional<double> fps;
     bool ok;
