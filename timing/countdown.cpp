@@ -56,6 +56,8 @@ CountdownState CountdownSchedule::At(int64_t nowUs) const {
 }
 
 TimerError Countdown::SetPhases(std::vector<int64_t> phasesMs) {
+  // A finished run gives way to the new phases shown in full; a running one goes on with them.
+  if (run_ && !Running()) run_.reset();
   const int64_t start = run_ ? run_->startUs() : 0;
   const int beeps = run_ ? run_->beepCount() : 0;
   const int interval = run_ ? run_->beepIntervalMs() : kMinBeepIntervalMs;
@@ -81,7 +83,9 @@ CountdownState Countdown::State() const {
   if (run_) return run_->At(clock_.NowUs());
   const TimerResult<CountdownSchedule> idle = CountdownSchedule::Make(0, phases_, 0, kMinBeepIntervalMs);
   if (!idle.ok()) return {};
-  return idle.value.At(0);
+  CountdownState s = idle.value.At(0);
+  s.nextChangeUs.reset();
+  return s;
 }
 
 std::string CountdownTimeText(int64_t leftUs) {

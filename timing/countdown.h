@@ -44,7 +44,7 @@ struct CountdownState {
   int64_t leftUs = 0;     // time left in the current phase; 0 once finished
   bool finished = false;  // past the last phase end
   std::vector<int64_t> upcomingMs;      // the lengths of the phases after the current one
-  std::optional<int64_t> nextChangeUs;  // the end of the current phase, while counting down
+  std::optional<int64_t> nextChangeUs;  // the end of the current phase, while a run counts down
 };
 
 // The instants of one run. Immutable once made, so an audio thread may hold one while the
@@ -88,7 +88,8 @@ class Countdown {
 
   // The phases shown and run next (as many as the schedule takes, else kOutOfRange with nothing
   // changed). While running, the run goes on from its same start instant with the new phases,
-  // so the display follows a calibration at once.
+  // so the display follows a calibration at once; a finished run is dropped, so the display shows
+  // the new phases in full.
   TimerError SetPhases(std::vector<int64_t> phasesMs);
   const std::vector<int64_t>& phasesMs() const { return phases_; }
 
@@ -155,6 +156,7 @@ class BeepTrack {
   // Frames [from, from + out.size() / channels) of the stream, every channel the same: the beeps
   // that reach into them and silence elsewhere. `from` may be any frame, before the first beep or
   // after the last.
+  // channels >= 1; samples after the last whole frame are zeroed.
   void Fill(int64_t from, std::span<float> out, int channels = 1) const;
   void Fill(int64_t from, std::span<int16_t> out, int channels = 1) const;
 

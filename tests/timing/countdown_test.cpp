@@ -105,6 +105,7 @@ TEST(Countdown, RunsStopsAndFollowsNewPhasesOnAFakeClock) {
   EXPECT_EQ(c.Schedule(), nullptr);
   EXPECT_EQ(c.State().leftUs, 300000);
   EXPECT_EQ(c.State().upcomingMs, (std::vector<int64_t>{200}));
+  EXPECT_EQ(c.State().nextChangeUs, std::nullopt);
 
   ASSERT_EQ(c.Start(2, 100), TimerError::kNone);
   EXPECT_TRUE(c.Running());
@@ -144,6 +145,14 @@ TEST(Countdown, RunsStopsAndFollowsNewPhasesOnAFakeClock) {
   EXPECT_TRUE(c.Schedule()->beepsUs().empty());
   EXPECT_EQ(c.Start(21, 500), TimerError::kOutOfRange);
   EXPECT_EQ(c.Start(6, 2001), TimerError::kOutOfRange);
+
+  // A calibration after a finished run: the display shows the new phases, nothing restarts.
+  clock.now += 10'000'000;
+  EXPECT_TRUE(c.State().finished);
+  ASSERT_EQ(c.SetPhases({390, 100}), TimerError::kNone);
+  EXPECT_EQ(c.Schedule(), nullptr);
+  EXPECT_FALSE(c.Running());
+  EXPECT_EQ(c.State().leftUs, 390000);
 }
 
 TEST(Countdown, DisplayTexts) {
