@@ -17,6 +17,7 @@ enum class Kind {
   Check,   // check box; caption is its caption
   Button,  // push button; caption is its caption
   Memo,    // multi-line text box; caption holds its start-up lines joined by '\n'
+  Display,  // static text in a large font that fills its height (the countdown); caption is its text
 };
 
 struct ControlSpec {

@@ -42,6 +42,8 @@ constexpr EventSpec kOtherEvents[] = {
     // the check memo's clear and copy
     {"Button7", C, ClearCheckMemo, false},
     {"Button4", C, CopyCheckMemo, false},
+    // "timer" tab: the countdown
+    {"TimerStart", C, TimerStartClick, false},
 };
 
 const std::vector<EventSpec>& Events() {

@@ -3,11 +3,20 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace app {
+
+// A countdown run of the timer tab: the phases, and the beeps before each phase end.
+struct CountdownRequest {
+  std::vector<int64_t> phasesMs;
+  int beeps = 0;
+  int intervalMs = 0;
+  bool sound = true;
+};
 
 class Form {
  public:
@@ -44,6 +53,14 @@ class Form {
   // Long runs: true once the user asked to stop; how far the run is.
   virtual bool StopRequested() const { return false; }
   virtual void ReportProgress(uint64_t /*done*/, uint64_t /*total*/) {}
+
+  // The timer tab's countdown, run by the front ends that have a clock and sound (the window, the
+  // page); elsewhere nothing counts down. New phases reach a running countdown at once, counted
+  // from its same start instant.
+  virtual void StartCountdown(const CountdownRequest& /*run*/) {}
+  virtual void SetCountdownPhases(std::span<const int64_t> /*phasesMs*/) {}
+  virtual void StopCountdown() {}
+  virtual bool CountdownRunning() const { return false; }
 };
 
 }  // namespace app

@@ -72,6 +72,18 @@ class HeadlessForm : public Form {
   std::function<bool()> stopRequested;
   std::function<void(uint64_t, uint64_t)> onProgress;
   bool StopRequested() const override { return stopRequested && stopRequested(); }
+  // The countdown without a clock: the last run started and the phases it counts down.
+  void StartCountdown(const CountdownRequest& run) override {
+    countdown = run;
+    countdownRunning = true;
+  }
+  void SetCountdownPhases(std::span<const int64_t> phasesMs) override {
+    countdown.phasesMs.assign(phasesMs.begin(), phasesMs.end());
+  }
+  void StopCountdown() override { countdownRunning = false; }
+  bool CountdownRunning() const override { return countdownRunning; }
+  CountdownRequest countdown;
+  bool countdownRunning = false;
   void ReportProgress(uint64_t done, uint64_t total) override {
     if (onProgress) onProgress(done, total);
   }

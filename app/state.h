@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "creatures/ivs_to_pid.h"
 #include "core/shiny_filter.h"
@@ -18,6 +20,8 @@ struct AppState {
   // "list" tab's filter group before it runs). The shiny and Restricted searches read their own
   // group into a filter record of their own.
   rng::strShinyFilter ShinyFilter;
+  // The phases that the timer tab's "計算" or "補正" last computed: what "スタート" counts down.
+  std::vector<int64_t> TimerPhases;
 };
 
 }  // namespace app

@@ -109,6 +109,7 @@ std::string_view KindName(app::Kind k) {
     case app::Kind::Check: return "check";
     case app::Kind::Button: return "button";
     case app::Kind::Memo: return "memo";
+    case app::Kind::Display: return "display";
   }
   return "";
 }

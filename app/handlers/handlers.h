@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <string_view>
+
 #include "app/context.h"
 
 namespace app {
+
+inline constexpr std::string_view kNoPhasesYet = "先に「計算」を押してください";
 
 void Button3Click(Context& ctx);  // "全部": ticks the eight pattern boxes of IVs to PID, then runs it
 void Button2Click(Context& ctx);  // ticks the eight pattern boxes of the shiny search group
@@ -14,6 +18,7 @@ void Button6Click(Context& ctx);  // the note on how long an open shiny search t
 void ClearCheckMemo(Context& ctx);
 void CopyCheckMemo(Context& ctx);
 void DoNothing(Context& ctx);
+void TimerStartClick(Context& ctx);  // the countdown: starts or stops it
 void WMDropFiles(Context& ctx, const std::vector<std::string>& paths);
 
 }  // namespace app

@@ -21,4 +21,8 @@
   X(kRestrictedSearchTool)     \
   X(kSeedTimesTool)            \
   X(kCalibrateTool)            \
-  X(kTargetSearchTool)
+  X(kTargetSearchTool)         \
+  X(kTimer4Tool)               \
+  X(kTimer4CalibrateTool)      \
+  X(kTimer3Tool)               \
+  X(kTimer3CalibrateTool)

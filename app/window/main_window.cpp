@@ -169,6 +169,15 @@ void TForm1::Build() {
       }
       case Kind::Group: w = new QGroupBox(Q(row.caption), parent); break;
       case Kind::Label: w = new QLabel(Q(row.caption), parent); break;
+      case Kind::Display: {
+        auto* d = new QLabel(Q(row.caption), parent);
+        QFont big = d->font();
+        big.setPixelSize(row.height * 3 / 4);  // the digits fill the control's height
+        big.setStyleHint(QFont::Monospace);
+        d->setFont(big);
+        w = d;
+        break;
+      }
       case Kind::Edit: w = new QLineEdit(Q(row.caption), parent); break;
       case Kind::Combo: {
         auto* c = new QComboBox(parent);

@@ -100,7 +100,8 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
       case Kind::Page: EXPECT_NE(qobject_cast<QTabWidget*>(c), nullptr); break;
       case Kind::Tab: break;
       case Kind::Group: EXPECT_EQ(Get<QGroupBox>(w, row.name)->title(), Q(row.caption)); break;
-      case Kind::Label: EXPECT_EQ(Get<QLabel>(w, row.name)->text(), Q(row.caption)); break;
+      case Kind::Label:
+      case Kind::Display: EXPECT_EQ(Get<QLabel>(w, row.name)->text(), Q(row.caption)); break;
       case Kind::Button: EXPECT_EQ(Get<QPushButton>(w, row.name)->text(), Q(row.caption)); break;
       case Kind::Check: {
         auto* box = Get<QCheckBox>(w, row.name);
@@ -139,7 +140,7 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
       }
     }
   }
-  EXPECT_EQ(tabIndex, 4);
+  EXPECT_EQ(tabIndex, 5);
 }
 
 TEST(Window, StartUpShowsTheListTabAndOnlyTheNotesInTheMemos) {

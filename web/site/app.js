@@ -78,9 +78,11 @@ function build(t) {
         break;
       }
       case 'label':
+      case 'display':
         c.el = document.createElement('div');
-        c.el.className = 'label';
+        c.el.className = row.kind;
         c.el.textContent = row.caption;
+        if (row.kind === 'display') c.el.style.fontSize = `${Math.floor(row.height * 3 / 4)}px`;
         break;
       case 'edit':
         c.el = c.input = document.createElement('input');

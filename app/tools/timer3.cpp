@@ -1,0 +1,43 @@
+// "計算" of the third generation on the "timer" tab: a pre-timer, then the frames to the target
+// frame. The phases become the countdown's.
+#include "app/tools/timer3.h"
+
+#include "app/tools/tools.h"
+
+namespace app {
+
+engine::Gen3Timer ReadGen3(Form& f) {
+  engine::Gen3Timer t;
+  const TimerSettings s = ReadTimerSettings(f);
+  t.console = s.console;
+  t.customFps = s.customFps;
+  t.preTimer = ReadField(f, kGen3Fields[0]);
+  t.targetFrame = ReadField(f, kGen3Fields[1]);
+  t.calibration = ReadField(f, kGen3Fields[2]);
+  return t;
+}
+
+namespace {
+
+constexpr auto kFields = Fields(kTimerSettingFields, kGen3Fields);
+
+void Timer3(Context& ctx) {
+  const engine::TimerResult<engine::TimerPhases> r = engine::Gen3Phases(ReadGen3(ctx.form));
+  if (!r.ok()) EndWithTimerBox(ctx.form, r.error);
+  ShowPhases(ctx, r.value);
+}
+
+}  // namespace
+
+const Tool kTimer3Tool{
+    .name = "timer3",
+    .button = "Timer3Button",
+    .summary = "the countdown's phases for a third generation frame: a pre-timer, then the target frame",
+    .run = Timer3,
+    .fields = kFields,
+    .output = "TimerMemo, emptied when the phases are computed (a box leaves it as it was): `フェーズN MS ms` "
+              "for each phase and `合計 MS ms`",
+    .boxes = "a box when a phase comes out below 1 ms or the custom frame rate is not above 0 and at most 1000",
+};
+
+}  // namespace app

@@ -1,0 +1,19 @@
+// The third generation's fields of the "timer" tab, shared by "計算" and "補正".
+#pragma once
+
+#include <array>
+
+#include "app/tools/timer_tab.h"
+
+namespace app {
+
+inline constexpr std::array<Field, 3> kGen3Fields = {{
+    {.control = "TimerPreTimer", .reader = Reader::Int, .note = "ms before the frame count", .range = kTimerOffsets},
+    {.control = "TimerTargetFrame", .reader = Reader::Int, .note = "the frame aimed at", .range = kTimerFrames},
+    {.control = "TimerCalibration", .reader = Reader::Int, .note = "ms added to the frames", .range = kTimerOffsets},
+}};
+
+// The settings, then the three fields, in that order.
+engine::Gen3Timer ReadGen3(Form& f);
+
+}  // namespace app

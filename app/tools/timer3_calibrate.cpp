@@ -1,0 +1,38 @@
+// "補正" of the third generation on the "timer" tab: the frame that was hit moves the calibration;
+// the phases are computed again and reach the countdown at once.
+#include "app/tools/timer3.h"
+#include "app/tools/tools.h"
+
+namespace app {
+
+namespace {
+
+constexpr Field kHit{.control = "TimerFrameHit", .reader = Reader::Text,
+                     .note = "the frame that was hit: a positive integer, else the box "
+                             "\"当たった遅延（フレーム）を入力してください\""};
+constexpr auto kFields = Fields(Fields(kTimerSettingFields, kGen3Fields), std::array{kHit});
+constexpr std::string_view kWrites[] = {"TimerCalibration", "TimerFrameHit"};
+
+void Timer3Calibrate(Context& ctx) {
+  const engine::Gen3Timer timer = ReadGen3(ctx.form);
+  const engine::TimerResult<engine::TimerCalibration> r = engine::Gen3Calibrate(timer, ReadHit(ctx.form, kHit));
+  if (!r.ok()) EndWithTimerBox(ctx.form, r.error);
+  ShowCalibration(ctx, r.value, kGen3Fields[2], kHit);
+}
+
+}  // namespace
+
+const Tool kTimer3CalibrateTool{
+    .name = "timer3-calibrate",
+    .button = "Timer3CalibrateButton",
+    .summary = "the calibration moved by the frame that was hit, and the phases again",
+    .run = Timer3Calibrate,
+    .fields = kFields,
+    .output = "TimerMemo, emptied when the calibration is made (a box leaves it as it was): `補正 +N → NEW`, then "
+              "the phases as timer3 prints them",
+    .writes = kWrites,
+    .boxes = "a box when a phase comes out below 1 ms, the new calibration is out of range, or the custom frame "
+             "rate is not above 0 and at most 1000",
+};
+
+}  // namespace app

@@ -1,0 +1,47 @@
+// "計算" of the fourth generation on the "timer" tab: the two phases from the launch to the
+// Continue press that start the game at the target second and delay, and how early to set the
+// clock. The phases become the countdown's.
+#include "app/tools/timer4.h"
+
+#include "app/tools/tools.h"
+
+namespace app {
+
+engine::Gen4Timer ReadGen4(Form& f) {
+  engine::Gen4Timer t;
+  const TimerSettings s = ReadTimerSettings(f);
+  t.console = s.console;
+  t.customFps = s.customFps;
+  t.minLength = s.minLength;
+  t.calDelay = ReadField(f, kGen4Fields[0]);
+  t.calSecond = ReadField(f, kGen4Fields[1]);
+  t.targetDelay = ReadField(f, kGen4Fields[2]);
+  t.targetSecond = ReadField(f, kGen4Fields[3]);
+  return t;
+}
+
+namespace {
+
+constexpr auto kFields = Fields(kTimerSettingFields, kGen4Fields);
+
+void Timer4(Context& ctx) {
+  const engine::TimerResult<engine::TimerPhases> r = engine::Gen4Phases(ReadGen4(ctx.form));
+  if (!r.ok()) EndWithTimerBox(ctx.form, r.error);
+  ShowPhases(ctx, r.value);
+}
+
+}  // namespace
+
+const Tool kTimer4Tool{
+    .name = "timer4",
+    .button = "Timer4Button",
+    .summary = "the countdown's phases for a fourth generation start-up seed: the launch to Continue at a "
+               "second and delay",
+    .run = Timer4,
+    .fields = kFields,
+    .output = "TimerMemo, emptied when the phases are computed (a box leaves it as it was): `フェーズN MS ms` "
+              "for each phase, `合計 MS ms`, and how many minutes before the target minute to set the clock",
+    .boxes = "a box when the phases come out below 1 ms or the custom frame rate is not above 0 and at most 1000",
+};
+
+}  // namespace app

@@ -1,0 +1,38 @@
+// "補正" of the fourth generation on the "timer" tab: the delay that was hit moves the calibrated
+// delay; the phases are computed again and reach the countdown at once.
+#include "app/tools/timer4.h"
+#include "app/tools/tools.h"
+
+namespace app {
+
+namespace {
+
+constexpr Field kHit{.control = "TimerDelayHit", .reader = Reader::Text,
+                     .note = "the delay that was hit: a positive integer, else the box "
+                             "\"当たった遅延（フレーム）を入力してください\""};
+constexpr auto kFields = Fields(Fields(kTimerSettingFields, kGen4Fields), std::array{kHit});
+constexpr std::string_view kWrites[] = {"TimerCalDelay", "TimerDelayHit"};
+
+void Timer4Calibrate(Context& ctx) {
+  const engine::Gen4Timer timer = ReadGen4(ctx.form);
+  const engine::TimerResult<engine::TimerCalibration> r = engine::Gen4Calibrate(timer, ReadHit(ctx.form, kHit));
+  if (!r.ok()) EndWithTimerBox(ctx.form, r.error);
+  ShowCalibration(ctx, r.value, kGen4Fields[0], kHit);
+}
+
+}  // namespace
+
+const Tool kTimer4CalibrateTool{
+    .name = "timer4-calibrate",
+    .button = "Timer4CalibrateButton",
+    .summary = "the calibrated delay moved by the delay that was hit, and the phases again",
+    .run = Timer4Calibrate,
+    .fields = kFields,
+    .output = "TimerMemo, emptied when the calibration is made (a box leaves it as it was): `補正 +N → NEW`, then "
+              "the phases as timer4 prints them",
+    .writes = kWrites,
+    .boxes = "a box when the phases come out below 1 ms, the new calibration is out of range, or the custom frame "
+             "rate is not above 0 and at most 1000",
+};
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#include "app/tools/timer_tab.h"
+
+#include <string>
+
+#include "app/memo_sink.h"
+#include "app/readers.h"
+
+namespace app {
+
+TimerSettings ReadTimerSettings(Form& f) {
+  const std::string console = ReadTextField(f, kTimerSettingFields[0]);
+  const std::string fps = ReadTextField(f, kTimerSettingFields[1]);
+  TimerSettings s{engine::TimerConsole::kDs, std::nullopt, 0};
+  size_t index = 0;
+  while (index < engine::kTimerConsoleNames.size() && engine::kTimerConsoleNames[index] != console) ++index;
+  if (index == engine::kTimerConsoleNames.size()) EndWithBox(f, engine::kTimerOutOfRangeBox);
+  s.console = static_cast<engine::TimerConsole>(index);
+  try {
+    s.customFps = ReadDecimal(fps);
+  } catch (const ConvertError&) {
+    s.customFps = std::nullopt;  // the engine gives the frame rate's box when the console is カスタム
+  }
+  s.minLength = ReadField(f, kTimerSettingFields[2]);
+  return s;
+}
+
+std::optional<int64_t> ReadHit(Form& f, const Field& field) {
+  try {
+    return ReadInt64(ReadTextField(f, field));
+  } catch (const ConvertError&) {
+    return std::nullopt;
+  }
+}
+
+void EndWithTimerBox(Form& f, engine::TimerError error) { EndWithBox(f, engine::TimerErrorBox(error)); }
+
+void ShowPhases(Context& ctx, const engine::TimerPhases& phases) {
+  Form& f = ctx.form;
+  f.MemoClear(kTimerMemo);
+  MemoSink sink(f, kTimerMemo);
+  engine::TimerPhaseMemo(phases, sink);
+  ctx.state.TimerPhases = phases.ms;
+  f.SetCountdownPhases(phases.ms);
+}
+
+void ShowCalibration(Context& ctx, const engine::TimerCalibration& c, const Field& field, const Field& hit) {
+  Form& f = ctx.form;
+  f.SetText(field.control, std::to_string(c.newValue));
+  f.SetText(hit.control, "");
+  f.MemoClear(kTimerMemo);
+  MemoSink sink(f, kTimerMemo);
+  engine::TimerCalibrationMemo(c, sink);
+  ctx.state.TimerPhases = c.phases.ms;
+  f.SetCountdownPhases(c.phases.ms);
+}
+
+}  // namespace app
