@@ -41,26 +41,72 @@ template <class T>
   return y ^ (y >> 18);
 }
 
+// Vectors of 32-bit lanes (GCC and Clang vector extensions) for running many generators at
+// once: the 128-bit vectors of the target (SSE2 on x86-64, SIMD128 in WebAssembly), and the
+// 256-bit vectors of AVX2 for code compiled for it.
+typedef uint32_t U32x4 __attribute__((vector_size(16)));
+typedef uint32_t U32x8 __attribute__((vector_size(32)));
+
+// The lanes of V numbered 0, 1, ..; a plain integer is one lane.
+template <class V>
+[[gnu::always_inline]] inline V LaneNumbers() {
+  V lanes{};
+  if constexpr (sizeof(V) > sizeof(uint32_t))
+    for (uint32_t lane = 0; lane < sizeof(V) / sizeof(uint32_t); ++lane) lanes[lane] = lane;
+  return lanes;
+}
+
+// The first n outputs (1 <= n <= kMtFirstMax) of K groups of generators (a group: a V of seeds)
+// into out[k * K + g]. The K chains are independent, so running them side by side hides the
+// multiplication's latency. Words 0..n are kept for the twists; words 397.. are used as they come.
+template <class V, int K>
+[[gnu::always_inline]] inline void MtFirstOf(const V* seeds, int n, V* out) {
+  V head[kMtFirstMax + 1][K];
+  V x[K];
+  for (int g = 0; g < K; ++g) head[0][g] = x[g] = seeds[g];
+  for (int i = 1; i <= n; ++i)
+    for (int g = 0; g < K; ++g) head[i][g] = x[g] = MtInitStep(x[g], static_cast<uint32_t>(i));
+  for (int i = n + 1; i < kMtShift; ++i)
+    for (int g = 0; g < K; ++g) x[g] = MtInitStep(x[g], static_cast<uint32_t>(i));
+  for (int k = 0; k < n; ++k)
+    for (int g = 0; g < K; ++g) {
+      x[g] = MtInitStep(x[g], static_cast<uint32_t>(k + kMtShift));
+      out[k * K + g] = MtTemper(MtTwist(head[k][g], head[k + 1][g], x[g]));
+    }
+}
+
 // The first n outputs of the generator seeded with `seed` (0 <= n <= kMtFirstMax; a larger n is
 // taken as kMtFirstMax) into out[0..n-1].
 inline void MtFirst(uint32_t seed, int n, uint32_t* out) {
   if (n <= 0) return;
-  if (n > kMtFirstMax) n = kMtFirstMax;
-  uint32_t words[kMtFirstMax + kMtShift];
-  words[0] = seed;
-  const int last = n - 1 + kMtShift;
-  for (int i = 1; i <= last; ++i) words[i] = MtInitStep(words[i - 1], static_cast<uint32_t>(i));
-  for (int k = 0; k < n; ++k) out[k] = MtTemper(MtTwist(words[k], words[k + 1], words[k + kMtShift]));
+  MtFirstOf<uint32_t, 1>(&seed, n < kMtFirstMax ? n : kMtFirstMax, out);
 }
 
-// Output 1 alone: words 0..398 of the initialisation, word 1 twisted.
+// Output 1 of K groups of generators seeded with first, first + 1, .. (W lanes a group, W * K
+// seeds) into out[0 .. W * K - 1]: words 0..398 of the initialisation, word 1 twisted.
+template <class V, int K>
+[[gnu::always_inline]] inline void MtSecondOfRun(uint32_t first, uint32_t* out) {
+  constexpr uint32_t W = sizeof(V) / sizeof(uint32_t);
+  const V lanes = LaneNumbers<V>();
+  V x[K], w1[K], w2[K];
+  for (int g = 0; g < K; ++g) {
+    x[g] = (first + static_cast<uint32_t>(g) * W) + lanes;
+    w1[g] = x[g] = MtInitStep(x[g], 1);
+    w2[g] = x[g] = MtInitStep(x[g], 2);
+  }
+  for (uint32_t i = 3; i <= 1 + kMtShift; ++i)
+    for (int g = 0; g < K; ++g) x[g] = MtInitStep(x[g], i);
+  for (int g = 0; g < K; ++g) {
+    const V y = MtTemper(MtTwist(w1[g], w2[g], x[g]));
+    __builtin_memcpy(out + static_cast<uint32_t>(g) * W, &y, sizeof y);
+  }
+}
+
+// Output 1 alone.
 inline uint32_t MtSecond(uint32_t seed) {
-  uint32_t x = MtInitStep(seed, 1);
-  const uint32_t w1 = x;
-  x = MtInitStep(x, 2);
-  const uint32_t w2 = x;
-  for (uint32_t i = 3; i <= 1 + kMtShift; ++i) x = MtInitStep(x, i);
-  return MtTemper(MtTwist(w1, w2, x));
+  uint32_t y;
+  MtSecondOfRun<uint32_t, 1>(seed, &y);
+  return y;
 }
 
 }  // namespace rng
