@@ -14,14 +14,15 @@ void BM_CoinCheckLargestGrid(benchmark::State& state) {
   const engine::CalibrationGrid grid{{2009, 3, 7, 9, 30, 15}, 30000, 60, 1000};
   const int entered = static_cast<int>(state.range(0) == 0 ? 0 : state.range(0) == 1 ? 20 : 100);
   const std::string flips = engine::CoinFlips(0x12345678u, entered);
-  size_t lines = 0;
+  size_t lines = 0, bytes = 0;
   for (auto _ : state) {
     bench::CountingSink out;
     engine::CoinCheck(grid, flips, out);
     lines = out.lines;
-    benchmark::DoNotOptimize(out.bytes);
+    bytes = out.bytes;
   }
   state.counters["lines"] = static_cast<double>(lines);
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
   state.counters["seeds/s"] =
       benchmark::Counter(static_cast<double>(lines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

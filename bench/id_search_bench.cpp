@@ -21,7 +21,8 @@ void Search(benchmark::State& state, engine::IdSearchSettings s) {
   }
   state.counters["rows"] = static_cast<double>(rows);
   state.counters["seeds/s"] = benchmark::Counter(seeds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.SetLabel(std::string(s.path == engine::IdSearchPath::Scalar ? "scalar" : engine::IdSearchVectorUnit()));
+  const char* const ways[] = {"Auto", "Scalar", "Vector128", "Avx2"};
+  state.SetLabel(std::string(ways[static_cast<int>(s.path)]) + " (Auto: " + std::string(engine::IdSearchVectorUnit()) + ")");
 }
 
 engine::IdSearchSettings OneId(int32_t delayMin, int32_t delayMax) {
@@ -33,13 +34,13 @@ engine::IdSearchSettings OneId(int32_t delayMin, int32_t delayMax) {
   return s;
 }
 
-// Range 0: Auto, 1: Scalar.
+// Range: the way (0 Auto, 1 Scalar, 2 Vector128, 3 Avx2).
 void BM_IdSearchDefault(benchmark::State& state) {
   engine::IdSearchSettings s = OneId(5000, 6000);
-  s.path = state.range(0) == 1 ? engine::IdSearchPath::Scalar : engine::IdSearchPath::Auto;
+  s.path = static_cast<engine::IdSearchPath>(state.range(0));
   Search(state, s);
 }
-BENCHMARK(BM_IdSearchDefault)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IdSearchDefault)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_IdSearchEveryDelay(benchmark::State& state) { Search(state, OneId(0, 65535)); }
 BENCHMARK(BM_IdSearchEveryDelay)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
