@@ -117,7 +117,7 @@ using StretchSearch = void (*)(const IdQuery&, uint32_t, uint32_t, std::vector<I
 StretchSearch ChooseStretchSearch(IdSearchPath path) {
   if (path == IdSearchPath::Scalar) return SearchStretchScalar;
 #ifdef RNG_HAVE_AVX2_PATH
-  if (HasAvx2()) return SearchStretchAvx2;
+  if (path != IdSearchPath::Vector128 && HasAvx2()) return SearchStretchAvx2;
 #endif
   return SearchStretch128;
 }

@@ -32,9 +32,10 @@ inline constexpr std::string_view kIdSearchCapLine = "100000件で打ち切り�
 // "ID検索終了。%d件見つかりました。結果はID検索.csvに出力されました。"
 std::string IdSearchEndLine(uint32_t rows);
 
-// How the seeds are run: Auto takes the vector unit (AVX2 where the processor has it, else the
-// 128-bit vectors of the build's target); tests and benchmarks may name a way.
-enum class IdSearchPath { Auto, Scalar, Vector };
+// How the seeds are run: Auto takes the widest vectors the processor has (AVX2 on x86-64 where
+// present, else the build's 128-bit vectors: SSE2, or SIMD128 in WebAssembly); tests and
+// benchmarks may name a way (Avx2 where the processor lacks it runs as Vector128).
+enum class IdSearchPath { Auto, Scalar, Vector128, Avx2 };
 
 struct IdSearchSettings {
   int32_t year = 2000;                 // 2000..2099
@@ -62,7 +63,7 @@ struct IdSearchResult {
 // is handed out.
 IdSearchResult RunIdSearch(const IdSearchSettings& s, rng::LineSink& rows, rng::Progress& progress);
 
-// The vector unit the Vector way runs on in this process ("AVX2", "SSE2", "WebAssembly SIMD", ...).
+// The vectors Auto runs on in this process ("AVX2", "SSE2", "WebAssembly SIMD", ...).
 std::string_view IdSearchVectorUnit();
 
 }  // namespace engine

@@ -103,7 +103,7 @@ IdSearchSettings TestSettings() {
   return s;
 }
 
-const IdSearchPath kPaths[] = {IdSearchPath::Auto, IdSearchPath::Scalar, IdSearchPath::Vector};
+const IdSearchPath kPaths[] = {IdSearchPath::Auto, IdSearchPath::Scalar, IdSearchPath::Vector128, IdSearchPath::Avx2};
 
 // Each filter alone and together against the plain loop, byte for byte, and the ways against
 // each other; the filters taken from seeds of the range so that they keep some rows.
