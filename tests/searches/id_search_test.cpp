@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -217,6 +218,24 @@ TEST(RunIdSearch, StopsBetweenStretchesWithTheRowsSoFar) {
       EXPECT_GT(expected, 0u);
     }
   }
+}
+
+// A sink that fails ends the search on both threads and the failure reaches the caller.
+TEST(RunIdSearch, PassesOnASinksFailure) {
+  struct Failing : rng::LineSink {
+    int left = 3;
+    void Line(std::string_view) override {
+      if (--left == 0) throw std::runtime_error("disk full");
+    }
+  };
+  IdSearchSettings s;
+  s.year = 2010;
+  s.delayMin = 0;
+  s.delayMax = 300;
+  s.shinyPid = 0;  // about 38 rows in each of the five stretches
+  Failing out;
+  StopAt never(-1);
+  EXPECT_THROW(RunIdSearch(s, out, never), std::runtime_error);
 }
 
 }  // namespace
