@@ -33,7 +33,7 @@ TEST(CoinFlips, FollowTheGeneratorsOutputs) {
 
 TEST(ParseCoinFlips, ReadsLettersAndKanjiSkippingBlanksAndCommas) {
   struct Case {
-    std::string_view text;
+    std::string text;
     std::optional<std::string> flips;
   };
   const std::string hundred(100, 'H');
