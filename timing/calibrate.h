@@ -2,13 +2,39 @@
 // seed found after the encounter lies a few calls after it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/sink.h"
 #include "timing/calendar.h"
 
 namespace engine {
+
+// The dates, times and delays tried around an aimed one.
+struct CalibrationGrid {
+  DateTime aim;          // a real date and time of a year 2000..2099
+  int delay = 0;         // 0..65535
+  int secondRange = 0;   // 0..60: the seconds tried on either side
+  int delayRange = 0;    // 0..1000: the delays tried on either side
+};
+
+// One pair of the grid: the time and delay tried, their offsets from the aimed ones, the seed.
+struct CalibrationPoint {
+  DateTime time;
+  int delay;
+  int secondOffset, delayOffset;
+  uint32_t seed;
+};
+
+// Every pair of second and delay offsets, seconds outer, both ascending, leaving out delays
+// outside 0..65535 and times outside the years 2000..2099.
+void WalkCalibrationGrid(const CalibrationGrid& grid, const std::function<void(const CalibrationPoint&)>& visit);
+
+// The start of a pair's memo line, up to and including the seed
+// ("2009/03/07 09:30:15 遅延 602 (秒+0 遅延+0) 0x42090263"), into `line`; its length.
+int CalibrationLineText(const CalibrationPoint& p, char* line, size_t size);
 
 struct CalibrationSettings {
   DateTime aim;              // a real date and time of a year 2000..2099
@@ -17,10 +43,11 @@ struct CalibrationSettings {
   int delayRange = 0;        // 0..1000: the delays tried on either side
   std::optional<uint32_t> found;  // the seed the game was at, if known
   int32_t frameMax = 0;      // the most calls from a tried seed to the found one that still mark it
+
+  CalibrationGrid Grid() const { return {aim, delay, secondRange, delayRange}; }
 };
 
-// One memo line per pair of second and delay offsets (seconds outer, both ascending), leaving out
-// delays outside 0..65535 and times outside the years 2000..2099; with a found seed, the lines that
+// One memo line per pair of the grid; with a found seed, the lines that
 // reach it within frameMax calls end with their count, and a last line sums them up.
 void Calibrate(const CalibrationSettings& s, rng::LineSink& out);
 

@@ -1,0 +1,140 @@
+#include "timing/coin.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/mt.h"
+#include "core/separators.h"
+
+namespace engine {
+
+static_assert(kCoinFlipsMax <= rng::kMtFirstMax, "every flip that can be entered is one of the first outputs");
+
+namespace {
+
+void WriteFlips(uint32_t seed, int n, char* out) {
+  uint32_t outputs[kCoinFlipsMax];
+  rng::MtFirst(seed, n, outputs);
+  for (int k = 0; k < n; ++k) out[k] = (outputs[k] & 1u) ? 'H' : 'T';
+}
+
+}  // namespace
+
+std::string CoinFlips(uint32_t seed, int n) {
+  n = std::clamp(n, 0, kCoinFlipsMax);
+  std::string flips(static_cast<size_t>(n), ' ');
+  WriteFlips(seed, n, flips.data());
+  return flips;
+}
+
+std::optional<std::string> ParseCoinFlips(std::string_view text) {
+  struct Spelling {
+    std::string_view text;
+    char flip;
+  };
+  static constexpr Spelling kSpellings[] = {{"H", 'H'},  {"h", 'H'},  {"T", 'T'},  {"t", 'T'},  {"表", 'H'},
+                                            {"裏", 'T'}, {"Ｈ", 'H'}, {"ｈ", 'H'}, {"Ｔ", 'T'}, {"ｔ", 'T'}};
+  std::string flips;
+  while (!text.empty()) {
+    if (const size_t blank = rng::SeparatorLength(text)) {
+      text.remove_prefix(blank);
+      continue;
+    }
+    const Spelling* s = std::find_if(std::begin(kSpellings), std::end(kSpellings),
+                                     [&](const Spelling& sp) { return text.starts_with(sp.text); });
+    if (s == std::end(kSpellings) || flips.size() == kCoinFlipsMax) return std::nullopt;
+    flips += s->flip;
+    text.remove_prefix(s->text.size());
+  }
+  return flips;
+}
+
+namespace {
+
+// The check's lines, written a batch of grid pairs at a time: the batch's generators run side by
+// side in vectors (kGroups vectors of kLanes seeds).
+class CoinLines {
+ public:
+  CoinLines(std::string_view flips, rng::LineSink& out, CoinCheckResult& result)
+      : flips_(flips),
+        entered_(static_cast<int>(std::min<size_t>(flips.size(), kCoinFlipsMax))),
+        computed_(std::max(entered_, kCoinFlipsShown)),
+        out_(out),
+        result_(result) {}
+
+  int entered() const { return entered_; }
+
+  void Add(const CalibrationPoint& p) {
+    points_[held_++] = p;
+    if (held_ == kBatch) Flush();
+  }
+
+  void Flush() {
+    if (held_ == 0) return;
+    Lanes seeds[kGroups];
+    for (size_t i = 0; i < kBatch; ++i) seeds[i / kLanes][i % kLanes] = points_[i < held_ ? i : 0].seed;
+    rng::MtFirstOf<Lanes, kGroups>(seeds, computed_, outputs_);
+    for (size_t i = 0; i < held_; ++i) {
+      char seen[kCoinFlipsMax];
+      for (int k = 0; k < computed_; ++k)
+        seen[k] = (outputs_[static_cast<size_t>(k) * kGroups + i / kLanes][i % kLanes] & 1u) ? 'H' : 'T';
+      Write(points_[i], seen);
+    }
+    held_ = 0;
+  }
+
+ private:
+  using Lanes = rng::U32x4;
+  static constexpr size_t kLanes = sizeof(Lanes) / sizeof(uint32_t);
+  static constexpr int kGroups = 4;
+  static constexpr size_t kBatch = kLanes * kGroups;
+
+  void Write(const CalibrationPoint& p, const char* seen) {
+    char line[128 + kCoinFlipsShown + 16];
+    int n = CalibrationLineText(p, line, 128);
+    line[n++] = ' ';
+    std::memcpy(line + n, seen, kCoinFlipsShown);
+    n += kCoinFlipsShown;
+    if (entered_ > 0 && std::memcmp(seen, flips_.data(), static_cast<size_t>(entered_)) == 0) {
+      static constexpr std::string_view kMark = " ← 一致";
+      std::memcpy(line + n, kMark.data(), kMark.size());
+      n += static_cast<int>(kMark.size());
+      if (++result_.matches == 1) result_.hitDelay = p.delay;
+    }
+    ++result_.lines;
+    out_.Line(std::string_view(line, static_cast<size_t>(n)));
+  }
+
+  const std::string_view flips_;
+  const int entered_, computed_;
+  rng::LineSink& out_;
+  CoinCheckResult& result_;
+  CalibrationPoint points_[kBatch];
+  size_t held_ = 0;
+  Lanes outputs_[kCoinFlipsMax * kGroups];
+};
+
+}  // namespace
+
+CoinCheckResult CoinCheck(const CalibrationGrid& grid, std::string_view flips, rng::LineSink& out, bool reportHit) {
+  CoinCheckResult r;
+  CoinLines lines(flips, out, r);
+  WalkCalibrationGrid(grid, [&](const CalibrationPoint& p) { lines.Add(p); });
+  lines.Flush();
+  if (r.matches != 1) r.hitDelay.reset();
+  if (lines.entered() == 0) return r;
+  char last[128];
+  if (r.matches == 0) {
+    out.Line("一致なし（範囲を広げるか、コインを確かめてください）");
+  } else if (r.matches == 1 && reportHit) {
+    std::snprintf(last, sizeof last, "当たった遅延 %d をタイマーの補正に入れました", *r.hitDelay);
+    out.Line(last);
+  } else {
+    std::snprintf(last, sizeof last, "一致 %d件", r.matches);
+    out.Line(last);
+  }
+  return r;
+}
+
+}  // namespace engine
