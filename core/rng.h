@@ -31,12 +31,14 @@ struct LcgStep {
   constexpr LcgStep After(LcgStep first) const { return {mul * first.mul, mul * first.add + add}; }
 };
 
-// n calls forward (n >= 0) or -n calls back (n < 0).
-constexpr LcgStep Jump(int n) {
-  LcgStep one = n >= 0 ? LcgStep{kNextMul, kNextAdd} : LcgStep{kPrevMul, kPrevAdd};
-  LcgStep r{};
-  for (int i = 0, c = n >= 0 ? n : -n; i < c; ++i) r = one.After(r);
-  return r;
+// n calls forward (n >= 0) or -n calls back (n < 0), as one step composed by squaring: a few
+// steps for any n. The generator has period 2^32, so n is taken modulo 2^32 and n calls back are
+// 2^32 - n calls forward.
+constexpr LcgStep Jump(int64_t n) {
+  LcgStep power{kNextMul, kNextAdd}, total{};
+  for (uint32_t k = static_cast<uint32_t>(n); k != 0; k >>= 1, power = power.After(power))
+    if (k & 1u) total = power.After(total);
+  return total;
 }
 
 // The number of calls n (0 <= n < 2^32) that lead from `from` to `to`. The generator has period
@@ -94,6 +96,8 @@ inline constexpr std::string_view kAbility2 = "特性２";
 inline constexpr std::string_view kAny = "指定無し";
 
 constexpr uint32_t NatureIndex(uint32_t pid) { return pid % 25u; }
+// A 16-bit output / kNatureDivisor gives a nature 0..24 (the nature a frame draws).
+inline constexpr uint32_t kNatureDivisor = 0xA3E;
 constexpr uint32_t GenderValue(uint32_t pid) { return pid & 0xFFu; }
 constexpr uint32_t ShinyValue(uint32_t pid, uint32_t tid, uint32_t sid) {
   return tid ^ sid ^ (pid >> 16) ^ (pid & 0xFFFFu);

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <optional>
 
 #include "app/disk_folder.h"
 #include "app/handlers/list_tab.h"
@@ -15,13 +16,6 @@ namespace {
 constexpr std::string_view kCountTooLarge = "回数が大きすぎると危険なので1000000回にセットします";
 
 }  // namespace
-
-ListType ListTypeOf(std::string_view text) {
-  if (text == "シンクロ無し") return ListType::NoSync;
-  if (text == "シンクロ有り") return ListType::Sync;
-  if (text == "徘徊") return ListType::Roaming;
-  return ListType::Unknown;
-}
 
 void ReadListFilter(const Form& f, rng::strShinyFilter& filter) {
   filter.natureText = f.Text("ListNatureFilter");
@@ -56,10 +50,10 @@ void Button16Click(Context& ctx) {
   const int32_t syncIndex = f.ItemIndex("ListSync");
 
   const int32_t calls = ReadInt(f.Text("ListOffsetA"));
-  const uint32_t start = calls > 0 ? engine::Advance(seed, static_cast<uint32_t>(calls)) : seed;
+  const uint32_t start = calls > 0 ? rng::Jump(calls)(seed) : seed;
   f.SetText("ListEncountSeed", engine::Hex32(start));
 
-  const ListType type = ListTypeOf(f.Text("ListType"));
+  const std::optional<engine::ListKind> type = engine::ListKindOf(f.Text("ListType"));
   const int32_t offset = ReadInt(f.Text("ListOffsetB"));
   if (offset < 0) {
     f.MemoAppend("ListMemo", kNegativeOffset);
@@ -69,14 +63,14 @@ void Button16Click(Context& ctx) {
   rng::strShinyFilter& filter = ctx.state.ShinyFilter;
   ReadListFilter(f, filter);
 
-  if (type == ListType::Unknown) {
+  if (!type) {
     f.MemoAppend("CheckMemo", kUnknownType);
     return;
   }
 
   const engine::ListSettings settings{count, offset, filter};
   const uint64_t rows = count > 0 ? static_cast<uint64_t>(count) : 0;
-  const uint64_t total = (type == ListType::Sync ? engine::SyncListRows(count, syncIndex) : rows) + rows;
+  const uint64_t total = (type == engine::ListKind::Sync ? engine::SyncListRows(count, syncIndex) : rows) + rows;
   DiskFolder folder;
   FormProgress progress(f);
   engine::IvListWriter writer(settings, folder, progress, total);
@@ -93,17 +87,15 @@ void Button16Click(Context& ctx) {
   };
 
   engine::ListEnd end = engine::ListEnd::Done;
-  switch (type) {
-    case ListType::NoSync:
+  switch (*type) {
+    case engine::ListKind::NoSync:
       end = writer.WriteNoSyncList(start);
       break;
-    case ListType::Sync:
+    case engine::ListKind::Sync:
       end = writer.WriteSyncLists(start, syncIndex);
       break;
-    case ListType::Roaming:
+    case engine::ListKind::Plain:
       end = writer.WritePlainList(start, engine::PlainMode::Roaming);
-      break;
-    case ListType::Unknown:
       break;
   }
   if (!report(end)) return;

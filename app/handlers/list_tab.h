@@ -11,10 +11,6 @@ namespace app {
 inline constexpr std::string_view kNegativeOffset = "未使用欄には0以上の数を入力してください";
 inline constexpr std::string_view kUnknownType = "処理失敗";
 
-// The list types of STEP-2 ("ListType"), by their item texts.
-enum class ListType { NoSync, Sync, Roaming, Unknown };
-ListType ListTypeOf(std::string_view text);
-
 // STEP-2's filter group read into the filter record, in STEP-2's order with its readers and
 // defaults: nature, ability, gender value, the six IV minimums, hidden power type and power, the
 // shiny box, then the ID and the secret ID (their xor; strict integers).

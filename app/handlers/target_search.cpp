@@ -33,16 +33,14 @@ void TargetSearchButtonClick(Context& ctx) {
     return;
   }
   s.advance = ReadInt(f.Text("ListOffsetA"));
-  const ListType type = ListTypeOf(f.Text("ListType"));
-  if (type == ListType::Unknown) {
+  const std::optional<engine::ListKind> type = engine::ListKindOf(f.Text("ListType"));
+  if (!type) {
     f.MemoAppend(kSeedMemo, kUnknownType);
     return;
   }
-  s.kind = type == ListType::Sync     ? engine::ListKind::Sync
-           : type == ListType::NoSync ? engine::ListKind::NoSync
-                                      : engine::ListKind::Plain;
+  s.kind = *type;
   const int32_t sync = f.ItemIndex("ListSync");
-  if (type == ListType::Sync && (sync < 0 || sync > 24)) {
+  if (s.kind == engine::ListKind::Sync && (sync < 0 || sync > 24)) {
     f.Information("シンクロの性格を1つ選んでください");
     return;
   }
