@@ -1,5 +1,7 @@
 #include "core/cp932.h"
 
+#include "core/utf8.h"
+
 // The C library of the WebAssembly build has no code page 932 converter: there the tables made
 // from the host's iconv at build time stand in for it (core/cp932_table.h).
 #if defined(__EMSCRIPTEN__)
@@ -16,16 +18,6 @@
 namespace rng {
 
 namespace {
-
-// Decodes one UTF-8 sequence starting at s[i]; returns the code point and advances i.
-char32_t NextCodePoint(std::string_view s, size_t& i) {
-  const unsigned char c = static_cast<unsigned char>(s[i]);
-  int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-  char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-  ++i;
-  while (extra-- > 0 && i < s.size()) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-  return cp;
-}
 
 #if !RNG_CP932_BY_TABLES
 std::string Convert(std::string_view in, const char* to, const char* from, std::string_view replacement) {
@@ -48,10 +40,8 @@ std::string Convert(std::string_view in, const char* to, const char* from, std::
       // Skip one unconvertible or broken input character and put the replacement in its place.
       size_t skip = 1;
       if (std::string_view(from) == "UTF-8") {
-        size_t i = static_cast<size_t>(src - in.data());
-        const size_t start = i;
-        NextCodePoint(in, i);
-        skip = i - start;
+        const size_t at = static_cast<size_t>(src - in.data());
+        skip = std::min(ReadUtf8(in, at).length, in.size() - at);
       }
       src += skip;
       srcLeft -= std::min(skip, srcLeft);
@@ -71,8 +61,9 @@ std::string Convert(std::string_view in, const char* to, const char* from, std::
 size_t Cp932Width(std::string_view utf8) {
   size_t width = 0;
   for (size_t i = 0; i < utf8.size();) {
-    const char32_t cp = NextCodePoint(utf8, i);
-    width += (cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F)) ? 1 : 2;
+    const Utf8Char ch = ReadUtf8(utf8, i);
+    i += ch.length;
+    width += (ch.cp < 0x80 || (ch.cp >= 0xFF61 && ch.cp <= 0xFF9F)) ? 1 : 2;
   }
   return width;
 }

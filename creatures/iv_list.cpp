@@ -34,7 +34,7 @@ struct Chunk {
 // skipped.
 class OutFile {
  public:
-  explicit OutFile(std::unique_ptr<ListFile> file) : file_(std::move(file)) {}
+  explicit OutFile(std::unique_ptr<rng::OutputFile> file) : file_(std::move(file)) {}
   ~OutFile() { Close(); }
 
   // A header or separator.
@@ -56,7 +56,7 @@ class OutFile {
     if (!failed_ && size > 0) failed_ = !file_->Write(data, size);
   }
 
-  std::unique_ptr<ListFile> file_;
+  std::unique_ptr<rng::OutputFile> file_;
   bool failed_ = false;
 };
 
@@ -185,7 +185,7 @@ uint64_t SyncListRows(int32_t count, int32_t syncIndex) {
 // calling thread.
 struct IvListWriter::Impl {
   const ListSettings& settings;
-  ListFolder& folder;
+  rng::OutputFolder& folder;
   rng::Progress& progress;
   const uint64_t totalRows;
   const uint32_t block;
@@ -225,7 +225,7 @@ struct IvListWriter::Impl {
   };
   static constexpr uint32_t kOver = UINT32_MAX;
 
-  Impl(const ListSettings& s, ListFolder& f, rng::Progress& p, uint64_t total, WindowShape shape)
+  Impl(const ListSettings& s, rng::OutputFolder& f, rng::Progress& p, uint64_t total, WindowShape shape)
       : settings(s),
         folder(f),
         progress(p),
@@ -321,7 +321,7 @@ struct IvListWriter::Impl {
   }
 
   std::unique_ptr<OutFile> Open(std::string_view name) {
-    std::unique_ptr<ListFile> f = folder.Create(name);
+    std::unique_ptr<rng::OutputFile> f = folder.Create(name);
     return f ? std::make_unique<OutFile>(std::move(f)) : nullptr;
   }
 
@@ -334,7 +334,7 @@ struct IvListWriter::Impl {
   }
 };
 
-IvListWriter::IvListWriter(const ListSettings& settings, ListFolder& folder, rng::Progress& progress,
+IvListWriter::IvListWriter(const ListSettings& settings, rng::OutputFolder& folder, rng::Progress& progress,
                            uint64_t totalRows, WindowShape shape)
     : impl_(std::make_unique<Impl>(settings, folder, progress, totalRows, shape)) {}
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/output_file.h"
 #include "core/rng.h"
 #include "core/shiny_filter.h"
 #include "core/sink.h"
@@ -22,24 +23,6 @@
 #include "creatures/list_row.h"
 
 namespace engine {
-
-// One output file being written.
-class ListFile {
- public:
-  virtual ~ListFile() = default;
-  // Appends the bytes; false when they could not all be written.
-  virtual bool Write(const char* data, size_t size) = 0;
-  // Closes the file; false when that failed.
-  virtual bool Close() = 0;
-};
-
-// Where the files go (the working directory, or memory in tests).
-class ListFolder {
- public:
-  virtual ~ListFolder() = default;
-  // Creates a file anew, emptying one of that name; nullptr when it cannot be created.
-  virtual std::unique_ptr<ListFile> Create(std::string_view utf8Name) = 0;
-};
 
 // How one writer ended.
 enum class ListEnd {
@@ -83,7 +66,7 @@ class IvListWriter {
  public:
   // `totalRows` is what Advance reports as the total; the writer counts the rows it has done
   // across all its calls.
-  IvListWriter(const ListSettings& settings, ListFolder& folder, rng::Progress& progress, uint64_t totalRows,
+  IvListWriter(const ListSettings& settings, rng::OutputFolder& folder, rng::Progress& progress, uint64_t totalRows,
                WindowShape shape = {});
   ~IvListWriter();
   IvListWriter(const IvListWriter&) = delete;

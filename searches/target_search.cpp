@@ -441,10 +441,10 @@ TargetFound FindTargets(const TargetSettings& s, rng::Progress& progress) {
   return found;
 }
 
-TargetResult RunTargetSearch(const TargetSettings& s, ListFolder& folder, rng::LineSink& memo,
+TargetResult RunTargetSearch(const TargetSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
                              rng::Progress& progress) {
   TargetResult result;
-  std::unique_ptr<ListFile> file = folder.Create(kTargetFileName);
+  std::unique_ptr<rng::OutputFile> file = folder.Create(kTargetFileName);
   if (!file) {
     result.end = ListEnd::CannotCreate;
     return result;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "app/disk_folder.h"
@@ -23,10 +24,7 @@ constexpr const char* kDateFields[6] = {"Edityy", "Editmm", "Editdd", "Edithh", 
 // write is kept and every later line dropped.
 class Cp932FileSink : public rng::LineSink {
  public:
-  explicit Cp932FileSink(std::FILE* file) : file_(file) {}
-  ~Cp932FileSink() override {
-    if (file_) std::fclose(file_);
-  }
+  explicit Cp932FileSink(std::unique_ptr<rng::OutputFile> file) : file_(std::move(file)) {}
   void Line(std::string_view utf8) override {
     if (failed_) return;
     block_.append(utf8);
@@ -36,9 +34,7 @@ class Cp932FileSink : public rng::LineSink {
   // Writes what is left and closes the file; false when any write failed.
   bool Close() {
     WriteBlock();
-    if (std::fflush(file_) != 0) failed_ = true;
-    if (std::fclose(file_) != 0) failed_ = true;
-    file_ = nullptr;
+    if (!file_->Close()) failed_ = true;
     return !failed_;
   }
 
@@ -48,9 +44,9 @@ class Cp932FileSink : public rng::LineSink {
     if (failed_ || block_.empty()) return;
     const std::string bytes = rng::ToCp932Crlf(block_);
     block_.clear();
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+    if (!file_->Write(bytes.data(), bytes.size())) failed_ = true;
   }
-  std::FILE* file_;
+  std::unique_ptr<rng::OutputFile> file_;
   std::string block_;
   bool failed_ = false;
 };
@@ -76,12 +72,12 @@ void MakeDateSeed(Form& form) {
 
 void DumpSeedFrames(Form& form) {
   const uint32_t seed = static_cast<uint32_t>(ReadInt64(form.Text("ListSeed")));
-  std::FILE* file = CreateOutputStream(kSeedDumpFile);
+  std::unique_ptr<rng::OutputFile> file = DiskFolder().Create(kSeedDumpFile);
   if (!file) {
     form.Information(kCannotCreateOutput);
     return;
   }
-  Cp932FileSink sink(file);
+  Cp932FileSink sink(std::move(file));
   engine::WriteSeedFrames(seed, sink);
   if (!sink.Close()) form.Information(kWriteFailed);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string_view>
 
 #include "app/disk_folder.h"
@@ -35,37 +36,9 @@ constexpr std::array<std::string_view, 9> kPatternBoxes = {
     "", "ShinyCheck1", "ShinyCheck2", "ShinyCheck3", "ShinyCheck4",
     "ShinyCheck5", "ShinyCheck6", "ShinyCheck7", "ShinyCheck8"};
 
-// An output file written in large blocks; the bytes are already code page 932 with CR LF.
-class CsvFile : public engine::ByteOut {
- public:
-  CsvFile() = default;
-  CsvFile(const CsvFile&) = delete;
-  CsvFile& operator=(const CsvFile&) = delete;
-  ~CsvFile() override {
-    if (file_) std::fclose(file_);
-  }
-
-  // The walks hand over their lines in blocks of up to a few megabytes: each goes to the system
-  // in one call, without passing through the stream's own buffer.
-  bool Create(const char* name) {
-    file_ = CreateOutputStream(name);
-    if (file_ == nullptr) return false;
-    std::setvbuf(file_, nullptr, _IONBF, 0);
-    return true;
-  }
-  bool Write(const char* data, size_t size) override { return std::fwrite(data, 1, size, file_) == size; }
-  bool Flush() override { return std::fflush(file_) == 0; }
-  // Closes the file; false when anything written could not reach it.
-  bool Close() {
-    std::FILE* f = file_;
-    file_ = nullptr;
-    const bool clean = std::ferror(f) == 0;
-    return std::fclose(f) == 0 && clean;
-  }
-
- private:
-  std::FILE* file_ = nullptr;
-};
+// The output file: the walks hand over their lines, already code page 932 with CR LF, in blocks
+// of up to a few megabytes, each of which goes to the system in one call.
+using CsvFile = std::unique_ptr<rng::OutputFile>;
 
 // The group's filter fields, in the order they are read. The pattern switches are left to the caller.
 rng::strShinyFilter ReadShinyFilter(Form& f) {
@@ -89,7 +62,7 @@ rng::strShinyFilter ReadShinyFilter(Form& f) {
 
 // Closes the file after a walk and tells the user how it ended.
 void Finish(Form& f, CsvFile& file, engine::WalkEnd end, std::string_view doneLine) {
-  const bool closed = file.Close();
+  const bool closed = file->Close();
   if (end == engine::WalkEnd::WriteFailed || !closed) {
     f.Information(kWriteFailed);
     return;
@@ -104,25 +77,25 @@ void Finish(Form& f, CsvFile& file, engine::WalkEnd end, std::string_view doneLi
 
 // Closes a file that the search leaves before its walk; a failure to close is reported as well.
 void Abandon(Form& f, CsvFile& file) {
-  if (!file.Close()) f.Information(kWriteFailed);
+  if (!file->Close()) f.Information(kWriteFailed);
 }
 
 bool WriteHeader(CsvFile& file) {
   const std::string& header = engine::ShinyCsvHeader();
-  return file.Write(header.data(), header.size()) && file.Flush();
+  return file->Write(header.data(), header.size()) && file->Flush();
 }
 
 }  // namespace
 
 void ShinySearch(Context& ctx) {
   Form& f = ctx.form;
-  CsvFile file;
-  if (!file.Create("out.csv")) {
+  CsvFile file = DiskFolder().Create("out.csv");
+  if (!file) {
     f.Information(kCannotCreateOutput);
     return;
   }
   if (!WriteHeader(file)) {
-    file.Close();
+    file->Close();
     f.Information(kWriteFailed);
     return;
   }
@@ -131,7 +104,7 @@ void ShinySearch(Context& ctx) {
   const int32_t sid = ReadIntDef(f.Text("SIDEdit"), 1);
   // The walk forms 16-bit low halves from the ID pair; other IDs would give meaningless lines.
   if (tid < 0 || tid > 0xFFFF || sid < 0 || sid > 0xFFFF) {
-    const bool closed = file.Close();
+    const bool closed = file->Close();
     f.Information(kBadIds);
     if (!closed) f.Information(kWriteFailed);
     return;
@@ -154,14 +127,14 @@ void ShinySearch(Context& ctx) {
   MemoSink memo(f, kMemo);
   FormProgress progress(f);
   const engine::WalkEnd end =
-      engine::ShinyWalk(static_cast<uint16_t>(tid), static_cast<uint16_t>(sid), filter, file, memo, progress);
+      engine::ShinyWalk(static_cast<uint16_t>(tid), static_cast<uint16_t>(sid), filter, *file, memo, progress);
   Finish(f, file, end, "色違い性格値個体値計算処理終了。結果はout.csvに出力されました。");
 }
 
 void RestrictedSearch(Context& ctx) {
   Form& f = ctx.form;
-  CsvFile file;
-  if (!file.Create("Restricted.csv")) {
+  CsvFile file = DiskFolder().Create("Restricted.csv");
+  if (!file) {
     f.Information(kCannotCreateOutput);
     return;
   }
@@ -170,7 +143,7 @@ void RestrictedSearch(Context& ctx) {
     return;
   }
   if (!WriteHeader(file)) {
-    file.Close();
+    file->Close();
     f.Information(kWriteFailed);
     return;
   }
@@ -186,7 +159,7 @@ void RestrictedSearch(Context& ctx) {
   f.MemoAppend(kMemo, kNoPercent);
   MemoSink memo(f, kMemo);
   FormProgress progress(f);
-  const engine::WalkEnd end = engine::RestrictedWalk(filter, file, memo, progress);
+  const engine::WalkEnd end = engine::RestrictedWalk(filter, *file, memo, progress);
   Finish(f, file, end, "Restricted検索処理終了。結果はRestricted.csvに出力されました。");
 }
 
