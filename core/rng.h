@@ -43,11 +43,13 @@ constexpr LcgStep Jump(int64_t n) {
 
 // The number of calls n (0 <= n < 2^32) that lead from `from` to `to`. The generator has period
 // 2^32, so n is unique. A jump of 2^k calls leaves the low k bits of a state as they are and flips
-// bit k, so n is found bit by bit, lowest first, in 32 steps.
-constexpr uint32_t CallsBetween(uint32_t from, uint32_t to) {
+// bit k, so n is found bit by bit, lowest first, in 32 steps. With `bits` below 32 only the low
+// bits are matched: the low `bits` bits of the states run through a cycle of their own, and n is
+// the place in it (0 <= n < 2^bits).
+constexpr uint32_t CallsBetween(uint32_t from, uint32_t to, int bits = 32) {
   LcgStep jump{kNextMul, kNextAdd};  // 2^k calls
   uint32_t n = 0;
-  for (int k = 0; k < 32; ++k) {
+  for (int k = 0; k < bits; ++k) {
     const uint32_t bit = 1u << k;
     if ((from ^ to) & bit) {
       from = jump(from);

@@ -7,32 +7,45 @@
 
 namespace engine {
 
+// Built once per writer and per formatter: digits are put by hand, and each text is encoded once.
 RowTables::RowTables() {
   const auto put = [](char* dst, size_t room, const std::string& bytes, size_t expected) {
     if (bytes.size() != expected || bytes.size() > room) throw std::logic_error("row cell of unexpected width");
     std::memcpy(dst, bytes.data(), bytes.size());
   };
+  const auto twoDigits = [](char* p, uint32_t v) {
+    p[0] = static_cast<char>('0' + v / 10);
+    p[1] = static_cast<char>('0' + v % 10);
+  };
   kaime = rng::ToCp932("回目,");
-  char buf[32];
-  for (int x = 0; x < 1024; ++x) {
-    std::snprintf(buf, sizeof buf, "%02d,%02d,", x & 31, x >> 5);
-    put(ivPair[static_cast<size_t>(x)].data(), 8, buf, 6);
+  for (uint32_t x = 0; x < 1024; ++x) {  // "%02d,%02d,"
+    char* cell = ivPair[x].data();
+    twoDigits(cell, x & 31);
+    cell[2] = ',';
+    twoDigits(cell + 3, x >> 5);
+    cell[5] = ',';
   }
-  for (int i = 0; i < 32; ++i) {
-    std::snprintf(buf, sizeof buf, "%02d,", i);
-    put(iv[static_cast<size_t>(i)].data(), 4, buf, 3);
+  for (uint32_t i = 0; i < 32; ++i) {  // "%02d,"
+    twoDigits(iv[i].data(), i);
+    iv[i][2] = ',';
   }
   for (size_t n = 0; n < 25; ++n)
     put(nature[n].data(), 16, rng::ToCp932(rng::PadCp932(rng::kNatureNames[n], 10, true) + ","), 11);
+  std::array<std::string, 16> typeCells;
+  for (size_t t = 0; t < typeCells.size(); ++t)
+    typeCells[t] = rng::ToCp932(rng::PadCp932(rng::kHiddenPowerTypes[t], 10, true) + ",");
   for (uint32_t z = 0; z < rng::kFolds; ++z) {
-    const std::string_view type = rng::kHiddenPowerTypes[rng::Unfold(z) * 15 / 63];
-    put(hiddenType[z].data(), 16, rng::ToCp932(rng::PadCp932(type, 10, true) + ","), 11);
-    std::snprintf(buf, sizeof buf, "%02d,", static_cast<int>(rng::Unfold(z) * 40 / 63 + 30));
-    put(hiddenPower[z].data(), 4, buf, 3);
+    put(hiddenType[z].data(), 16, typeCells[rng::Unfold(z) * 15 / 63], 11);
+    twoDigits(hiddenPower[z].data(), rng::Unfold(z) * 40 / 63 + 30);  // "%02d,"
+    hiddenPower[z][2] = ',';
   }
-  for (int g = 0; g < 256; ++g) {
-    std::snprintf(buf, sizeof buf, "%d,%03d \r\n", (g & 1) + 1, g);
-    put(abilityGender[static_cast<size_t>(g)].data(), 8, buf, 8);
+  for (uint32_t g = 0; g < 256; ++g) {  // "%d,%03d \r\n"
+    char* cell = abilityGender[g].data();
+    cell[0] = static_cast<char>('1' + (g & 1));
+    cell[1] = ',';
+    cell[2] = static_cast<char>('0' + g / 100);
+    twoDigits(cell + 3, g % 100);
+    std::memcpy(cell + 5, " \r\n", 3);
   }
   star = rng::ToCp932(",★");
   for (int v = 0; v < 8; ++v)

@@ -28,20 +28,9 @@ uint32_t CallsToFrameZero(const TargetSettings& s) {
 uint32_t FramesPerSeed(const TargetSettings& s) { return static_cast<uint32_t>(s.frameMax) + 1; }
 
 // The low 16 bits of a state follow a cycle of their own through all 65,536 values: those of n
-// calls after a state depend only on its low 16 bits and on n mod 65536. PlaceInCycle()[v] is
-// how many calls after the state 0 the low bits are v.
-const std::vector<uint16_t>& PlaceInCycle() {
-  static const std::vector<uint16_t> place = [] {
-    std::vector<uint16_t> p(65536);
-    uint32_t low = 0;
-    for (uint32_t n = 0; n < 65536; ++n) {
-      p[low] = static_cast<uint16_t>(n);
-      low = kNext(low) & 0xFFFFu;
-    }
-    return p;
-  }();
-  return place;
-}
+// calls after a state depend only on its low 16 bits and on n mod 65536. PlaceInCycle(v) is how
+// many calls after the state 0 the low bits are v.
+constexpr uint32_t PlaceInCycle(uint32_t low16) { return rng::CallsBetween(0, low16, 16); }
 
 // The rows found so far, kept to the first cap + 1 by seed and frame: when many have come in,
 // they are sorted and cut, and a row after the last kept one is no longer taken.
@@ -159,9 +148,8 @@ class WalkBack {
     rng::LcgStep step = rng::Jump(-int64_t{CallsToFrameZero(s)});
     for (uint32_t f = 0; f < frames; ++f, step = kBack.After(step)) back_[f] = step;
     // The places in the cycle of the low 16 bits that the seeds of the delays take, ascending.
-    const std::vector<uint16_t>& place = PlaceInCycle();
     for (int32_t d = s.delayMin; d <= s.delayMax; ++d)
-      delayPlaces_.push_back(place[StartSeed(0, 0, s.year, d) & 0xFFFFu]);
+      delayPlaces_.push_back(static_cast<uint16_t>(PlaceInCycle(StartSeed(0, 0, s.year, d))));
     std::sort(delayPlaces_.begin(), delayPlaces_.end());
     toFrameZeroPlace_ = CallsToFrameZero(s) & 0xFFFFu;
   }
@@ -208,7 +196,7 @@ class WalkBack {
   // seed's low 16 bits are those of a delay are looked at, found by their place in the cycle.
   void FromFrame(uint32_t state) {
     const uint32_t frameMax = static_cast<uint32_t>(s_.frameMax);
-    const uint32_t here = (PlaceInCycle()[state & 0xFFFFu] - toFrameZeroPlace_) & 0xFFFFu;
+    const uint32_t here = (PlaceInCycle(state) - toFrameZeroPlace_) & 0xFFFFu;
     const auto tryPlace = [&](uint32_t place) {
       for (uint32_t f = (here - place) & 0xFFFFu; f <= frameMax; f += 65536) Try(state, f);
     };
@@ -273,7 +261,6 @@ class Poll {
 
 // Every IV word that passes, and the states whose two calls make it.
 bool SearchFromIvs(const TargetSettings& s, const ListRowFilter& filter, WalkBack& walk, rng::Progress& progress) {
-  const rng::RecoveryTable& table = rng::TableFor(kNext);
   std::array<uint32_t, 6> low{}, iv{};
   for (size_t k = 0; k < 6; ++k) {
     if (s.filter.ivMin[k] > 31) return true;
@@ -282,6 +269,9 @@ bool SearchFromIvs(const TargetSettings& s, const ListRowFilter& filter, WalkBac
   // The first IV (HP) steps fastest.
   const uint64_t total = static_cast<uint64_t>((32 - low[0]) * (32 - low[1])) * (32 - low[2]) * (32 - low[3]) *
                          (32 - low[4]) * (32 - low[5]);
+  // A few words are looked up without the table: building it would take longer than they do.
+  constexpr uint64_t kWordsWithoutTable = 1024;
+  const rng::RecoveryTable* table = total > kWordsWithoutTable ? &rng::TableFor(kNext) : nullptr;
   Poll poll(progress, walk);
   for (uint64_t done = 0; done < total; ++done) {
     if (!poll.Due(done, total)) return false;
@@ -292,7 +282,9 @@ bool SearchFromIvs(const TargetSettings& s, const ListRowFilter& filter, WalkBac
     const uint32_t firstHalf = w & 0x7FFFu, secondHalf = w >> 15;
     for (const uint32_t top : {0u, 0x8000u}) {
       const uint32_t hi = firstHalf | top;
-      for (const uint16_t x : table.FindHalf(hi, kNext, secondHalf)) {
+      const rng::LowHalves states =
+          table ? table->FindHalf(hi, kNext, secondHalf) : rng::FindHalfWithoutTable(hi, kNext, secondHalf);
+      for (const uint16_t x : states) {
         const uint32_t ivState = hi << 16 | x;
         const uint32_t high = rng::PrngPrev(ivState), first = rng::PrngPrev(high);
         const uint32_t pid = rng::MakePid(first, high);

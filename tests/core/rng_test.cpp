@@ -35,6 +35,15 @@ TEST(Rng, JumpEqualsSingleCallsBothWays) {
   EXPECT_EQ(Jump(-0xFFFFFFFFll)(kSeed), PrngNext(kSeed));
 }
 
+TEST(Rng, CallsBetweenOnLowBitsFindsThePlaceInTheirCycle) {
+  std::mt19937 gen(16);
+  for (int i = 0; i < 1000; ++i) {
+    const uint32_t from = gen(), n = gen();
+    // The high bits of either state do not matter, only the low 16.
+    EXPECT_EQ(CallsBetween(from ^ (gen() << 16), Jump(n)(from) ^ (gen() << 16), 16), n & 0xFFFFu) << from << " " << n;
+  }
+}
+
 TEST(Rng, StepsInvertAndTwinsFlipBit31OnRandomSeeds) {
   std::mt19937 gen(7);
   for (int i = 0; i < 10000; ++i) {
