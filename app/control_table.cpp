@@ -5,6 +5,7 @@
 
 #include "core/hidden_power.h"
 #include "core/rng.h"
+#include "creatures/list_frames.h"
 #include "timing/timer.h"
 
 namespace app {
@@ -37,7 +38,6 @@ constexpr std::array<std::string_view, 26> kAnyNatures = Prepend(rng::kAny, rng:
 constexpr std::array<std::string_view, 26> kSyncNatures = Append(rng::kNatureNames, "全て出力");
 constexpr std::array<std::string_view, 3> kAbilities = {rng::kAny, rng::kAbility1, rng::kAbility2};
 constexpr std::array<std::string_view, 17> kHiddenPowers = Prepend(rng::kAny, rng::kHiddenPowerTypes);
-constexpr std::array<std::string_view, 3> kListTypes = {"シンクロ無し", "シンクロ有り", "徘徊"};
 constexpr std::array<std::string_view, 4> kTimerConsoles = engine::kTimerConsoleNames;
 constexpr std::array<std::string_view, 2> kEncountTypes = {"草むら・ダンジョン", "なみのり"};
 
@@ -151,7 +151,7 @@ constexpr ControlSpec kControls[] = {
     Label("Label_ListSeed", "GroupBox7", 19, 23, 36, "シード"),
     Edit("ListSeed", "GroupBox7", 58, 20, 120, "0"),
     Label("Label_ListType", "GroupBox7", 192, 23, 36, "タイプ"),
-    Combo("ListType", "GroupBox7", 231, 20, 100, "シンクロ有り", kListTypes),
+    Combo("ListType", "GroupBox7", 231, 20, 100, "シンクロ有り", engine::kListKindNames),
     Label("Label_ListSync", "GroupBox7", 345, 23, 48, "シンクロ"),
     Combo("ListSync", "GroupBox7", 396, 20, 100, "ようき", kSyncNatures),
     Label("Label_ListCount", "GroupBox7", 515, 23, 48, "出力行数"),

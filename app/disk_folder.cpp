@@ -10,7 +10,7 @@ namespace app {
 
 namespace {
 
-class DiskFile : public engine::ListFile {
+class DiskFile : public rng::OutputFile {
  public:
   explicit DiskFile(int fd) : fd_(fd) {}
   ~DiskFile() override { Close(); }
@@ -19,7 +19,10 @@ class DiskFile : public engine::ListFile {
     while (size > 0) {
       const ssize_t n = ::write(fd_, data, size);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
+      if (n <= 0) {
+        failed_ = true;
+        return false;
+      }
       data += n;
       size -= static_cast<size_t>(n);
     }
@@ -27,14 +30,15 @@ class DiskFile : public engine::ListFile {
   }
 
   bool Close() override {
-    if (fd_ < 0) return true;
+    if (fd_ < 0) return !failed_;
     const int r = ::close(fd_);
     fd_ = -1;
-    return r == 0;
+    return r == 0 && !failed_;
   }
 
  private:
   int fd_;
+  bool failed_ = false;  // a write was lost
 };
 
 }  // namespace
@@ -53,15 +57,7 @@ int CreateOutputFile(std::string_view utf8Name) {
   return fd;
 }
 
-std::FILE* CreateOutputStream(std::string_view utf8Name) {
-  const int fd = CreateOutputFile(utf8Name);
-  if (fd < 0) return nullptr;
-  std::FILE* file = ::fdopen(fd, "wb");
-  if (file == nullptr) ::close(fd);
-  return file;
-}
-
-std::unique_ptr<engine::ListFile> DiskFolder::Create(std::string_view utf8Name) {
+std::unique_ptr<rng::OutputFile> DiskFolder::Create(std::string_view utf8Name) {
   const int fd = CreateOutputFile(utf8Name);
   if (fd < 0) return nullptr;
   return std::make_unique<DiskFile>(fd);

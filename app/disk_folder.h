@@ -1,10 +1,10 @@
 // Output files in the working directory, written with plain large writes.
 #pragma once
 
-#include <cstdio>
+#include <memory>
 #include <string_view>
 
-#include "creatures/iv_list.h"
+#include "core/output_file.h"
 
 namespace app {
 
@@ -13,13 +13,11 @@ namespace app {
 // never waits: a named pipe that no program reads from counts as a file that cannot be created.
 int CreateOutputFile(std::string_view utf8Name);
 
-// The same as a stdio stream opened "wb"; nullptr when the file cannot be created.
-std::FILE* CreateOutputStream(std::string_view utf8Name);
-
-class DiskFolder : public engine::ListFolder {
+// Output files in the working directory, each piece with plain write calls (no buffer of its own).
+class DiskFolder : public rng::OutputFolder {
  public:
   // Names are UTF-8 file names relative to the working directory.
-  std::unique_ptr<engine::ListFile> Create(std::string_view utf8Name) override;
+  std::unique_ptr<rng::OutputFile> Create(std::string_view utf8Name) override;
 };
 
 }  // namespace app

@@ -102,7 +102,8 @@ void HeadlessForm::SetItemIndex(std::string_view control, int index) {
 }
 
 void HeadlessForm::MemoAppend(std::string_view memo, std::string_view line) {
-  Get(memo, Kind::Memo, Kind::Memo).lines.emplace_back(line);
+  Control& c = Get(memo, Kind::Memo, Kind::Memo);
+  if (keepMemoLines) c.lines.emplace_back(line);
   if (onMemoAppend) onMemoAppend(memo, line);
 }
 

@@ -62,6 +62,10 @@ class HeadlessForm : public Form {
   const std::vector<std::string>& Writes() const { return writes_; }
   void ClearWrites() { writes_.clear(); }
 
+  // Whether MemoAppend keeps the lines for MemoLines and Text; a front end that prints them as
+  // they come and never reads a memo back (the command line) turns it off.
+  bool keepMemoLines = true;
+
   // Observers, for front ends that print as lines come.
   std::function<void(std::string_view memo, std::string_view line)> onMemoAppend;
   std::function<void(std::string_view message)> onInformation;

@@ -7,17 +7,17 @@
 #include <memory>
 #include <string_view>
 
-#include "creatures/iv_list.h"
+#include "core/output_file.h"
 
 namespace bench {
 
-class NullFolder : public engine::ListFolder {
+class NullFolder : public rng::OutputFolder {
  public:
   uint64_t bytes = 0;
-  std::unique_ptr<engine::ListFile> Create(std::string_view) override { return std::make_unique<File>(*this); }
+  std::unique_ptr<rng::OutputFile> Create(std::string_view) override { return std::make_unique<File>(*this); }
 
  private:
-  struct File : engine::ListFile {
+  struct File : rng::OutputFile {
     explicit File(NullFolder& f) : folder(f) {}
     bool Write(const char* data, size_t size) override {
       benchmark::DoNotOptimize(data);

@@ -70,13 +70,14 @@ void BM_OnePidTableLookUps(benchmark::State& state) {
 }
 BENCHMARK(BM_OnePidTableLookUps);
 
-struct CountingOut : engine::ByteOut {
+struct CountingOut : rng::OutputFile {
   uint64_t bytes = 0;
   bool Write(const char*, size_t size) override {
     bytes += size;
     return true;
   }
   bool Flush() override { return true; }
+  bool Close() override { return true; }
 };
 struct NoLines : rng::LineSink {
   void Line(std::string_view) override {}

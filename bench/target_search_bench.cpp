@@ -98,8 +98,8 @@ void Literal(benchmark::State& state, TargetSettings s) {
       for (uint32_t h = 0; h < 24; ++h)
         for (int32_t d = s.delayMin; d <= s.delayMax; ++d) {
           const uint32_t seed = (t << 24) + (h << 16) + static_cast<uint32_t>(s.year - 2000 + d);
-          const uint32_t start = s.advance > 0 ? engine::Advance(seed, static_cast<uint32_t>(s.advance)) : seed;
-          maker.Make(s.kind == ListKind::Plain ? start : engine::Advance(start, static_cast<uint32_t>(s.offset)),
+          const uint32_t start = s.advance > 0 ? rng::Jump(s.advance)(seed) : seed;
+          maker.Make(s.kind == ListKind::Plain ? start : rng::Jump(s.offset)(start),
                      frames, made.data());
           for (uint32_t f = 0; f < frames; ++f) rows += filter.Passes(made[f].pid, made[f].ivWord);
         }

@@ -12,47 +12,20 @@ namespace {
 
 #include "cp932_table.inc"
 
-// Reads one well-formed UTF-8 sequence at s[i] (shortest form, no surrogate, at most U+10FFFF)
-// into cp and returns its length; 0 when there is none.
-size_t ReadUtf8(std::string_view s, size_t i, uint32_t& cp) {
-  const auto at = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = at(i);
-  if (c < 0x80) {
-    cp = c;
-    return 1;
-  }
-  size_t len;
-  uint32_t min;
-  if (c >= 0xC2 && c <= 0xDF) len = 2, min = 0x80, cp = c & 0x1Fu;
-  else if (c >= 0xE0 && c <= 0xEF) len = 3, min = 0x800, cp = c & 0x0Fu;
-  else if (c >= 0xF0 && c <= 0xF4) len = 4, min = 0x10000, cp = c & 0x07u;
-  else return 0;
-  if (i + len > s.size()) return 0;
-  for (size_t k = 1; k < len; ++k) {
-    if ((at(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (at(i + k) & 0x3Fu);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
-}
-
-// The length the iconv codec skips over a broken sequence: the one its lead byte announces.
-size_t BrokenLength(unsigned char c) { return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4; }
-
 }  // namespace
 
 std::string Encode(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {
-    uint32_t cp = 0;
-    const size_t len = ReadUtf8(utf8, i, cp);
-    if (len == 0) {
+    // A broken sequence: the iconv codec skips the length its lead byte announces.
+    const Utf8Char ch = ReadUtf8(utf8, i);
+    i += ch.length;
+    if (!ch.valid) {
       out += '?';
-      i += BrokenLength(static_cast<unsigned char>(utf8[i]));
       continue;
     }
-    i += len;
+    const uint32_t cp = ch.cp;
     const auto* e = std::lower_bound(std::begin(kCp932Encode), std::end(kCp932Encode), cp,
                                      [](const uint32_t(&row)[2], uint32_t key) { return row[0] < key; });
     if (e == std::end(kCp932Encode) || (*e)[0] != cp) {

@@ -31,21 +31,25 @@ struct LcgStep {
   constexpr LcgStep After(LcgStep first) const { return {mul * first.mul, mul * first.add + add}; }
 };
 
-// n calls forward (n >= 0) or -n calls back (n < 0).
-constexpr LcgStep Jump(int n) {
-  LcgStep one = n >= 0 ? LcgStep{kNextMul, kNextAdd} : LcgStep{kPrevMul, kPrevAdd};
-  LcgStep r{};
-  for (int i = 0, c = n >= 0 ? n : -n; i < c; ++i) r = one.After(r);
-  return r;
+// n calls forward (n >= 0) or -n calls back (n < 0), as one step composed by squaring: a few
+// steps for any n. The generator has period 2^32, so n is taken modulo 2^32 and n calls back are
+// 2^32 - n calls forward.
+constexpr LcgStep Jump(int64_t n) {
+  LcgStep power{kNextMul, kNextAdd}, total{};
+  for (uint32_t k = static_cast<uint32_t>(n); k != 0; k >>= 1, power = power.After(power))
+    if (k & 1u) total = power.After(total);
+  return total;
 }
 
 // The number of calls n (0 <= n < 2^32) that lead from `from` to `to`. The generator has period
 // 2^32, so n is unique. A jump of 2^k calls leaves the low k bits of a state as they are and flips
-// bit k, so n is found bit by bit, lowest first, in 32 steps.
-constexpr uint32_t CallsBetween(uint32_t from, uint32_t to) {
+// bit k, so n is found bit by bit, lowest first, in 32 steps. With `bits` below 32 only the low
+// bits are matched: the low `bits` bits of the states run through a cycle of their own, and n is
+// the place in it (0 <= n < 2^bits).
+constexpr uint32_t CallsBetween(uint32_t from, uint32_t to, int bits = 32) {
   LcgStep jump{kNextMul, kNextAdd};  // 2^k calls
   uint32_t n = 0;
-  for (int k = 0; k < 32; ++k) {
+  for (int k = 0; k < bits; ++k) {
     const uint32_t bit = 1u << k;
     if ((from ^ to) & bit) {
       from = jump(from);
@@ -94,6 +98,8 @@ inline constexpr std::string_view kAbility2 = "特性２";
 inline constexpr std::string_view kAny = "指定無し";
 
 constexpr uint32_t NatureIndex(uint32_t pid) { return pid % 25u; }
+// A 16-bit output / kNatureDivisor gives a nature 0..24 (the nature a frame draws).
+inline constexpr uint32_t kNatureDivisor = 0xA3E;
 constexpr uint32_t GenderValue(uint32_t pid) { return pid & 0xFFu; }
 constexpr uint32_t ShinyValue(uint32_t pid, uint32_t tid, uint32_t sid) {
   return tid ^ sid ^ (pid >> 16) ^ (pid & 0xFFFFu);

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "core/rng.h"
 
@@ -26,6 +26,25 @@ struct LowHalves {
   bool empty() const { return count == 0; }
 };
 
+// Find and FindHalf from a way to collect (unsorted) the x of one wanted 16-bit output.
+template <class Collect>
+LowHalves FindOutput(Collect collect, uint32_t target16) {
+  LowHalves out;
+  collect(target16 & 0xFFFFu, out);
+  std::sort(out.x.begin(), out.x.begin() + out.count);
+  return out;
+}
+// For a 15-bit wanted half: bit 15 of the output (bit 31 of the state) is free.
+template <class Collect>
+LowHalves FindHalfOutput(Collect collect, uint32_t half15) {
+  LowHalves out;
+  if (half15 > 0x7FFFu) return out;
+  collect(half15, out);
+  collect(half15 | 0x8000u, out);
+  std::sort(out.x.begin(), out.x.begin() + out.count);
+  return out;
+}
+
 class RecoveryTable {
  public:
   explicit RecoveryTable(uint32_t mul);
@@ -38,7 +57,8 @@ class RecoveryTable {
     const uint32_t bucket0 = (0u - (b >> 16)) & 0xFFFFu;
     const uint32_t bucket1 = (bucket0 - 1u) & 0xFFFFu;
     for (uint32_t bucket : {bucket0, bucket1}) {
-      for (uint32_t i = start_[bucket]; i < start_[bucket + 1]; ++i) {
+      const uint32_t first = start_[bucket], count = (start_[bucket + 1] - first) & 0xFFFFu;
+      for (uint32_t i = first; i < first + count; ++i) {
         const uint32_t x = xs_[i];
         if (((base + step.mul * x) >> 16) == target16) out.x[static_cast<size_t>(out.count++)] = static_cast<uint16_t>(x);
       }
@@ -47,30 +67,29 @@ class RecoveryTable {
 
   // The x in [0, 65536), ascending, for which step((hi16<<16)|x) >> 16 == target16.
   LowHalves Find(uint32_t hi16, LcgStep step, uint32_t target16) const {
-    LowHalves out;
-    Collect(hi16, step, target16 & 0xFFFFu, out);
-    std::sort(out.x.begin(), out.x.begin() + out.count);
-    return out;
+    return FindOutput([&](uint32_t t, LowHalves& out) { Collect(hi16, step, t, out); }, target16);
   }
 
   // Same, for a 15-bit wanted half: bit 15 of the output (bit 31 of the state) is free.
   LowHalves FindHalf(uint32_t hi16, LcgStep step, uint32_t half15) const {
-    LowHalves out;
-    if (half15 > 0x7FFFu) return out;
-    Collect(hi16, step, half15, out);
-    Collect(hi16, step, half15 | 0x8000u, out);
-    std::sort(out.x.begin(), out.x.begin() + out.count);
-    return out;
+    return FindHalfOutput([&](uint32_t t, LowHalves& out) { Collect(hi16, step, t, out); }, half15);
   }
 
   int largestBucket() const { return largest_; }
 
  private:
   uint32_t mul_;
-  std::vector<uint32_t> start_;  // 65,537 offsets into xs_, one run per upper half of mul*x
-  std::vector<uint16_t> xs_;     // every x, grouped by bucket, ascending within a bucket
+  // 65,537 offsets into xs_, one run per upper half of mul*x, kept to 16 bits: 65,536 (the end of
+  // the last runs) reads as 0, and a run's length is the difference of two offsets modulo 65,536.
+  std::unique_ptr<uint16_t[]> start_;
+  std::unique_ptr<uint16_t[]> xs_;  // every x, grouped by bucket, ascending within a bucket
   int largest_ = 0;
 };
+
+// The same x as RecoveryTable::Find and FindHalf, found without a table, each in a few steps of
+// Euclid's kind: for a handful of look-ups, where building a table would cost more than they do.
+LowHalves FindWithoutTable(uint32_t hi16, LcgStep step, uint32_t target16);
+LowHalves FindHalfWithoutTable(uint32_t hi16, LcgStep step, uint32_t half15);
 
 // The shared table of a multiplier, built on first use (thread-safe); keep the reference.
 const RecoveryTable& TableFor(uint32_t mul);

@@ -2,11 +2,10 @@
 // that frame gives (with synchronize, without it, or roaming), one row per frame in a list file,
 // and the rows that pass the list filter copied to the filter file.
 //
-// Frame f starts f calls after the starting seed; its creature reads the outputs of the calls
-// after that base. Consecutive frames share all but one of their calls, so the outputs are
-// computed once each, in blocks, and every frame reads them from there; rows are formatted
-// straight into large code-page-932 buffers by two threads, each taking every other block and
-// writing it to the files itself, in file order, while the other formats the next.
+// The frames come from creatures/list_frames.h, the filter from creatures/list_filter.h and the
+// rows' text from creatures/list_row.h; rows are formatted straight into large code-page-932
+// buffers by two threads, each taking every other block and writing it to the files itself, in
+// file order, while the other formats the next.
 #pragma once
 
 #include <cstddef>
@@ -15,29 +14,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/output_file.h"
 #include "core/rng.h"
 #include "core/shiny_filter.h"
 #include "core/sink.h"
+#include "creatures/list_filter.h"
+#include "creatures/list_frames.h"
+#include "creatures/list_row.h"
 
 namespace engine {
-
-// One output file being written.
-class ListFile {
- public:
-  virtual ~ListFile() = default;
-  // Appends the bytes; false when they could not all be written.
-  virtual bool Write(const char* data, size_t size) = 0;
-  // Closes the file; false when that failed.
-  virtual bool Close() = 0;
-};
-
-// Where the files go (the working directory, or memory in tests).
-class ListFolder {
- public:
-  virtual ~ListFolder() = default;
-  // Creates a file anew, emptying one of that name; nullptr when it cannot be created.
-  virtual std::unique_ptr<ListFile> Create(std::string_view utf8Name) = 0;
-};
 
 // How one writer ended.
 enum class ListEnd {
@@ -66,11 +51,6 @@ struct WindowShape {
   uint32_t margin = 4096;
 };
 
-// n calls forward (composed by squaring: the same state as n single calls, in a few steps).
-uint32_t Advance(uint32_t seed, uint32_t n);
-// The same n calls as one affine step.
-rng::LcgStep CallsStep(uint32_t n);
-
 inline constexpr std::string_view kFilterFileName = "フィルタ.txt";
 inline constexpr std::string_view kUncorrectedFileName = "補正無しリスト Normal-DP.txt";
 inline constexpr int32_t kSyncAll = 25;  // the synchronize selection "全て出力"
@@ -86,7 +66,7 @@ class IvListWriter {
  public:
   // `totalRows` is what Advance reports as the total; the writer counts the rows it has done
   // across all its calls.
-  IvListWriter(const ListSettings& settings, ListFolder& folder, rng::Progress& progress, uint64_t totalRows,
+  IvListWriter(const ListSettings& settings, rng::OutputFolder& folder, rng::Progress& progress, uint64_t totalRows,
                WindowShape shape = {});
   ~IvListWriter();
   IvListWriter(const IvListWriter&) = delete;
@@ -97,79 +77,6 @@ class IvListWriter {
   ListEnd WriteSyncLists(uint32_t start, int32_t syncIndex);
   ListEnd WriteNoSyncList(uint32_t start);
   ListEnd WritePlainList(uint32_t start, PlainMode mode);
-
- private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
-};
-
-// The filter test of one row, and the shiny column of a row, from the filter record.
-bool ListRowPasses(const rng::strShinyFilter& filter, uint32_t pid, uint32_t ivWord);
-std::string ShinyMark(int32_t idPair, uint32_t pid);
-
-struct RowFilter;
-struct RowTables;
-
-// The filter record made ready once for many rows: the same test as ListRowPasses, and its two
-// halves (a row passes when both do).
-class ListRowFilter {
- public:
-  explicit ListRowFilter(const rng::strShinyFilter& filter);
-  ~ListRowFilter();
-  ListRowFilter(const ListRowFilter&) = delete;
-  ListRowFilter& operator=(const ListRowFilter&) = delete;
-
-  bool Passes(uint32_t pid, uint32_t ivWord) const;
-  // Nature, gender value, ability slot and shiny.
-  bool PidPasses(uint32_t pid) const;
-  // Hidden power and the IV minimums.
-  bool IvWordPasses(uint32_t ivWord) const;
-  // Whether a PID of this nature index and gender value (PID & 0xFF) passes the nature, gender
-  // and ability tests.
-  bool NatureGenderPasses(uint32_t natureIndex, uint32_t genderValue) const;
-
- private:
-  std::unique_ptr<const RowFilter> filter_;
-};
-
-// The rows of the list files, one at a time: the text the writer puts into a list file for a
-// frame (frame counter, IVs, nature, hidden power, ability, gender value, shiny column).
-class ListRowFormatter {
- public:
-  ListRowFormatter();
-  ~ListRowFormatter();
-  ListRowFormatter(const ListRowFormatter&) = delete;
-  ListRowFormatter& operator=(const ListRowFormatter&) = delete;
-
-  // Appends the row of frame `frame`, code page 932 with CR LF.
-  void Append(std::string& out, uint32_t frame, uint32_t pid, uint32_t ivWord, int32_t idPair) const;
-
- private:
-  std::unique_ptr<const RowTables> tables_;
-};
-
-// How a list makes the creature of a frame: synchronize, no synchronize (both after the offset),
-// or the plain rule of the roaming and uncorrected lists.
-enum class ListKind { Sync, NoSync, Plain };
-
-struct ListCreature {
-  uint32_t pid;
-  uint32_t ivWord;
-};
-
-// The creatures of consecutive frames, made exactly as the list writer makes them: frame f
-// after a base is the creature of the row numbered f of a list whose frame 0 is that base.
-class ListFrames {
- public:
-  // `block`: the most frames of one call; `margin`: the calls kept beyond them for the nature
-  // searches (at least 8; a search that runs past them steps on).
-  ListFrames(ListKind kind, uint32_t syncNature, uint32_t block, uint32_t margin = 256);
-  ~ListFrames();
-  ListFrames(const ListFrames&) = delete;
-  ListFrames& operator=(const ListFrames&) = delete;
-
-  // The creatures of frames 0..count-1 after `base` (count at most the block).
-  void Make(uint32_t base, uint32_t count, ListCreature* out);
 
  private:
   struct Impl;

@@ -382,7 +382,7 @@ namespace {
 // A build without threads (rng::kWriterThreads) takes all the turns on the calling thread.
 class ShinyWalker {
  public:
-  ShinyWalker(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, ByteOut& out, rng::LineSink& memo,
+  ShinyWalker(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, rng::OutputFile& out, rng::LineSink& memo,
               rng::Progress& progress, uint32_t firstHigh, uint32_t lastHigh)
       : filter_(filter),
         out_(out),
@@ -497,7 +497,7 @@ class ShinyWalker {
   }
 
   const rng::strShinyFilter& filter_;
-  ByteOut& out_;
+  rng::OutputFile& out_;
   rng::LineSink& memo_;
   rng::Progress& progress_;
   const uint32_t tsv_, firstHigh_, lastHigh_;
@@ -515,13 +515,13 @@ class ShinyWalker {
 
 }  // namespace
 
-WalkEnd ShinyWalk(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, ByteOut& out, rng::LineSink& memo,
+WalkEnd ShinyWalk(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, rng::OutputFile& out, rng::LineSink& memo,
                   rng::Progress& progress, uint32_t firstHigh, uint32_t lastHigh) {
   ShinyWalker walker(tid, sid, filter, out, memo, progress, firstHigh, lastHigh);
   return walker.Run();
 }
 
-WalkEnd RestrictedWalk(const rng::strShinyFilter& filter, ByteOut& out, rng::LineSink& memo, rng::Progress& progress,
+WalkEnd RestrictedWalk(const rng::strShinyFilter& filter, rng::OutputFile& out, rng::LineSink& memo, rng::Progress& progress,
                        uint32_t firstSeed, uint32_t lastSeed) {
   ShinySearchContext ctx(filter);
   const uint64_t total = lastSeed >= firstSeed ? lastSeed - firstSeed + 1 : 0;

@@ -1,7 +1,7 @@
 // The shiny PID search and the Restricted PID search: every creature of a trainer's shiny PIDs
 // (or of the Restricted origin seeds) that passes the filters, one CSV line each.
 //
-// The bytes go out through ByteOut in large blocks: lines are formatted into a buffer with the
+// The bytes go out to an output file in large blocks: lines are formatted into a buffer with the
 // constant texts encoded to code page 932 once, and every line ends in CR LF.
 #pragma once
 
@@ -13,22 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/output_file.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
 #include "core/shiny_filter.h"
 #include "core/sink.h"
 
 namespace engine {
-
-// Where the CSV bytes go: the output file in the program, a string in the tests.
-class ByteOut {
- public:
-  virtual ~ByteOut() = default;
-  // Writes `size` bytes; false when they could not all be written.
-  virtual bool Write(const char* data, size_t size) = 0;
-  // Hands what was written on to the file itself; false on failure.
-  virtual bool Flush() = 0;
-};
 
 // The header line of both CSV files, in code page 932 with CR LF.
 const std::string& ShinyCsvHeader();
@@ -128,12 +119,12 @@ class ShinySearchContext {
 // Two threads format stretches of high halves by turns, and each writes its own stretches, in
 // walk order, while the other formats; `out`, `memo` and `progress` are called from either
 // thread, one call at a time.
-WalkEnd ShinyWalk(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, ByteOut& out, rng::LineSink& memo,
+WalkEnd ShinyWalk(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, rng::OutputFile& out, rng::LineSink& memo,
                   rng::Progress& progress, uint32_t firstHigh = 1, uint32_t lastHigh = 0xFFFF);
 
 // The Restricted walk: origin seeds from `firstSeed` to `lastSeed` (0 to 0xEFFF for the whole
 // search), with its progress lines at every seed that is a multiple of 1311.
-WalkEnd RestrictedWalk(const rng::strShinyFilter& filter, ByteOut& out, rng::LineSink& memo, rng::Progress& progress,
+WalkEnd RestrictedWalk(const rng::strShinyFilter& filter, rng::OutputFile& out, rng::LineSink& memo, rng::Progress& progress,
                        uint32_t firstSeed = 0, uint32_t lastSeed = 0xEFFF);
 
 }  // namespace engine

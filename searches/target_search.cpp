@@ -5,21 +5,19 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "core/cp932.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
+#include "timing/date_seed.h"
 #include "timing/seed_times.h"
 
 namespace engine {
 
 namespace {
 
-constexpr uint32_t kNatureDivisor = 0xA3E;  // a 16-bit output / 0xA3E gives a nature 0..24
-constexpr rng::LcgStep kOneCall{rng::kNextMul, rng::kNextAdd};
-constexpr rng::LcgStep kOneCallBack{rng::kPrevMul, rng::kPrevAdd};
-
-uint32_t YearBase(int32_t year) { return static_cast<uint32_t>(year - 2000); }
+constexpr rng::LcgStep kNext = rng::Jump(1), kBack = rng::Jump(-1);
 
 // The calls from a start-up seed to frame 0 of its list: A, then the offset (not in the plain rule).
 uint32_t CallsToFrameZero(const TargetSettings& s) {
@@ -30,20 +28,9 @@ uint32_t CallsToFrameZero(const TargetSettings& s) {
 uint32_t FramesPerSeed(const TargetSettings& s) { return static_cast<uint32_t>(s.frameMax) + 1; }
 
 // The low 16 bits of a state follow a cycle of their own through all 65,536 values: those of n
-// calls after a state depend only on its low 16 bits and on n mod 65536. PlaceInCycle()[v] is
-// how many calls after the state 0 the low bits are v.
-const std::vector<uint16_t>& PlaceInCycle() {
-  static const std::vector<uint16_t> place = [] {
-    std::vector<uint16_t> p(65536);
-    uint32_t low = 0;
-    for (uint32_t n = 0; n < 65536; ++n) {
-      p[low] = static_cast<uint16_t>(n);
-      low = kOneCall(low) & 0xFFFFu;
-    }
-    return p;
-  }();
-  return place;
-}
+// calls after a state depend only on its low 16 bits and on n mod 65536. PlaceInCycle(v) is how
+// many calls after the state 0 the low bits are v.
+constexpr uint32_t PlaceInCycle(uint32_t low16) { return rng::CallsBetween(0, low16, 16); }
 
 // The rows found so far, kept to the first cap + 1 by seed and frame: when many have come in,
 // they are sorted and cut, and a row after the last kept one is no longer taken.
@@ -133,11 +120,11 @@ struct FilterShares {
 class Confirmer {
  public:
   Confirmer(const TargetSettings& s, const ListRowFilter& filter)
-      : frames_(s.kind, s.syncNature, 1, 8), toFrameZero_(CallsStep(CallsToFrameZero(s))), filter_(filter) {}
+      : frames_(s.kind, s.syncNature, 1, 8), toFrameZero_(rng::Jump(CallsToFrameZero(s))), filter_(filter) {}
 
   bool Row(uint32_t seed, uint32_t frame, TargetRow& row) {
     ListCreature c;
-    frames_.Make(Advance(toFrameZero_(seed), frame), 1, &c);
+    frames_.Make(rng::Jump(frame)(toFrameZero_(seed)), 1, &c);
     if (!filter_.Passes(c.pid, c.ivWord)) return false;
     row = {seed, frame, c.pid, c.ivWord};
     return true;
@@ -154,16 +141,15 @@ class Confirmer {
 class WalkBack {
  public:
   WalkBack(const TargetSettings& s, const ListRowFilter& filter, Collector& out)
-      : s_(s), out_(out), confirm_(s, filter), yearBase_(YearBase(s.year)) {
+      : s_(s), out_(out), confirm_(s, filter) {
     // back_[f]: from frame f's state to the start-up seed.
     const uint32_t frames = FramesPerSeed(s);
     back_.resize(frames);
-    rng::LcgStep step = CallsStep(0u - CallsToFrameZero(s));
-    for (uint32_t f = 0; f < frames; ++f, step = kOneCallBack.After(step)) back_[f] = step;
+    rng::LcgStep step = rng::Jump(-int64_t{CallsToFrameZero(s)});
+    for (uint32_t f = 0; f < frames; ++f, step = kBack.After(step)) back_[f] = step;
     // The places in the cycle of the low 16 bits that the seeds of the delays take, ascending.
-    const std::vector<uint16_t>& place = PlaceInCycle();
     for (int32_t d = s.delayMin; d <= s.delayMax; ++d)
-      delayPlaces_.push_back(place[(yearBase_ + static_cast<uint32_t>(d)) & 0xFFFFu]);
+      delayPlaces_.push_back(static_cast<uint16_t>(PlaceInCycle(StartSeed(0, 0, s.year, d))));
     std::sort(delayPlaces_.begin(), delayPlaces_.end());
     toFrameZeroPlace_ = CallsToFrameZero(s) & 0xFFFFu;
   }
@@ -194,12 +180,12 @@ class WalkBack {
       const uint32_t drawn = before >> 16;
       if (s_.kind == ListKind::NoSync) {
         // The frame's first call draws the nature, the search follows.
-        if (drawn / kNatureDivisor == nature) FromFrame(twoBefore);
+        if (drawn / rng::kNatureDivisor == nature) FromFrame(twoBefore);
       } else {
         // First call below 0x8000: the synchronize nature, the search follows; otherwise the
         // second call draws the nature.
         if (nature == s_.syncNature && drawn < 0x8000u) FromFrame(twoBefore);
-        if ((twoBefore >> 16) >= 0x8000u && drawn / kNatureDivisor == nature) FromFrame(rng::PrngPrev(twoBefore));
+        if ((twoBefore >> 16) >= 0x8000u && drawn / rng::kNatureDivisor == nature) FromFrame(rng::PrngPrev(twoBefore));
       }
     }
   }
@@ -210,7 +196,7 @@ class WalkBack {
   // seed's low 16 bits are those of a delay are looked at, found by their place in the cycle.
   void FromFrame(uint32_t state) {
     const uint32_t frameMax = static_cast<uint32_t>(s_.frameMax);
-    const uint32_t here = (PlaceInCycle()[state & 0xFFFFu] - toFrameZeroPlace_) & 0xFFFFu;
+    const uint32_t here = (PlaceInCycle(state) - toFrameZeroPlace_) & 0xFFFFu;
     const auto tryPlace = [&](uint32_t place) {
       for (uint32_t f = (here - place) & 0xFFFFu; f <= frameMax; f += 65536) Try(state, f);
     };
@@ -234,10 +220,8 @@ class WalkBack {
   void Try(uint32_t state, uint32_t frame) {
     ++tried_;
     const uint32_t seed = back_[frame](state);
-    const uint32_t delay = (seed - yearBase_) & 0xFFFFu;
-    if (((seed - yearBase_) >> 16 & 0xFFu) > 23 || delay < static_cast<uint32_t>(s_.delayMin) ||
-        delay > static_cast<uint32_t>(s_.delayMax))
-      return;
+    const std::optional<HourDelay> hd = HourDelayOf(seed, s_.year);
+    if (!hd || hd->delay < s_.delayMin || hd->delay > s_.delayMax) return;
     if (!out_.Wanted(seed, frame)) return;
     TargetRow row;
     if (confirm_.Row(seed, frame, row)) out_.Add(row);
@@ -246,7 +230,6 @@ class WalkBack {
   const TargetSettings& s_;
   Collector& out_;
   Confirmer confirm_;
-  const uint32_t yearBase_;
   std::vector<rng::LcgStep> back_;
   std::vector<uint16_t> delayPlaces_;
   uint32_t toFrameZeroPlace_ = 0;
@@ -278,7 +261,6 @@ class Poll {
 
 // Every IV word that passes, and the states whose two calls make it.
 bool SearchFromIvs(const TargetSettings& s, const ListRowFilter& filter, WalkBack& walk, rng::Progress& progress) {
-  const rng::RecoveryTable& table = rng::TableFor(kOneCall);
   std::array<uint32_t, 6> low{}, iv{};
   for (size_t k = 0; k < 6; ++k) {
     if (s.filter.ivMin[k] > 31) return true;
@@ -287,6 +269,9 @@ bool SearchFromIvs(const TargetSettings& s, const ListRowFilter& filter, WalkBac
   // The first IV (HP) steps fastest.
   const uint64_t total = static_cast<uint64_t>((32 - low[0]) * (32 - low[1])) * (32 - low[2]) * (32 - low[3]) *
                          (32 - low[4]) * (32 - low[5]);
+  // A few words are looked up without the table: building it would take longer than they do.
+  constexpr uint64_t kWordsWithoutTable = 1024;
+  const rng::RecoveryTable* table = total > kWordsWithoutTable ? &rng::TableFor(kNext) : nullptr;
   Poll poll(progress, walk);
   for (uint64_t done = 0; done < total; ++done) {
     if (!poll.Due(done, total)) return false;
@@ -297,7 +282,9 @@ bool SearchFromIvs(const TargetSettings& s, const ListRowFilter& filter, WalkBac
     const uint32_t firstHalf = w & 0x7FFFu, secondHalf = w >> 15;
     for (const uint32_t top : {0u, 0x8000u}) {
       const uint32_t hi = firstHalf | top;
-      for (const uint16_t x : table.FindHalf(hi, kOneCall, secondHalf)) {
+      const rng::LowHalves states =
+          table ? table->FindHalf(hi, kNext, secondHalf) : rng::FindHalfWithoutTable(hi, kNext, secondHalf);
+      for (const uint16_t x : states) {
         const uint32_t ivState = hi << 16 | x;
         const uint32_t high = rng::PrngPrev(ivState), first = rng::PrngPrev(high);
         const uint32_t pid = rng::MakePid(first, high);
@@ -310,10 +297,10 @@ bool SearchFromIvs(const TargetSettings& s, const ListRowFilter& filter, WalkBac
 
 // Every PID that passes, and the states whose two calls make it.
 bool SearchFromPids(const TargetSettings& s, const ListRowFilter& filter, WalkBack& walk, rng::Progress& progress) {
-  const rng::RecoveryTable& table = rng::TableFor(kOneCall);
+  const rng::RecoveryTable& table = rng::TableFor(kNext);
   const auto fromPid = [&](uint32_t pid) {
     if (!filter.PidPasses(pid)) return;
-    for (const uint16_t x : table.Find(pid & 0xFFFFu, kOneCall, pid >> 16)) {
+    for (const uint16_t x : table.Find(pid & 0xFFFFu, kNext, pid >> 16)) {
       const uint32_t first = (pid & 0xFFFFu) << 16 | x;
       const uint32_t ivState = rng::PrngNext(rng::PrngNext(first));
       if (filter.IvWordPasses(rng::MakeIvWord(ivState >> 16, rng::PrngNext(ivState) >> 16))) walk.FromPid(first, pid);
@@ -362,7 +349,7 @@ bool SearchForward(const TargetSettings& s, const ListRowFilter& filter, std::ve
   const uint32_t block = std::min<uint32_t>(frames, 32768);
   ListFrames maker(s.kind, s.syncNature, block);
   std::vector<ListCreature> made(block);
-  const rng::LcgStep toFrameZero = CallsStep(CallsToFrameZero(s)), oneBlock = CallsStep(block);
+  const rng::LcgStep toFrameZero = rng::Jump(CallsToFrameZero(s)), oneBlock = rng::Jump(block);
   const uint32_t delays = static_cast<uint32_t>(s.delayMax - s.delayMin) + 1;
   const uint64_t total = uint64_t{256} * 24 * delays;
   const uint64_t pollSeeds = std::max<uint64_t>(1, 65536 / frames);  // a poll every 65,536 frames or so
@@ -374,7 +361,7 @@ bool SearchForward(const TargetSettings& s, const ListRowFilter& filter, std::ve
           if (progress.Stopped()) return false;
           progress.Advance(done, total);
         }
-        const uint32_t seed = (top << 24) + (hour << 16) + YearBase(s.year) + static_cast<uint32_t>(s.delayMin) + d;
+        const uint32_t seed = StartSeed(top, hour, s.year, s.delayMin + static_cast<int32_t>(d));
         uint32_t base = toFrameZero(seed);
         for (uint32_t first = 0; first < frames; first += block, base = oneBlock(base)) {
           const uint32_t count = std::min(block, frames - first);
@@ -446,10 +433,10 @@ TargetFound FindTargets(const TargetSettings& s, rng::Progress& progress) {
   return found;
 }
 
-TargetResult RunTargetSearch(const TargetSettings& s, ListFolder& folder, rng::LineSink& memo,
+TargetResult RunTargetSearch(const TargetSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
                              rng::Progress& progress) {
   TargetResult result;
-  std::unique_ptr<ListFile> file = folder.Create(kTargetFileName);
+  std::unique_ptr<rng::OutputFile> file = folder.Create(kTargetFileName);
   if (!file) {
     result.end = ListEnd::CannotCreate;
     return result;

@@ -78,6 +78,6 @@ struct TargetResult {
 // Creates the file (header first), finds the rows and writes them; the memo gets the first rows,
 // the cap line when there were more, and the end line when the search is done. A stop leaves the
 // header and the rows written so far, whole lines in order.
-TargetResult RunTargetSearch(const TargetSettings& s, ListFolder& folder, rng::LineSink& memo, rng::Progress& progress);
+TargetResult RunTargetSearch(const TargetSettings& s, rng::OutputFolder& folder, rng::LineSink& memo, rng::Progress& progress);
 
 }  // namespace engine

@@ -102,7 +102,7 @@ class PitchScan {
 std::string_view ChatotPitchName(int value) { return kPitchNames[static_cast<size_t>(ChatotClass(value))]; }
 
 int ChatotValue(uint32_t seed, uint32_t frame) {
-  return ChatotValueOfOutput(Advance(seed, frame + 1) >> 16);
+  return ChatotValueOfOutput(rng::Jump(int64_t{frame} + 1)(seed) >> 16);
 }
 
 std::optional<std::vector<ChatotToken>> ParseChatotPitches(std::string_view text) {

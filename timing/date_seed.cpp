@@ -7,7 +7,7 @@ namespace engine {
 uint32_t DateSeed(const DateTimeDelay& d) {
   const auto u = [](int32_t v) { return static_cast<uint32_t>(v); };
   const uint32_t top = u(d.month) * u(d.day) + u(d.minute) + u(d.second);
-  return (top << 24) + (u(d.hour) << 16) + (u(d.year) + u(d.delay) - 2000u);
+  return StartSeed(top, u(d.hour), d.year, d.delay);
 }
 
 std::string SeedFieldText(uint32_t seed) {

@@ -14,8 +14,14 @@ struct DateTimeDelay {
   int32_t delay = 0, year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
 
-// ((month * day + minute + second) << 24) + (hour << 16) + (year + delay - 2000), with 32-bit
-// wrap-around: the parts are added, not masked, and no date is validated.
+// The date formula: (top << 24) + (hour << 16) + (year + delay - 2000), with 32-bit wrap-around,
+// where top is month * day + minute + second. The parts are added, not masked, and no date is
+// validated. HourDelayOf (timing/seed_times.h) is its inverse for the low three bytes.
+constexpr uint32_t StartSeed(uint32_t top, uint32_t hour, int32_t year, int32_t delay) {
+  return (top << 24) + (hour << 16) + (static_cast<uint32_t>(year) + static_cast<uint32_t>(delay) - 2000u);
+}
+
+// The date formula on the fields.
 uint32_t DateSeed(const DateTimeDelay& d);
 
 // The seed as the seed field shows it: "0x%08X".

@@ -6,21 +6,6 @@
 
 namespace engine {
 
-std::optional<HourDelay> HourDelayOf(uint32_t seed, int year) {
-  const int low = static_cast<int>(seed & 0xFFFFu);
-  const int high = static_cast<int>((seed >> 16) & 0xFFu);
-  const int base = year - 2000;
-  HourDelay r{};
-  if (low >= base) {
-    r = {high, low - base};
-  } else {
-    if (high < 1) return std::nullopt;
-    r = {high - 1, low + 65536 - base};
-  }
-  if (r.hour < 0 || r.hour > 23) return std::nullopt;
-  return r;
-}
-
 void ListSeedTimes(uint32_t seed, int year, rng::LineSink& out) {
   char line[64];
   std::snprintf(line, sizeof line, "seed 0x%08X", seed);

@@ -15,8 +15,22 @@ struct HourDelay {
 };
 
 // The one hour (0..23) and delay (0..65535) that give the low three bytes of `seed` in `year`
-// (2000..2099), if any. A delay that carries into the hour byte is taken from the hour below.
-std::optional<HourDelay> HourDelayOf(uint32_t seed, int year);
+// (2000..2099), if any: the inverse of the date formula (StartSeed in timing/date_seed.h). A delay
+// that carries into the hour byte is taken from the hour below.
+constexpr std::optional<HourDelay> HourDelayOf(uint32_t seed, int year) {
+  const int low = static_cast<int>(seed & 0xFFFFu);
+  const int high = static_cast<int>((seed >> 16) & 0xFFu);
+  const int base = year - 2000;
+  HourDelay r{};
+  if (low >= base) {
+    r = {high, low - base};
+  } else {
+    if (high < 1) return std::nullopt;
+    r = {high - 1, low + 65536 - base};
+  }
+  if (r.hour < 0 || r.hour > 23) return std::nullopt;
+  return r;
+}
 
 // The memo of "日時を列挙": the seed, then the hour and delay and every date and time of the year
 // with that hour whose month x day + minute + second gives the top byte, ascending, and their

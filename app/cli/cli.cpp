@@ -1,5 +1,7 @@
 #include "app/cli/cli.h"
 
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,6 +17,35 @@ namespace {
 
 struct UsageError {
   std::string message;
+};
+
+// What the tools print on stdout, gathered into large blocks: one write a block, not one a line.
+// The block goes out before anything is written on stderr or read from stdin, so the two streams
+// keep their order; line by line when stdout is a terminal, so a long run shows its lines as they
+// come.
+class StdoutBlocks {
+ public:
+  explicit StdoutBlocks(std::ostream& out) : out_(out), lineByLine_(&out == &std::cout && ::isatty(STDOUT_FILENO)) {}
+  ~StdoutBlocks() { Flush(); }
+  StdoutBlocks(const StdoutBlocks&) = delete;
+  StdoutBlocks& operator=(const StdoutBlocks&) = delete;
+
+  void Line(std::string_view line) {
+    block_.append(line);
+    block_ += '\n';
+    if (lineByLine_ || block_.size() >= kBlockBytes) Flush();
+  }
+  void Flush() {
+    if (!block_.empty()) out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
+    block_.clear();
+    out_.flush();
+  }
+
+ private:
+  static constexpr size_t kBlockBytes = size_t{1} << 16;
+  std::ostream& out_;
+  const bool lineByLine_;
+  std::string block_;
 };
 
 }  // namespace
@@ -85,28 +116,36 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
       if (s.kind == Setting::Text) form.Preset(s.name, s.text);
       else form.PresetChecked(s.name, s.checked);
     }
+    form.keepMemoLines = false;  // printed as they come; nothing reads them back
+    StdoutBlocks stdoutLines(out);
     bool boxShown = false;
     // The IV list says in its memo, not in a box, that a file could not be created or written:
     // that run did not do its work either, and stderr says why. Only a tool that writes files
     // can fail so; other memo lines that read the same (a dropped file's path) are no failure.
     bool fileFailed = false;
     form.onMemoAppend = [&](std::string_view, std::string_view line) {
-      out << line << '\n' << std::flush;
+      stdoutLines.Line(line);
       if (!tool->files.empty() && (line == kCannotCreateOutput || line == kWriteFailed)) {
-        if (!fileFailed) err << line << '\n';
+        if (!fileFailed) {
+          stdoutLines.Flush();
+          err << line << '\n';
+        }
         fileFailed = true;
       }
     };
     form.onInformation = [&](std::string_view message) {
       boxShown = true;
+      stdoutLines.Flush();
       err << message << '\n';
     };
     form.onError = [&](std::string_view message) {
       boxShown = true;
+      stdoutLines.Flush();
       err << message << '\n';
     };
     form.onConfirm = [&](std::string_view message) {
       if (yes) return true;
+      stdoutLines.Flush();
       err << message << "\n[OK/キャンセル] (y = OK) " << std::flush;
       std::string answer;
       if (!std::getline(in, answer)) return false;
@@ -120,9 +159,9 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
 
     for (const std::string& name : form.Writes()) {
       const bool isCheck = FindControl(name)->kind == Kind::Check;
-      out << name << '=' << (isCheck ? (form.Checked(name) ? "1" : "0") : form.Text(name)) << '\n';
+      stdoutLines.Line(name + '=' + (isCheck ? (form.Checked(name) ? "1" : "0") : form.Text(name)));
     }
-    out << std::flush;
+    stdoutLines.Flush();
     return boxShown || fileFailed ? 1 : 0;
   } catch (const UsageError& e) {
     err << "rngcalc: " << e.message << "\n\n";

@@ -9,6 +9,7 @@
 #include "app/control_table.h"
 #include "app/headless_form.h"
 #include "core/rng.h"
+#include "core/utf8.h"
 
 namespace app {
 
@@ -36,15 +37,9 @@ struct Doc {
 size_t Columns(std::string_view s) {
   size_t cols = 0;
   for (size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    uint32_t cp = c;
-    if (len == 2) cp = c & 0x1F;
-    if (len == 3) cp = c & 0x0F;
-    if (len == 4) cp = c & 0x07;
-    for (size_t k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    cols += cp >= 0x1100 && !(cp >= 0x2010 && cp <= 0x2027) ? 2 : 1;
-    i += len;
+    const rng::Utf8Char ch = rng::ReadUtf8(s, i);
+    cols += ch.cp >= 0x1100 && !(ch.cp >= 0x2010 && ch.cp <= 0x2027) ? 2 : 1;
+    i += ch.length;
   }
   return cols;
 }

@@ -1,5 +1,6 @@
 // "リスト出力" (STEP-2) on the "list" tab: the IV list files after a seed and their filtered extract.
 #include <cstdio>
+#include <optional>
 
 #include "app/disk_folder.h"
 #include "app/handlers/common.h"
@@ -37,13 +38,6 @@ constexpr OutputFile kFiles[] = {
 
 }  // namespace
 
-ListType ListTypeOf(std::string_view text) {
-  if (text == "シンクロ無し") return ListType::NoSync;
-  if (text == "シンクロ有り") return ListType::Sync;
-  if (text == "徘徊") return ListType::Roaming;
-  return ListType::Unknown;
-}
-
 void ReadListFilter(Form& f, rng::strShinyFilter& filter) {
   const auto& k = kListFilterFields;
   filter.natureText = ReadTextField(f, k[0]);
@@ -78,10 +72,10 @@ void WriteIvList(Context& ctx) {
   const int32_t syncIndex = ReadIndex(f, kSync);
 
   const int32_t calls = ReadField(f, kCalls);
-  const uint32_t start = calls > 0 ? engine::Advance(seed, static_cast<uint32_t>(calls)) : seed;
+  const uint32_t start = calls > 0 ? rng::Jump(calls)(seed) : seed;
   f.SetText("ListEncountSeed", engine::Hex32(start));
 
-  const ListType type = ListTypeOf(ReadTextField(f, kType));
+  const std::optional<engine::ListKind> type = engine::ListKindOf(ReadTextField(f, kType));
   const int32_t offset = ReadField(f, kOffset);
   if (offset < 0) {
     f.MemoAppend("ListMemo", kNegativeOffset);
@@ -91,14 +85,14 @@ void WriteIvList(Context& ctx) {
   rng::strShinyFilter& filter = ctx.state.ShinyFilter;
   ReadListFilter(f, filter);
 
-  if (type == ListType::Unknown) {
+  if (!type) {
     f.MemoAppend("CheckMemo", kUnknownType);
     return;
   }
 
   const engine::ListSettings settings{count, offset, filter};
   const uint64_t rows = count > 0 ? static_cast<uint64_t>(count) : 0;
-  const uint64_t total = (type == ListType::Sync ? engine::SyncListRows(count, syncIndex) : rows) + rows;
+  const uint64_t total = (type == engine::ListKind::Sync ? engine::SyncListRows(count, syncIndex) : rows) + rows;
   DiskFolder folder;
   FormProgress progress(f);
   engine::IvListWriter writer(settings, folder, progress, total);
@@ -115,17 +109,15 @@ void WriteIvList(Context& ctx) {
   };
 
   engine::ListEnd end = engine::ListEnd::Done;
-  switch (type) {
-    case ListType::NoSync:
+  switch (*type) {
+    case engine::ListKind::NoSync:
       end = writer.WriteNoSyncList(start);
       break;
-    case ListType::Sync:
+    case engine::ListKind::Sync:
       end = writer.WriteSyncLists(start, syncIndex);
       break;
-    case ListType::Roaming:
+    case engine::ListKind::Plain:
       end = writer.WritePlainList(start, engine::PlainMode::Roaming);
-      break;
-    case ListType::Unknown:
       break;
   }
   if (!report(end)) return;

@@ -1,5 +1,4 @@
-// What the tools that read STEP-2's settings share (the IV list and the target search): the list
-// types, the notes, and the filter group's fields with their reading.
+// What the tools that read STEP-2's settings share (the IV list and the target search): the notes, and the filter group's fields with their reading.
 #pragma once
 
 #include <array>
@@ -12,10 +11,6 @@ namespace app {
 
 inline constexpr std::string_view kNegativeOffset = "未使用欄には0以上の数を入力してください";
 inline constexpr std::string_view kUnknownType = "処理失敗";
-
-// The list types of STEP-2 ("ListType"), by their item texts.
-enum class ListType { NoSync, Sync, Roaming, Unknown };
-ListType ListTypeOf(std::string_view text);
 
 // STEP-2's filter group in its reading order: nature, ability, gender value, the six IV minimums,
 // hidden power type and power, the shiny box, then the ID and the secret ID.

@@ -19,8 +19,8 @@ constexpr OutputFile kFiles[] = {{"Restricted.csv"}};
 
 void RestrictedSearch(Context& ctx) {
   Form& f = ctx.form;
-  CsvFile file;
-  if (!file.Create(kFiles[0].name)) {
+  CsvFile file = DiskFolder().Create(kFiles[0].name);
+  if (!file) {
     f.Information(kCannotCreateOutput);
     return;
   }
@@ -29,7 +29,7 @@ void RestrictedSearch(Context& ctx) {
     return;
   }
   if (!WriteHeader(file)) {
-    file.Close();
+    file->Close();
     f.Information(kWriteFailed);
     return;
   }
@@ -45,7 +45,7 @@ void RestrictedSearch(Context& ctx) {
   f.MemoAppend(kMemo, kNoPercent);
   MemoSink memo(f, kMemo);
   FormProgress progress(f);
-  const engine::WalkEnd end = engine::RestrictedWalk(filter, file, memo, progress);
+  const engine::WalkEnd end = engine::RestrictedWalk(filter, *file, memo, progress);
   Finish(f, file, end, "Restricted検索処理終了。結果はRestricted.csvに出力されました。");
 }
 

@@ -1,5 +1,5 @@
 // "test" on the "gomi" tab: the 65,537 frames after ListSeed written to seed.txt.
-#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/disk_folder.h"
@@ -20,10 +20,7 @@ constexpr OutputFile kFiles[] = {{"seed.txt"}};
 // write is kept and every later line dropped.
 class Cp932FileSink : public rng::LineSink {
  public:
-  explicit Cp932FileSink(std::FILE* file) : file_(file) {}
-  ~Cp932FileSink() override {
-    if (file_) std::fclose(file_);
-  }
+  explicit Cp932FileSink(std::unique_ptr<rng::OutputFile> file) : file_(std::move(file)) {}
   void Line(std::string_view utf8) override {
     if (failed_) return;
     block_.append(utf8);
@@ -33,9 +30,7 @@ class Cp932FileSink : public rng::LineSink {
   // Writes what is left and closes the file; false when any write failed.
   bool Close() {
     WriteBlock();
-    if (std::fflush(file_) != 0) failed_ = true;
-    if (std::fclose(file_) != 0) failed_ = true;
-    file_ = nullptr;
+    if (!file_->Close()) failed_ = true;
     return !failed_;
   }
 
@@ -45,9 +40,9 @@ class Cp932FileSink : public rng::LineSink {
     if (failed_ || block_.empty()) return;
     const std::string bytes = rng::ToCp932Crlf(block_);
     block_.clear();
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+    if (!file_->Write(bytes.data(), bytes.size())) failed_ = true;
   }
-  std::FILE* file_;
+  std::unique_ptr<rng::OutputFile> file_;
   std::string block_;
   bool failed_ = false;
 };
@@ -55,12 +50,12 @@ class Cp932FileSink : public rng::LineSink {
 void DumpSeedFrames(Context& ctx) {
   Form& form = ctx.form;
   const uint32_t seed = ReadLow32(form, kSeed);
-  std::FILE* file = CreateOutputStream(std::string(kFiles[0].name).c_str());
+  std::unique_ptr<rng::OutputFile> file = DiskFolder().Create(kFiles[0].name);
   if (!file) {
     form.Information(kCannotCreateOutput);
     return;
   }
-  Cp932FileSink sink(file);
+  Cp932FileSink sink(std::move(file));
   engine::WriteSeedFrames(seed, sink);
   if (!sink.Close()) form.Information(kWriteFailed);
 }

@@ -28,7 +28,7 @@ rng::strShinyFilter ReadShinyFilter(Form& f) {
 }
 
 void Finish(Form& f, CsvFile& file, engine::WalkEnd end, std::string_view doneLine) {
-  const bool closed = file.Close();
+  const bool closed = file->Close();
   if (end == engine::WalkEnd::WriteFailed || !closed) {
     f.Information(kWriteFailed);
     return;
@@ -42,12 +42,12 @@ void Finish(Form& f, CsvFile& file, engine::WalkEnd end, std::string_view doneLi
 }
 
 void Abandon(Form& f, CsvFile& file) {
-  if (!file.Close()) f.Information(kWriteFailed);
+  if (!file->Close()) f.Information(kWriteFailed);
 }
 
 bool WriteHeader(CsvFile& file) {
   const std::string& header = engine::ShinyCsvHeader();
-  return file.Write(header.data(), header.size()) && file.Flush();
+  return file->Write(header.data(), header.size()) && file->Flush();
 }
 
 void Button2Click(Context& ctx) {

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <array>
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/disk_folder.h"
 #include "app/form.h"
 #include "app/tool.h"
+#include "core/output_file.h"
 #include "core/shiny_filter.h"
 #include "searches/shiny_search.h"
 
@@ -48,37 +49,9 @@ inline constexpr std::array<Field, 9> kPatternBoxes = {{
     {.control = "ShinyCheck8", .reader = Reader::Checked},
 }};
 
-// An output file written in large blocks; the bytes are already code page 932 with CR LF.
-class CsvFile : public engine::ByteOut {
- public:
-  CsvFile() = default;
-  CsvFile(const CsvFile&) = delete;
-  CsvFile& operator=(const CsvFile&) = delete;
-  ~CsvFile() override {
-    if (file_) std::fclose(file_);
-  }
-
-  // The walks hand over their lines in blocks of up to a few megabytes: each goes to the system
-  // in one call, without passing through the stream's own buffer.
-  bool Create(std::string_view name) {
-    file_ = CreateOutputStream(std::string(name).c_str());
-    if (file_ == nullptr) return false;
-    std::setvbuf(file_, nullptr, _IONBF, 0);
-    return true;
-  }
-  bool Write(const char* data, size_t size) override { return std::fwrite(data, 1, size, file_) == size; }
-  bool Flush() override { return std::fflush(file_) == 0; }
-  // Closes the file; false when anything written could not reach it.
-  bool Close() {
-    std::FILE* f = file_;
-    file_ = nullptr;
-    const bool clean = std::ferror(f) == 0;
-    return std::fclose(f) == 0 && clean;
-  }
-
- private:
-  std::FILE* file_ = nullptr;
-};
+// The output file: the walks hand over their lines, already code page 932 with CR LF, in blocks
+// of up to a few megabytes, each of which goes to the system in one call.
+using CsvFile = std::unique_ptr<rng::OutputFile>;
 
 rng::strShinyFilter ReadShinyFilter(Form& f);
 

@@ -21,13 +21,13 @@ constexpr OutputFile kFiles[] = {{"out.csv"}};
 
 void ShinySearch(Context& ctx) {
   Form& f = ctx.form;
-  CsvFile file;
-  if (!file.Create(kFiles[0].name)) {
+  CsvFile file = DiskFolder().Create(kFiles[0].name);
+  if (!file) {
     f.Information(kCannotCreateOutput);
     return;
   }
   if (!WriteHeader(file)) {
-    file.Close();
+    file->Close();
     f.Information(kWriteFailed);
     return;
   }
@@ -36,7 +36,7 @@ void ShinySearch(Context& ctx) {
   const int32_t sid = ReadField(f, kSid);
   // The walk forms 16-bit low halves from the ID pair; other IDs would give meaningless lines.
   if (tid < 0 || tid > 0xFFFF || sid < 0 || sid > 0xFFFF) {
-    const bool closed = file.Close();
+    const bool closed = file->Close();
     f.Information(kBadIds);
     if (!closed) f.Information(kWriteFailed);
     return;
@@ -59,7 +59,7 @@ void ShinySearch(Context& ctx) {
   MemoSink memo(f, kMemo);
   FormProgress progress(f);
   const engine::WalkEnd end =
-      engine::ShinyWalk(static_cast<uint16_t>(tid), static_cast<uint16_t>(sid), filter, file, memo, progress);
+      engine::ShinyWalk(static_cast<uint16_t>(tid), static_cast<uint16_t>(sid), filter, *file, memo, progress);
   Finish(f, file, end, "色違い性格値個体値計算処理終了。結果はout.csvに出力されました。");
 }
 

@@ -47,16 +47,14 @@ void SearchTargets(Context& ctx) {
   if (s.delayMin < 0 || s.delayMin > s.delayMax || s.delayMax > 65535) EndWithBox(f, kDelayRange);
   s.frameMax = ReadField(f, kFrameMax);
   s.advance = ReadField(f, kCalls);
-  const ListType type = ListTypeOf(ReadTextField(f, kType));
-  if (type == ListType::Unknown) {
+  const std::optional<engine::ListKind> type = engine::ListKindOf(ReadTextField(f, kType));
+  if (!type) {
     f.MemoAppend(kSeedMemo, kUnknownType);
     return;
   }
-  s.kind = type == ListType::Sync     ? engine::ListKind::Sync
-           : type == ListType::NoSync ? engine::ListKind::NoSync
-                                      : engine::ListKind::Plain;
+  s.kind = *type;
   const int32_t sync = ReadIndex(f, kSync);
-  if (type == ListType::Sync && (sync < 0 || sync > 24)) EndWithBox(f, "シンクロの性格を1つ選んでください");
+  if (s.kind == engine::ListKind::Sync && (sync < 0 || sync > 24)) EndWithBox(f, "シンクロの性格を1つ選んでください");
   s.syncNature = sync >= 0 && sync <= 24 ? static_cast<uint32_t>(sync) : 0;
   s.offset = ReadField(f, kOffset);
   ReadListFilter(f, ctx.state.ShinyFilter);

@@ -38,13 +38,14 @@ const std::vector<std::string> kRestrictedStart = {
     "処理結果はRestricted.csvに出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください",
     "処理中・・・終わるときは強制終了してください。", "約0%完了"};
 
-struct StringOut : engine::ByteOut {
+struct StringOut : rng::OutputFile {
   std::string bytes;
   bool Write(const char* data, size_t size) override {
     bytes.append(data, size);
     return true;
   }
   bool Flush() override { return true; }
+  bool Close() override { return true; }
 };
 struct NoLines : rng::LineSink {
   void Line(std::string_view) override {}

@@ -22,6 +22,28 @@ static_assert(Jump(3)(12345) == PrngNext(PrngNext(PrngNext(12345))));
 static_assert(Jump(-2)(Jump(2)(777)) == 777);
 static_assert(Generate(0, kPatternCatalogue[0]).pid % 0x10000 == 0);  // origin 0: first output is 0
 
+TEST(Rng, JumpEqualsSingleCallsBothWays) {
+  constexpr uint32_t kSeed = 0x12345678u;
+  uint32_t ahead = kSeed, behind = kSeed;
+  for (int n = 0; n < 300; ++n, ahead = PrngNext(ahead), behind = PrngPrev(behind)) {
+    EXPECT_EQ(Jump(n)(kSeed), ahead) << n;
+    EXPECT_EQ(Jump(-n)(kSeed), behind) << n;
+  }
+  // The period is 2^32: a full turn comes back, and n calls back are 2^32 - n forward.
+  EXPECT_EQ(Jump(0x80000000u)(Jump(0x80000000u)(kSeed)), kSeed);
+  EXPECT_EQ(Jump(0xFFFFFFFFu)(kSeed), PrngPrev(kSeed));
+  EXPECT_EQ(Jump(-0xFFFFFFFFll)(kSeed), PrngNext(kSeed));
+}
+
+TEST(Rng, CallsBetweenOnLowBitsFindsThePlaceInTheirCycle) {
+  std::mt19937 gen(16);
+  for (int i = 0; i < 1000; ++i) {
+    const uint32_t from = gen(), n = gen();
+    // The high bits of either state do not matter, only the low 16.
+    EXPECT_EQ(CallsBetween(from ^ (gen() << 16), Jump(n)(from) ^ (gen() << 16), 16), n & 0xFFFFu) << from << " " << n;
+  }
+}
+
 TEST(Rng, StepsInvertAndTwinsFlipBit31OnRandomSeeds) {
   std::mt19937 gen(7);
   for (int i = 0; i < 10000; ++i) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 namespace rng {
@@ -18,23 +19,29 @@ std::vector<uint16_t> Scan(uint32_t hi, LcgStep step, uint32_t target, bool half
   return out;
 }
 
-TEST(SeedRecovery, MatchesThePlainScanForEveryStepUsed) {
+TEST(SeedRecovery, TablesAndTheWayWithoutMatchThePlainScanForEveryStepUsed) {
+  const auto list = [](const LowHalves& found) { return std::vector<uint16_t>(found.begin(), found.end()); };
   std::mt19937 gen(2024);
   for (int n : {1, 2, 3, -1, -2, -3, -4, 5, -5, 6}) {
     const LcgStep step = Jump(n);
     const RecoveryTable& table = TableFor(step);
-    for (int trial = 0; trial < 40; ++trial) {
+    for (int trial = 0; trial < 60; ++trial) {
       const uint32_t hi = gen() & 0xFFFF;
-      // Half the trials look for a value that surely occurs, half for a random one.
-      const uint32_t target = trial % 2 ? step((hi << 16) | (gen() & 0xFFFF)) >> 16 : gen() & 0xFFFF;
-      const LowHalves full = table.Find(hi, step, target);
-      EXPECT_EQ(std::vector<uint16_t>(full.begin(), full.end()), Scan(hi, step, target, false))
-          << "step " << n << " hi " << hi << " target " << target;
-      const LowHalves half = table.FindHalf(hi, step, target & 0x7FFF);
-      EXPECT_EQ(std::vector<uint16_t>(half.begin(), half.end()), Scan(hi, step, target & 0x7FFF, true))
-          << "half, step " << n << " hi " << hi << " target " << target;
+      // A third of the trials look for a value that surely occurs; a third for the output of x = 0,
+      // whose window of products wraps around 2^32 (x = 0 and the x just below 65,536 are found);
+      // a third for a random one.
+      const uint32_t target = trial % 3 == 0   ? step((hi << 16) | (gen() & 0xFFFF)) >> 16
+                              : trial % 3 == 1 ? step(hi << 16) >> 16
+                                               : gen() & 0xFFFF;
+      const std::vector<uint16_t> full = Scan(hi, step, target, false), half = Scan(hi, step, target & 0x7FFF, true);
+      const std::string where = "step " + std::to_string(n) + " hi " + std::to_string(hi) + " target " + std::to_string(target);
+      EXPECT_EQ(list(table.Find(hi, step, target)), full) << where;
+      EXPECT_EQ(list(FindWithoutTable(hi, step, target)), full) << where;
+      EXPECT_EQ(list(table.FindHalf(hi, step, target & 0x7FFF)), half) << "half, " << where;
+      EXPECT_EQ(list(FindHalfWithoutTable(hi, step, target & 0x7FFF)), half) << "half, " << where;
     }
   }
+  EXPECT_TRUE(FindHalfWithoutTable(0x1234, Jump(1), 0x8000).empty());
 }
 
 TEST(SeedRecovery, HalfAbove15BitsFindsNothingAndTablesAreShared) {

@@ -298,13 +298,6 @@ TEST(IvList, FileNames) {
   EXPECT_EQ(kUncorrectedFileName, "補正無しリスト Normal-DP.txt");
 }
 
-TEST(IvList, AdvanceEqualsSingleCalls) {
-  uint32_t s = kSeed;
-  for (uint32_t n = 0; n < 300; ++n, s = rng::PrngNext(s)) EXPECT_EQ(Advance(kSeed, n), s) << n;
-  // The period is 2^32: a full turn comes back.
-  EXPECT_EQ(Advance(Advance(kSeed, 0x80000000u), 0x80000000u), kSeed);
-}
-
 TEST(IvList, FilesThatCannotBeCreatedStopTheirWriter) {
   const ListSettings settings = Settings(50, 0, oracle::AnyRow());
   {  // sync: no filter file, nothing else is created

@@ -16,7 +16,7 @@ namespace {
 using rng::PrngNext;
 using rng::PrngPrev;
 
-struct StringOut : ByteOut {
+struct StringOut : rng::OutputFile {
   std::string bytes;
   int flushes = 0;
   bool Write(const char* data, size_t size) override {
@@ -27,6 +27,7 @@ struct StringOut : ByteOut {
     ++flushes;
     return true;
   }
+  bool Close() override { return true; }
 };
 
 struct Lines : rng::LineSink {
@@ -384,7 +385,7 @@ TEST(ShinyWalk, StopKeepsTheLinesOfTheHighHalvesWalked) {
   EXPECT_GE(out.flushes, 1);
 }
 
-struct FailingOut : ByteOut {
+struct FailingOut : rng::OutputFile {
   size_t room;
   bool flushFails;
   int writesAfterFailure = 0;
@@ -400,6 +401,7 @@ struct FailingOut : ByteOut {
     return true;
   }
   bool Flush() override { return !flushFails; }
+  bool Close() override { return true; }
 };
 
 TEST(ShinyWalk, WriteAndFlushFailuresEndTheWalk) {

@@ -37,8 +37,8 @@ std::vector<LiteralRow> Literal(const TargetSettings& s, size_t limit) {
     for (uint32_t h = 0; h < 24; ++h)
       for (int32_t d = s.delayMin; d <= s.delayMax; ++d) {
         const uint32_t seed = (t << 24) + (h << 16) + static_cast<uint32_t>(s.year - 2000 + d);
-        const uint32_t start = s.advance > 0 ? Advance(seed, static_cast<uint32_t>(s.advance)) : seed;
-        const uint32_t base = s.kind == ListKind::Plain ? start : Advance(start, static_cast<uint32_t>(s.offset));
+        const uint32_t start = s.advance > 0 ? rng::Jump(s.advance)(seed) : seed;
+        const uint32_t base = s.kind == ListKind::Plain ? start : rng::Jump(s.offset)(start);
         maker.Make(base, frames, made.data());
         for (uint32_t f = 0; f < frames; ++f) {
           if (!filter.Passes(made[f].pid, made[f].ivWord)) continue;

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "creatures/iv_list.h"
+#include "core/output_file.h"
 
 namespace engine::testing_support {
 
 // Files in memory; chosen names can be refused or fail on write.
-class MemoryFolder : public ListFolder {
+class MemoryFolder : public rng::OutputFolder {
  public:
   std::map<std::string, std::string, std::less<>> files;
   std::vector<std::string> created;  // in order of creation
@@ -23,7 +23,7 @@ class MemoryFolder : public ListFolder {
   std::map<std::string, size_t, std::less<>> sizeLimit;
   std::set<std::string, std::less<>> open;  // created and not yet closed
 
-  std::unique_ptr<ListFile> Create(std::string_view name) override {
+  std::unique_ptr<rng::OutputFile> Create(std::string_view name) override {
     if (refuse.count(name)) return nullptr;
     created.emplace_back(name);
     std::string& text = files[std::string(name)];
@@ -35,7 +35,7 @@ class MemoryFolder : public ListFolder {
   }
 
  private:
-  struct File : ListFile {
+  struct File : rng::OutputFile {
     File(MemoryFolder& folder, std::string name, std::string& text, bool fail)
         : folder(folder), name(std::move(name)), text(text), fail(fail) {}
     ~File() override { Close(); }
