@@ -356,7 +356,7 @@ constexpr ControlSpec kControls[] = {
     // Calibration: the seeds around the aimed date, time and delay, marked when they lead to the
     // seed found after the encounter. The date fields show the current date and time once
     // start-up has filled them.
-    Group("GroupCalibrate", "seed", 330, 12, 628, 100, "キャリブレーション（狙った日時と遅延の周りのseedから見つかったseedを探す）"),
+    Group("GroupCalibrate", "seed", 330, 12, 628, 130, "キャリブレーション（狙った日時と遅延の周りのseedから見つかったseedを探す）"),
     Label("Label_CalYear", "GroupCalibrate", 12, 20, 46, "年"),
     Label("Label_CalMonth", "GroupCalibrate", 64, 20, 34, "月"),
     Label("Label_CalDay", "GroupCalibrate", 104, 20, 34, "日"),
@@ -380,9 +380,13 @@ constexpr ControlSpec kControls[] = {
     Label("Label_CalDelayRange", "GroupCalibrate", 130, 71, 40, "遅延±"),
     Edit("CalDelayRange", "GroupCalibrate", 174, 68, 50, "10"),
     Button("CalibrateButton", "GroupCalibrate", 462, 66, 150, "キャリブレーション"),
+    // The coin flips seen right after Continue, checked against every seed of the same grid.
+    Label("Label_CalFlips", "GroupCalibrate", 12, 103, 60, "コイン"),
+    Edit("CalFlips", "GroupCalibrate", 76, 100, 370, ""),
+    Button("CoinCheckButton", "GroupCalibrate", 462, 98, 150, "コインで確認"),
 
     // The start-up seeds whose IV list holds the creature that STEP-2 of the "list" tab filters for.
-    Group("GroupTargetSearch", "seed", 19, 118, 939, 60, "初期seedを検索（欲しいポケモンはlistタブのSTEP-2のタイプ・シンクロ・回数の微調整・フィルタで指定）"),
+    Group("GroupTargetSearch", "seed", 19, 148, 939, 60, "初期seedを検索（欲しいポケモンはlistタブのSTEP-2のタイプ・シンクロ・回数の微調整・フィルタで指定）"),
     Label("Label_SearchYear", "GroupTargetSearch", 12, 27, 24, "年"),
     Edit("SearchYear", "GroupTargetSearch", 40, 24, 50, ""),
     Label("Label_SearchDelay", "GroupTargetSearch", 104, 27, 30, "遅延"),
@@ -393,7 +397,36 @@ constexpr ControlSpec kControls[] = {
     Edit("SearchFrameMax", "GroupTargetSearch", 364, 24, 70, "1000"),
     Button("TargetSearchButton", "GroupTargetSearch", 450, 22, 120, "初期seedを検索"),
 
-    Memo("SeedMemo", "seed", 19, 184, 939, 528, ""),
+    // Chatot's pitches: the value of each frame after a seed, and the frames the pitches heard fit.
+    Group("GroupChatot", "seed", 19, 214, 380, 84, "ペラップで確認"),
+    Label("Label_ChatotSeed", "GroupChatot", 12, 27, 30, "seed"),
+    Edit("ChatotSeed", "GroupChatot", 46, 24, 90, "0"),
+    Label("Label_ChatotFrameMax", "GroupChatot", 150, 27, 70, "最大フレーム"),
+    Edit("ChatotFrameMax", "GroupChatot", 224, 24, 80, "1000"),
+    Label("Label_ChatotPitches", "GroupChatot", 12, 57, 30, "音程"),
+    Edit("ChatotPitches", "GroupChatot", 46, 54, 200, ""),
+    Button("ChatotButton", "GroupChatot", 254, 52, 114, "ペラップで確認"),
+
+    // The trainer ID and secret ID of a new game's start-up seed, and the seeds that give wanted ones.
+    Group("GroupId", "seed", 405, 214, 553, 84, "IDを決める"),
+    Label("Label_IdSeed", "GroupId", 12, 27, 30, "seed"),
+    Edit("IdSeed", "GroupId", 46, 24, 100, "0"),
+    Button("IdOfSeedButton", "GroupId", 152, 22, 100, "このseedのID"),
+    Label("Label_IdYear", "GroupId", 268, 27, 16, "年"),
+    Edit("IdYear", "GroupId", 288, 24, 50, ""),
+    Label("Label_IdDelay", "GroupId", 350, 27, 28, "遅延"),
+    Edit("IdDelayMin", "GroupId", 382, 24, 60, "5000"),
+    Label("Label_IdDelay_Between", "GroupId", 446, 27, 14, "～"),
+    Edit("IdDelayMax", "GroupId", 462, 24, 60, "6000"),
+    Label("Label_IdTID", "GroupId", 12, 57, 16, "ID"),
+    Edit("IdTID", "GroupId", 32, 54, 56, ""),
+    Label("Label_IdSID", "GroupId", 96, 57, 28, "裏ID"),
+    Edit("IdSID", "GroupId", 128, 54, 56, ""),
+    Label("Label_IdShinyPID", "GroupId", 196, 57, 104, "色違いにする性格値"),
+    Edit("IdShinyPID", "GroupId", 304, 54, 100, ""),
+    Button("IdSearchButton", "GroupId", 420, 52, 110, "IDを検索"),
+
+    Memo("SeedMemo", "seed", 19, 304, 939, 408, ""),
 
     // ======== "timer" tab ========
 

@@ -20,19 +20,33 @@ constexpr Field kFrameMax{.control = "CalFrameMax", .reader = Reader::Int,
                           .range = {0, INT32_MAX, "回数は0以上の数を入力してください"}};
 constexpr auto kFields = Fields(kCalibrationGridFields, std::array{kFoundSeed, kFrameMax});
 
+}  // namespace
+
+engine::CalibrationGrid ReadCalibrationGrid(Form& f) {
+  engine::CalibrationGrid g;
+  engine::DateTime& t = g.aim;
+  int* const date[6] = {&t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second};
+  for (size_t i = 0; i < 6; ++i) *date[i] = ReadField(f, kCalibrationGridFields[i]);
+  if (!engine::IsGameYear(t.year) || !engine::IsRealDateTime(t)) EndWithBox(f, kNoSuchDate);
+  g.delay = ReadField(f, kCalibrationGridFields[6]);
+  g.secondRange = ReadField(f, kCalibrationGridFields[7]);
+  g.delayRange = ReadField(f, kCalibrationGridFields[8]);
+  return g;
+}
+
+namespace {
+
 bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 void Calibrate(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear(kSeedMemo);
   engine::CalibrationSettings s;
-  engine::DateTime& t = s.aim;
-  int* const date[6] = {&t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second};
-  for (size_t i = 0; i < 6; ++i) *date[i] = ReadField(f, kFields[i]);
-  if (!engine::IsGameYear(t.year) || !engine::IsRealDateTime(t)) EndWithBox(f, "日時が正しくありません");
-  s.delay = ReadField(f, kFields[6]);
-  s.secondRange = ReadField(f, kFields[7]);
-  s.delayRange = ReadField(f, kFields[8]);
+  const engine::CalibrationGrid grid = ReadCalibrationGrid(f);
+  s.aim = grid.aim;
+  s.delay = grid.delay;
+  s.secondRange = grid.secondRange;
+  s.delayRange = grid.delayRange;
   // An empty field (or one of blanks only) asks for no search.
   if (!IsBlank(f.Text(kFoundSeed.control))) s.found = ReadLow32(f, kFoundSeed);
   s.frameMax = ReadField(f, kFrameMax);
@@ -51,7 +65,7 @@ const Tool kCalibrateTool{
     .output = "SeedMemo: one line per second and delay offset (date and time, delay, offsets, seed), ending with "
               "the number of calls when it leads to the found seed; then, with a found seed, the number of marked "
               "lines or a line saying none leads to it",
-    .boxes = "日時が正しくありません when the date and time is not a real one of a year 2000 to 2099",
+    .boxes = "日時が正しくありません when the aimed date and time is not a real one of a year 2000 to 2099",
 };
 
 }  // namespace app

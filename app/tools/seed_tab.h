@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/tool.h"
+#include "timing/calibrate.h"
 
 namespace app {
 
@@ -29,5 +30,11 @@ inline constexpr std::array<Field, 9> kCalibrationGridFields = {{
     {.control = "CalDelayRange", .reader = Reader::Int, .note = "the delays tried on either side",
      .range = {0, 1000, "範囲は秒が0から60まで、遅延が0から1000までです"}},
 }};
+
+inline constexpr std::string_view kNoSuchDate = "日時が正しくありません";
+
+// The calibration's grid from its nine fields, in their order; a date and time that is not a real
+// one of a year 2000 to 2099 gives the box kNoSuchDate and ends the tool.
+engine::CalibrationGrid ReadCalibrationGrid(Form& f);
 
 }  // namespace app

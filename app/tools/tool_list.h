@@ -25,4 +25,8 @@
   X(kTimer4Tool)               \
   X(kTimer4CalibrateTool)      \
   X(kTimer3Tool)               \
-  X(kTimer3CalibrateTool)
+  X(kTimer3CalibrateTool)      \
+  X(kCoinCheckTool)            \
+  X(kChatotTool)               \
+  X(kIdOfSeedTool)             \
+  X(kIdSearchTool)

@@ -37,7 +37,7 @@ const std::string kCannotCreate =
     "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
 
 // How a tool reads a field.
-enum class Reader { Strict, Default, Int64, OptionalInt64, Float, Text, Index };
+enum class Reader { Strict, Default, Int64, OptionalStrict, OptionalInt64, Float, Text, Index };
 
 Reader ReaderOf(std::string_view tool, std::string_view field) {
   static const std::map<std::string_view, Reader> kFields = {
@@ -51,6 +51,8 @@ Reader ReaderOf(std::string_view tool, std::string_view field) {
       {"TimerMinLength", Reader::Strict}, {"TimerCalDelay", Reader::Strict}, {"TimerCalSecond", Reader::Strict},
       {"TimerTargetDelay", Reader::Strict}, {"TimerTargetSecond", Reader::Strict}, {"TimerPreTimer", Reader::Strict},
       {"TimerTargetFrame", Reader::Strict}, {"TimerCalibration", Reader::Strict},
+      {"ChatotFrameMax", Reader::Strict}, {"IdYear", Reader::Strict}, {"IdDelayMin", Reader::Strict},
+      {"IdDelayMax", Reader::Strict}, {"ChatotSeed", Reader::Int64}, {"IdSeed", Reader::Int64},
       {"ListShinyTID", Reader::Strict}, {"ListEncountValue1", Reader::Strict},
       {"ListEncountValue2", Reader::Strict}, {"ListEncounttemoti", Reader::Strict},
       {"TimeYear", Reader::Strict}, {"CalYear", Reader::Strict}, {"CalMonth", Reader::Strict},
@@ -75,7 +77,9 @@ Reader ReaderOf(std::string_view tool, std::string_view field) {
       {"ListSeed", Reader::Int64}, {"ListShinyPID", Reader::Int64}, {"ListEncountSeed", Reader::Int64},
       {"ListEncountTarget", Reader::Int64}, {"GPID", Reader::Int64}, {"TimeSeed", Reader::Int64},
       // 64-bit integer, or empty for none
-      {"CalFoundSeed", Reader::OptionalInt64},
+      {"CalFoundSeed", Reader::OptionalInt64}, {"IdShinyPID", Reader::OptionalInt64},
+      // integer, or empty for any
+      {"IdTID", Reader::OptionalStrict}, {"IdSID", Reader::OptionalStrict},
       // by the selected item
       {"ListSync", Reader::Index}, {"ListIVNature", Reader::Index},
   };
@@ -106,6 +110,7 @@ std::string ErrorFor(Reader r, const BadText& t) {
     case Reader::Strict: return t.refused32 ? quoted + " は整数ではありません." : "";
     case Reader::Int64: return t.refused64 ? quoted + " は整数ではありません." : "";
     case Reader::OptionalInt64: return t.refused64 && *t.text ? quoted + " は整数ではありません." : "";
+    case Reader::OptionalStrict: return t.refused32 && *t.text ? quoted + " は整数ではありません." : "";
     case Reader::Float: return t.refusedFloat ? quoted + " は浮動小数点数ではありません." : "";
     default: return "";
   }

@@ -117,7 +117,7 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
         static const std::map<std::string_view, QString> pattern = {
             {"Edityy", "^\\d{4}$"}, {"Editmm", "^\\d{2}$"}, {"Editdd", "^\\d{2}$"},
             {"Edithh", "^\\d{2}$"}, {"Editnn", "^\\d{2}$"}, {"Editss", "^\\d{2}$"},
-            {"TimeYear", "^\\d{4}$"}, {"SearchYear", "^\\d{4}$"}, {"CalYear", "^\\d{4}$"},
+            {"TimeYear", "^\\d{4}$"}, {"SearchYear", "^\\d{4}$"}, {"CalYear", "^\\d{4}$"}, {"IdYear", "^\\d{4}$"},
             {"CalMonth", "^\\d{2}$"}, {"CalDay", "^\\d{2}$"}, {"CalHour", "^\\d{2}$"},
             {"CalMinute", "^\\d{2}$"}, {"CalSecond", "^\\d{2}$"}};
         if (auto it = pattern.find(row.name); it != pattern.end())
