@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 #include "core/hidden_power.h"
 #include "core/rng.h"

@@ -29,8 +29,21 @@ uint32_t FramesPerSeed(const TargetSettings& s) { return static_cast<uint32_t>(s
 
 // The low 16 bits of a state follow a cycle of their own through all 65,536 values: those of n
 // calls after a state depend only on its low 16 bits and on n mod 65536. PlaceInCycle(v) is how
-// many calls after the state 0 the low bits are v.
+// many calls after the state 0 the low bits are v, in 16 steps; PlaceTable()[v] the same from a
+// table of all 65,536, built on first use, for the searches that ask many times.
 constexpr uint32_t PlaceInCycle(uint32_t low16) { return rng::CallsBetween(0, low16, 16); }
+const std::vector<uint16_t>& PlaceTable() {
+  static const std::vector<uint16_t> place = [] {
+    std::vector<uint16_t> p(65536);
+    uint32_t low = 0;
+    for (uint32_t n = 0; n < 65536; ++n) {
+      p[low] = static_cast<uint16_t>(n);
+      low = kNext(low) & 0xFFFFu;
+    }
+    return p;
+  }();
+  return place;
+}
 
 // The rows found so far, kept to the first cap + 1 by seed and frame: when many have come in,
 // they are sorted and cut, and a row after the last kept one is no longer taken.
@@ -141,7 +154,7 @@ class Confirmer {
 class WalkBack {
  public:
   WalkBack(const TargetSettings& s, const ListRowFilter& filter, Collector& out)
-      : s_(s), out_(out), confirm_(s, filter) {
+      : s_(s), out_(out), confirm_(s, filter), year_(s.year) {
     // back_[f]: from frame f's state to the start-up seed.
     const uint32_t frames = FramesPerSeed(s);
     back_.resize(frames);
@@ -196,8 +209,10 @@ class WalkBack {
   // seed's low 16 bits are those of a delay are looked at, found by their place in the cycle.
   void FromFrame(uint32_t state) {
     const uint32_t frameMax = static_cast<uint32_t>(s_.frameMax);
-    const uint32_t here = (PlaceInCycle(state) - toFrameZeroPlace_) & 0xFFFFu;
-    const auto tryPlace = [&](uint32_t place) {
+    const uint32_t here = (PlaceOf(state) - toFrameZeroPlace_) & 0xFFFFu;
+    // Both kept inline: the walk spends most of its time in them, and a call of its own would
+    // read what they capture from memory on every frame.
+    const auto tryPlace = [&](uint32_t place) __attribute__((always_inline)) {
       for (uint32_t f = (here - place) & 0xFFFFu; f <= frameMax; f += 65536) Try(state, f);
     };
     if (frameMax >= 65535) {
@@ -205,7 +220,7 @@ class WalkBack {
       return;
     }
     // The places here - frameMax .. here, around the cycle.
-    const auto span = [&](uint32_t lo, uint32_t hi) {
+    const auto span = [&](uint32_t lo, uint32_t hi) __attribute__((always_inline)) {
       auto it = std::lower_bound(delayPlaces_.begin(), delayPlaces_.end(), lo);
       for (; it != delayPlaces_.end() && *it <= hi; ++it) tryPlace(*it);
     };
@@ -217,11 +232,21 @@ class WalkBack {
     }
   }
 
+  // The place of a state's low bits: computed for the first few thousand states, from the table
+  // after that, when it pays for itself.
+  uint32_t PlaceOf(uint32_t state) {
+    constexpr uint32_t kComputed = 4096;
+    if (places_ == nullptr && ++computed_ > kComputed) places_ = PlaceTable().data();
+    return places_ != nullptr ? places_[state & 0xFFFFu] : PlaceInCycle(state);
+  }
+
   void Try(uint32_t state, uint32_t frame) {
     ++tried_;
     const uint32_t seed = back_[frame](state);
-    const std::optional<HourDelay> hd = HourDelayOf(seed, s_.year);
-    if (!hd || hd->delay < s_.delayMin || hd->delay > s_.delayMax) return;
+    // HourDelayOf, without the optional: this test runs for every frame tried.
+    const uint32_t bytes = HourAndDelayBytes(seed, year_);
+    const int delay = DelayBytes(bytes);
+    if (HourByte(bytes) > 23 || delay < s_.delayMin || delay > s_.delayMax) return;
     if (!out_.Wanted(seed, frame)) return;
     TargetRow row;
     if (confirm_.Row(seed, frame, row)) out_.Add(row);
@@ -230,9 +255,12 @@ class WalkBack {
   const TargetSettings& s_;
   Collector& out_;
   Confirmer confirm_;
+  const int year_;  // kept here: the walk reads it for every frame it tries
   std::vector<rng::LcgStep> back_;
   std::vector<uint16_t> delayPlaces_;
   uint32_t toFrameZeroPlace_ = 0;
+  const uint16_t* places_ = nullptr;  // PlaceTable(), once taken
+  uint32_t computed_ = 0;
   uint64_t tried_ = 0;
 };
 

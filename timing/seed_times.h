@@ -14,22 +14,19 @@ struct HourDelay {
   int delay;  // 0..65535
 };
 
+// The inverse of the date formula (StartSeed in timing/date_seed.h) for the low three bytes: the
+// seed less the year's part (year 2000..2099) holds the hour in its third byte and the delay in its
+// low two; a delay that carries into the hour byte is taken from the hour below.
+constexpr uint32_t HourAndDelayBytes(uint32_t seed, int year) { return seed - static_cast<uint32_t>(year - 2000); }
+constexpr int HourByte(uint32_t bytes) { return static_cast<int>((bytes >> 16) & 0xFFu); }
+constexpr int DelayBytes(uint32_t bytes) { return static_cast<int>(bytes & 0xFFFFu); }
+
 // The one hour (0..23) and delay (0..65535) that give the low three bytes of `seed` in `year`
-// (2000..2099), if any: the inverse of the date formula (StartSeed in timing/date_seed.h). A delay
-// that carries into the hour byte is taken from the hour below.
+// (2000..2099), if any.
 constexpr std::optional<HourDelay> HourDelayOf(uint32_t seed, int year) {
-  const int low = static_cast<int>(seed & 0xFFFFu);
-  const int high = static_cast<int>((seed >> 16) & 0xFFu);
-  const int base = year - 2000;
-  HourDelay r{};
-  if (low >= base) {
-    r = {high, low - base};
-  } else {
-    if (high < 1) return std::nullopt;
-    r = {high - 1, low + 65536 - base};
-  }
-  if (r.hour < 0 || r.hour > 23) return std::nullopt;
-  return r;
+  const uint32_t bytes = HourAndDelayBytes(seed, year);
+  if (HourByte(bytes) > 23) return std::nullopt;
+  return HourDelay{HourByte(bytes), DelayBytes(bytes)};
 }
 
 // The memo of "日時を列挙": the seed, then the hour and delay and every date and time of the year
