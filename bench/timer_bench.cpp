@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/median.h"
 #include "core/rng.h"
 #include "timing/countdown.h"
 
@@ -52,12 +53,6 @@ constexpr int64_t kFrameUs = 16'000;
 
 void SleepUntilUs(int64_t us) {
   std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::microseconds(us)));
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
 }
 
 void BM_CountdownPhaseEnds(benchmark::State& state) {

@@ -36,8 +36,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries (libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6) come
-# from dpkg-shlibdeps; the window's Japanese texts need a CJK font.
+# The libraries (libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6, and
+# libqt6multimedia6 for the countdown's beeps, which brings its PulseAudio client and media
+# plugins) come from dpkg-shlibdeps; the window's Japanese texts need a CJK font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-ipafont-gothic")
 include(CPack)

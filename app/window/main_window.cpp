@@ -25,6 +25,8 @@
 #include <stdexcept>
 
 #include "app/control_table.h"
+#include "app/window/countdown_view.h"
+#include "app/window/kept_fields.h"
 #include "app/window/message_boxes.h"
 #include "app/window/window_font.h"
 
@@ -49,6 +51,9 @@ struct DepthGuard {
   ~DepthGuard() { --depth; }
   int& depth;
 };
+
+// The controls that stay usable during a long run: the countdown's button.
+bool UsableDuringLongRuns(std::string_view control) { return control == "TimerStart"; }
 
 // Where the run controls sit: in the empty right part of the tab row, shown only during a run.
 constexpr int kProgressLeft = 520, kProgressWidth = 360, kStopLeft = 888, kStopWidth = 100, kRunTop = 2,
@@ -126,15 +131,35 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), dispatcher_(Context{*this, st
   Build();
   BuildRunControls();
   built_ = true;
+  UseCountdownClock(steadyClock_);
   Wire();
   // Files dropped on any control of the window reach the window's drop handler.
   setAcceptDrops(true);
   qApp->installEventFilter(this);
   RunOnGui([](Context& ctx) { FormCreate(ctx); });
+  // The timer tab's fields as the player left them, over the start-up texts.
+  kept_ = new KeptFields([this](std::string_view name) { return control(name); }, this);
+  kept_->Restore();
+}
+
+void TForm1::UseCountdownClock(const engine::MonotonicClock& clock) {
+  if (countdown_) {
+    countdown_->Stop();
+    delete countdown_;
+  }
+  countdown_ = new CountdownView(clock,
+                                 {.display = Widget<QLabel>("TimerDisplay"),
+                                  .phase = Widget<QLabel>("TimerPhase"),
+                                  .upcoming = Widget<QLabel>("TimerUpcoming"),
+                                  .audioNote = Widget<QLabel>("TimerAudioNote"),
+                                  .start = Widget<QPushButton>("TimerStart"),
+                                  .sound = Widget<QCheckBox>("TimerSound")},
+                                 this);
 }
 
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
+  countdown_->Stop();
   if (worker_.joinable()) {
     stop_ = true;
     gui_.Abandon();
@@ -288,7 +313,7 @@ void TForm1::OnEvent(const EventSpec& row) {
     }
     return;
   }
-  if (running_) return;  // the inputs are disabled during a long run
+  if (running_ && !UsableDuringLongRuns(row.control)) return;  // disabled during a long run
   if (!handlerSeam && !row.handler) return;
   if (row.longRun) {
     RunLong([this, &row](Context& ctx) { Invoke(ctx, row); });
@@ -420,6 +445,13 @@ void TForm1::OpenFile(std::string_view path) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(Q(path)).absoluteFilePath()));
 }
 
+// ---- The countdown -----------------------------------------------------------------------------
+
+void TForm1::StartCountdown(const CountdownRequest& run) { countdown_->Start(run); }
+void TForm1::SetCountdownPhases(std::span<const int64_t> phasesMs) { countdown_->SetPhases(phasesMs); }
+void TForm1::StopCountdown() { countdown_->Stop(); }
+bool TForm1::CountdownRunning() const { return countdown_->Running(); }
+
 // ---- Files dropped on the window ---------------------------------------------------------------
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -524,7 +556,7 @@ void TForm1::SetInputsEnabled(bool enabled) {
       case Kind::Edit:
       case Kind::Combo:
       case Kind::Check:
-      case Kind::Button: w->setEnabled(enabled); break;
+      case Kind::Button: w->setEnabled(enabled || UsableDuringLongRuns(row.name)); break;
       case Kind::Memo: qobject_cast<QPlainTextEdit*>(w)->setReadOnly(!enabled); break;
       default: break;
     }
@@ -532,6 +564,8 @@ void TForm1::SetInputsEnabled(bool enabled) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  countdown_->Stop();
+  kept_->SaveAll();
   if (running_) {
     // The run stops as with the Stop button; the window closes once its worker has ended.
     RequestStop();

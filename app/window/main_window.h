@@ -17,12 +17,16 @@
 #include "app/events.h"
 #include "app/form.h"
 #include "app/window/gui_call.h"
+#include "timing/countdown.h"
 
 class QCloseEvent;
 class QProgressBar;
 class QPushButton;
 
 namespace app {
+
+class CountdownView;
+class KeptFields;
 
 class TForm1 : public QWidget, public Form {
   Q_OBJECT
@@ -52,6 +56,13 @@ class TForm1 : public QWidget, public Form {
   void OpenFile(std::string_view path) override;
   bool StopRequested() const override { return stop_.load(); }
   void ReportProgress(uint64_t done, uint64_t total) override;
+  // The timer tab's countdown (CountdownView). It goes on during long runs, and its button stays
+  // usable then: a run can be started and stopped while a search works on the worker thread.
+  void StartCountdown(const CountdownRequest& run) override;
+  void SetCountdownPhases(std::span<const int64_t> phasesMs) override;
+  void StopCountdown() override;
+  bool CountdownRunning() const override;
+  CountdownView* countdownView() const { return countdown_; }
 
   // --- Long runs ---
   // Runs body as one event on a worker thread. The body sees a Form whose every call is carried
@@ -71,6 +82,9 @@ class TForm1 : public QWidget, public Form {
   std::function<bool(std::string_view kind, std::string_view message)> boxSeam;
   // Stands in for the handlers of the event table (also for rows whose tool is not built in).
   std::function<void(Context&, const EventSpec&)> handlerSeam;
+  // The countdown's clock (the steady clock unless a test puts in its own, which must outlive the
+  // window); a running countdown is stopped.
+  void UseCountdownClock(const engine::MonotonicClock& clock);
   // Stands in for the handler of dropped files.
   std::function<void(Context&, const std::vector<std::string>&)> dropSeam;
 
@@ -130,6 +144,10 @@ class TForm1 : public QWidget, public Form {
   std::atomic<bool> progressPosted_{false};
   QProgressBar* progress_ = nullptr;
   QPushButton* stopButton_ = nullptr;
+
+  engine::SteadyClock steadyClock_;
+  CountdownView* countdown_ = nullptr;
+  KeptFields* kept_ = nullptr;
 };
 
 }  // namespace app
