@@ -30,16 +30,28 @@ export async function openPage({ viewport = { width: 1040, height: 1000 } } = {}
     acceptDownloads: true,
     downloadsPath: downloads,
   });
-  const page = context.pages()[0] || (await context.newPage());
   const errors = [];
-  page.on('pageerror', (e) => errors.push(e.stack || e.message));
-  if (process.env.RNGCALC_CONSOLE) page.on('console', (m) => console.log('console:', m.text()));
+  // Script errors, and requests the server refused or that failed, on every page of the session.
+  const watch = (page) => {
+    page.on('pageerror', (e) => errors.push(e.stack || e.message));
+    page.on('response', (r) => { if (r.status() >= 400) errors.push(`${r.status()} ${r.url()}`); });
+    page.on('requestfailed', (r) => { if (!r.url().startsWith('blob:')) errors.push(`failed ${r.url()}`); });
+    if (process.env.RNGCALC_CONSOLE) page.on('console', (m) => console.log('console:', m.text()));
+    return page;
+  };
+  const ready = async (page) => {
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready="1"]');
+    return page;
+  };
+  const page = watch(context.pages()[0] || (await context.newPage()));
   const started = Date.now();
-  await page.goto(url);
-  await page.waitForSelector('body[data-ready="1"]');
+  await ready(page);
   const loadMs = Date.now() - started;
   return {
-    page, url, errors, loadMs, downloads,
+    page, url, errors, loadMs, downloads, context,
+    // Another page of the site in the same browser (another tab), ready for use.
+    async newPage() { return ready(watch(await context.newPage())); },
     async close() {
       await context.close();
       server.close();
@@ -51,12 +63,16 @@ export async function openPage({ viewport = { width: 1040, height: 1000 } } = {}
 
 // What a user does, and waiting until the page has done all of it.
 export const ui = {
-  idle: (page, timeout = 120000) => page.waitForFunction(() => window.rngcalcIdle(), null, { timeout, polling: 20 }),
+  idle: (page, timeout = 120000) =>
+    page.waitForFunction(() => window.rngcalcTestHooks.idle(), null, { timeout, polling: 20 }),
+  hooks: (page, name) => page.evaluate((n) => window.rngcalcTestHooks[n], name),
   async type(page, name, text) {
     await page.locator(`[name="${name}"]`).fill(text);
   },
+  // Picks a combo's item from its list, opened by its button.
   async pick(page, name, item) {
-    await page.locator(`[data-name="${name}"] select`).selectOption(item);
+    await page.locator(`[data-name="${name}"] .combo-open`).click();
+    await page.locator('#combo-list [role="option"]', { hasText: new RegExp(`^${item}$`) }).click();
   },
   async click(page, name) {
     await page.locator(`[data-name="${name}"]`).click();

@@ -50,11 +50,14 @@ async function openShinySearch(page) {
   await ui.idle(page);
 }
 
-// Downloads a written file from the list of written files.
-async function download(session, name) {
-  const link = session.page.locator(`#file-list li[data-file="${name}"][data-done="1"] a`);
-  const [dl] = await Promise.all([session.page.waitForEvent('download'), link.click()]);
-  const path = join(session.downloads, `${Date.now()}-${name}`);
+// Downloads a written file from the list of written files (opened by its button where it does
+// not stand beside the window).
+async function download(session, name, page = session.page) {
+  const toggle = page.locator('#files-toggle');
+  if (await toggle.isVisible() && (await toggle.getAttribute('aria-expanded')) !== 'true') await toggle.click();
+  const link = page.locator(`#file-list li[data-file="${name}"][data-done="1"] a`);
+  const [dl] = await Promise.all([page.waitForEvent('download'), link.click()]);
+  const path = join(session.downloads, `${Date.now()}-${Math.random()}-${name}`);
   await dl.saveAs(path);
   return path;
 }
@@ -71,7 +74,7 @@ after(async () => {
 describe('the window drawn from the control table', () => {
   test('every control stands at its place with its caption, and the start-up actions ran', async () => {
     const { page } = session;
-    const tables = await page.evaluate(() => window.rngcalcTables);
+    const tables = await page.evaluate(() => window.rngcalcTestHooks.tables);
     assert.equal(tables.width, 1000);
     assert.equal(tables.height, 779);
     const tabs = tables.controls.filter((r) => r.kind === 'tab');
@@ -100,7 +103,6 @@ describe('the window drawn from the control table', () => {
           visible: el.offsetParent !== null,
           caption: caption ? caption() : null,
           checked: row.kind === 'check' ? el.querySelector('input').checked : null,
-          items: row.kind === 'combo' ? [...el.querySelectorAll('option')].map((o) => o.textContent) : null,
           tabCaption: document.querySelector(`[data-tab="${row.tab}"]`).textContent,
         };
       }), { rows: tables.controls.filter((r) => r.kind !== 'tab' && tabOf(r) === tab.name).map((r) => ({ ...r, tab: tab.name })) });
@@ -114,7 +116,13 @@ describe('the window drawn from the control table', () => {
         assert.deepEqual(f.place, [row.left, row.top, row.width, row.height], `${f.name} at its place`);
         if (f.caption !== null) assert.equal(f.caption, row.caption, `${f.name}'s caption`);
         if (f.checked !== null) assert.equal(f.checked, row.checked, `${f.name}'s start-up state`);
-        if (f.items !== null) assert.deepEqual(f.items, row.items, `${f.name}'s items`);
+        if (row.kind === 'combo') {
+          // Its list, opened by its button and closed by Escape.
+          await page.locator(`[data-name="${row.name}"] .combo-open`).click();
+          assert.deepEqual(await page.locator('#combo-list [role="option"]').allTextContents(), row.items, `${f.name}'s items`);
+          await page.keyboard.press('Escape');
+          assert.equal(await page.locator('#combo-list').isVisible(), false);
+        }
         assert.equal(f.tabCaption, tab.caption);
         shown.push(f.name);
       }
@@ -123,7 +131,7 @@ describe('the window drawn from the control table', () => {
 
     // Edits and combos show the state after the start-up actions: their start-up text, or what
     // the actions wrote; some of those actions are checked by their effect.
-    const start = await page.evaluate(() => window.rngcalcStartState);
+    const start = await page.evaluate(() => window.rngcalcTestHooks.startState);
     for (const row of tables.controls.filter((r) => r.kind === 'edit' || r.kind === 'combo')) {
       const value = await ui.value(page, row.name);
       assert.equal(value, start[row.name].text, `${row.name} as the start-up actions left it`);
@@ -248,7 +256,7 @@ describe('boxes, drops and files', () => {
     await ui.tab(page, 'pid');
     await ui.click(page, 'Button4');
     await ui.idle(page);
-    assert.equal(await page.evaluate(() => window.rngcalcClipboard), want);
+    assert.equal(await page.evaluate(() => window.rngcalcTestHooks.clipboard), want);
   });
 
   test('a written file downloads with the native program\'s bytes, and the filter file opens decoded', async () => {
@@ -349,7 +357,7 @@ describe('long runs', () => {
     // The pieces of the file pass through the page on their way to the browser's storage: the
     // page's heap holds a few of them and garbage not yet collected, never the whole file, and
     // lets go of all of it once the storage has it.
-    const engineMemory = Number(await page.evaluate(() => document.body.dataset.engineMemory));
+    const engineMemory = Number(await page.evaluate(() => window.rngcalcTestHooks.engineMemory));
     const heapAfter = await page.waitForFunction(() => {
       gc();
       const used = performance.memory.usedJSHeapSize;

@@ -39,7 +39,7 @@ let webBytes = 0;
 for (let i = 0; i < runs; i++) {
   const session = await openPage();
   const { page } = session;
-  loads.push(await page.evaluate(() => window.rngcalcReadyAt));
+  loads.push(await page.evaluate(() => window.rngcalcTestHooks.readyAt));
   if (i === 0) {
     await ui.tab(page, 'pid');
     for (const [name, text] of Object.entries(filters)) await ui.type(page, name, text);
@@ -53,7 +53,7 @@ for (let i = 0; i < runs; i++) {
       await ui.idle(page, 600000);
       // The page's own clock: from the answer to the confirmation until the event is done, its
       // file whole in the browser's storage.
-      webMs.push(await page.evaluate(() => window.rngcalcLastDoneAt - window.rngcalcLastAnswerAt));
+      webMs.push(await page.evaluate(() => window.rngcalcTestHooks.lastDoneAt - window.rngcalcTestHooks.lastAnswerAt));
       webBytes = Number(await page.locator('#file-list li[data-file="out.csv"]').getAttribute('data-size'));
     }
   }
