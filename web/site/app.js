@@ -21,6 +21,7 @@ const testHooks = {
   lastDoneAt: null,       // when the worker last finished an event
   clipboard: null,
   engineMemory: 0,
+  storageId: null,        // the name of this page's folder in the private storage
   // True once no event is waiting or running and every written file is ready for download.
   idle: () => tables !== null && !inFlight && pending.length === 0 && fileOpsWaiting === 0 && boxQueue.length === 0,
 };
@@ -340,14 +341,13 @@ const stopButton = document.getElementById('run-stop');
 const notice = document.getElementById('notice');
 stopButton.addEventListener('click', () => worker.postMessage({ type: 'stop' }));
 
-// The bar starts after the tab strip, wherever the strip ends.
+// The bar ends at the window's right and reaches at most to the tab strip, wherever the strip
+// ends.
 function placeRunBar() {
   const strip = form1.querySelector('.tab-strip');
   if (!strip) return;
   const right = strip.getBoundingClientRect().right - form1.getBoundingClientRect().left;
-  const left = Math.ceil(right + 12);
-  runBar.style.marginLeft = left + 'px';
-  runBar.style.width = tables.width - 8 - left + 'px';
+  runBar.style.maxWidth = Math.floor(tables.width - 8 - right - 12) + 'px';
 }
 
 function showProgress(done, total) {
@@ -771,6 +771,7 @@ worker.onmessage = (e) => {
   const m = e.data;
   if (m.type === 'ready') {
     files.setStorage(m.storageId);
+    testHooks.storageId = m.storageId;
     build(m.tables);
     applyState(m.state);
     testHooks.startState = m.state;

@@ -1,66 +1,12 @@
 // The web page in headless Chromium, driven as a user drives it, against the native program.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { createHash } from 'node:crypto';
-import { createReadStream, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { nativeProgram, openPage, ui } from './browser.mjs';
-
-// Runs the native program in a fresh folder; returns its stdout lines and that folder.
-function native(args) {
-  const dir = mkdtempSync(join(tmpdir(), 'rngcalc-native-'));
-  const r = spawnSync(nativeProgram, args, { cwd: dir, maxBuffer: 1 << 30 });
-  assert.equal(r.error, undefined);
-  const lines = r.stdout.toString('utf8').split('\n');
-  lines.pop();
-  return { lines, status: r.status, stderr: r.stderr.toString('utf8'), dir, file: (name) => join(dir, name) };
-}
-// The memo lines of a native run: its stdout without the NAME=TEXT lines of the fields it wrote.
-const memoLines = (run) => run.lines.filter((l) => !/^[A-Za-z0-9]+=/.test(l));
-
-async function sha256(path) {
-  const hash = createHash('sha256');
-  for await (const chunk of createReadStream(path)) hash.update(chunk);
-  return hash.digest('hex');
-}
-
-// The pkm record of the command-line identity test: PID 0x7942EF72 with the IVs 26/30/9/11/0/16.
-function pkmRecord() {
-  const b = Buffer.alloc(136, 0);
-  b.writeUInt32LE(0x7942ef72, 0);
-  b.writeUInt16LE(34132, 12);
-  b.writeUInt16LE(20589, 14);
-  b.writeUInt32LE((26 | (30 << 5) | (9 << 10) | (16 << 15) | (11 << 20)) >>> 0, 0x38);
-  return b;
-}
-
-const kOpenFilters = { ShinyNatureFilter: '指定無し', ShinyAbilityFilter: '指定無し', ShinyGenderFilter: '0',
-  ShinyIVHPFilter: '0', ShinyIVAtkFilter: '0', ShinyIVDefFilter: '0', ShinyIVAgiFilter: '0', ShinyIVSAtkFilter: '0',
-  ShinyIVSDefFilter: '0' };
-const kOpenArgs = [...Object.entries(kOpenFilters).flatMap(([k, v]) => ['--set', `${k}=${v}`]), '--yes',
-  ...[1, 2, 3, 4, 5, 6, 7, 8].flatMap((n) => ['--check', `ShinyCheck${n}`])];
-
-// Sets the shiny search's filters open and ticks every pattern, as a user would on the "pid" tab.
-async function openShinySearch(page) {
-  await ui.tab(page, 'pid');
-  for (const [name, text] of Object.entries(kOpenFilters)) await ui.type(page, name, text);
-  await ui.click(page, 'Button2');  // 全部
-  await ui.idle(page);
-}
-
-// Downloads a written file from the list of written files (opened by its button where it does
-// not stand beside the window).
-async function download(session, name, page = session.page) {
-  const toggle = page.locator('#files-toggle');
-  if (await toggle.isVisible() && (await toggle.getAttribute('aria-expanded')) !== 'true') await toggle.click();
-  const link = page.locator(`#file-list li[data-file="${name}"][data-done="1"] a`);
-  const [dl] = await Promise.all([page.waitForEvent('download'), link.click()]);
-  const path = join(session.downloads, `${Date.now()}-${Math.random()}-${name}`);
-  await dl.saveAs(path);
-  return path;
-}
+import { download, kOpenArgs, memoLines, native, nativeProgram, openPage, openShinySearch, pkmRecord, sha256, ui }
+  from './browser.mjs';
 
 let session;
 before(async () => { session = await openPage(); });
