@@ -10,7 +10,7 @@
 //   node web/serve.mjs FOLDER [PORT]      PORT 0 (the default) picks a free one
 // Prints the address ("http://127.0.0.1:PORT/") on its first line of output.
 import { createServer } from 'node:http';
-import { readFileSync, realpathSync, statSync } from 'node:fs';
+import { readdirSync, readFileSync, realpathSync, statSync } from 'node:fs';
 import { extname, join, sep } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
@@ -21,7 +21,7 @@ const types = {
 };
 const compressible = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.json', '.svg', '.txt']);
 const encoders = {
-  br: (bytes) => brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 9 } }),
+  br: (bytes) => brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }),
   gzip: (bytes) => gzipSync(bytes, { level: 9 }),
 };
 
@@ -37,9 +37,29 @@ function chooseEncoding(header) {
   return ['br', 'gzip'].find((e) => accepted.get(e) > 0) || null;
 }
 
+// Compressed files, made once for each version of a file: "path encoding" -> { version, bytes }.
+const compressed = new Map();
+const versionOf = (stat) => `${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}`;
+function compressedBody(file, version, encoding, body) {
+  const key = `${file} ${encoding}`;
+  let cached = compressed.get(key);
+  if (!cached || cached.version !== version) {
+    cached = { version, bytes: encoders[encoding](body) };
+    compressed.set(key, cached);
+  }
+  return cached.bytes;
+}
+
 export function serve(folder, port = 0) {
   const root = realpathSync(folder);
-  const compressed = new Map();  // "path encoding" -> { key, bytes } of the file as last seen
+  // Every file is compressed before the first request, so no request waits for it.
+  for (const name of readdirSync(root)) {
+    const file = join(root, name);
+    const stat = statSync(file);
+    if (!stat.isFile() || !compressible.has(extname(file))) continue;
+    const body = readFileSync(file);
+    for (const encoding of Object.keys(encoders)) compressedBody(file, versionOf(stat), encoding, body);
+  }
   const server = createServer((req, res) => {
     const refuse = (code) => { res.writeHead(code, { 'Content-Type': 'text/plain' }); res.end(String(code)); };
     if (req.method !== 'GET' && req.method !== 'HEAD') return refuse(405);
@@ -63,7 +83,7 @@ export function serve(folder, port = 0) {
 
     const ext = extname(file);
     const encoding = compressible.has(ext) ? chooseEncoding(req.headers['accept-encoding']) : null;
-    const version = `${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}`;
+    const version = versionOf(stat);
     const etag = `"${version}${encoding ? '-' + encoding : ''}"`;
     const headers = {
       'Content-Type': types[ext] || 'application/octet-stream',
@@ -83,13 +103,7 @@ export function serve(folder, port = 0) {
     }
     let body = readFileSync(file);
     if (encoding) {
-      const key = `${file} ${encoding}`;
-      let cached = compressed.get(key);
-      if (!cached || cached.version !== version) {
-        cached = { version, bytes: encoders[encoding](body) };
-        compressed.set(key, cached);
-      }
-      body = cached.bytes;
+      body = compressedBody(file, version, encoding, body);
       headers['Content-Encoding'] = encoding;
     }
     headers['Content-Length'] = body.length;

@@ -4,7 +4,7 @@
 'use strict';
 
 const form1 = document.getElementById('form1');
-const worker = new Worker('worker.js');
+const worker = window.engineWorker || new Worker('worker.js');  // started by index.html
 const controls = new Map();   // name -> { row, el, input, index, ... }
 let tables = null;
 
@@ -801,6 +801,8 @@ worker.onmessage = (e) => {
     document.body.dataset.fault = m.message;
   }
 };
+for (const e of worker.early || []) worker.onmessage(e);
+worker.early = null;
 worker.onerror = (e) => {
   document.body.dataset.fault = e.message || 'the engine could not start';
 };

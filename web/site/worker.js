@@ -1,6 +1,8 @@
 // The engine's worker: holds the form (web/engine.cpp), runs every event of the page on it, and
 // sends back what the handlers did. Written files never stay here (see routeOutputFiles).
 'use strict';
+// The engine's code is fetched while its script loads, and compiled as it arrives.
+const engineCode = fetch('rngcalc-engine.wasm');
 importScripts('rngcalc-engine.js');
 
 const kPollMs = 50;             // how often a long run lets the worker take the page's messages
@@ -289,7 +291,16 @@ onmessage = (e) => {
   }
 };
 
-Promise.all([createEngine({ host }), openStorage()]).then(([module, folder]) => {
+// A host that does not send it as application/wasm gets it compiled from its bytes.
+const instantiateWasm = (imports, receive) => {
+  engineCode.then((response) => (response.headers.get('Content-Type') === 'application/wasm'
+    ? WebAssembly.instantiateStreaming(response, imports)
+    : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports))))
+    .then((r) => receive(r.instance, r.module))
+    .catch((error) => postMessage({ type: 'fault', message: 'the engine could not start: ' + error }));
+  return {};
+};
+Promise.all([createEngine({ host, instantiateWasm }), openStorage()]).then(([module, folder]) => {
   engine = module;
   storage = folder;
   routeOutputFiles(module.FS);

@@ -16,7 +16,9 @@ const root = resolve(fileURLToPath(new URL('../..', import.meta.url)));
 export const siteFolder = resolve(process.env.RNGCALC_SITE || join(root, 'build-web/site'));
 export const nativeProgram = resolve(process.env.RNGCALC_BIN || join(root, 'build/rngcalc'));
 
-export async function openPage({ viewport = { width: 1040, height: 1000 } } = {}) {
+// `watch`, when given, is called with the first page before it loads; what it returns is the
+// session's `watched`.
+export async function openPage({ viewport = { width: 1040, height: 1000 }, watch: extraWatch = null } = {}) {
   const server = await serve(siteFolder);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profile = mkdtempSync(join(tmpdir(), 'rngcalc-chromium-'));
@@ -49,11 +51,12 @@ export async function openPage({ viewport = { width: 1040, height: 1000 } } = {}
     return page;
   };
   const page = watch(context.pages()[0] || (await context.newPage()));
+  const watched = extraWatch ? extraWatch(page) : null;
   const started = Date.now();
   await ready(page);
   const loadMs = Date.now() - started;
   return {
-    page, url, errors, loadMs, downloads, context,
+    page, url, errors, loadMs, downloads, context, watched,
     // Another page of the site in the same browser (another tab), ready for use.
     async newPage() { return ready(watch(await context.newPage())); },
     async close() {
