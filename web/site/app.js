@@ -22,8 +22,9 @@ const testHooks = {
   clipboard: null,
   engineMemory: 0,
   storageId: null,        // the name of this page's folder in the private storage
-  // True once no event is waiting or running and every written file is ready for download.
-  idle: () => tables !== null && !inFlight && pending.length === 0 && fileOpsWaiting === 0 && boxQueue.length === 0,
+  // True once the page is ready, no event is waiting or running and every written file is ready
+  // for download.
+  idle: () => tables !== null && files.storageKnown && !inFlight && pending.length === 0 && fileOpsWaiting === 0 && boxQueue.length === 0,
 };
 window.rngcalcTestHooks = testHooks;
 
@@ -358,8 +359,11 @@ function showProgress(done, total) {
   progressText.textContent = Math.floor(permille / 10) + '%';
 }
 
-// Says something beside the window: a text, and links to written files.
-function say(text, links = []) {
+// Says something beside the window: a text, and links to written files. `about` names what it
+// is about, so that it can be taken back once that is over.
+let noticeAbout = null;
+function say(text, links = [], about = null) {
+  noticeAbout = about;
   notice.replaceChildren();
   for (const entry of links) {
     if (notice.childNodes.length) notice.append('、');
@@ -603,16 +607,30 @@ function fileOp(step) {
 
 const filesToggle = document.getElementById('files-toggle');
 const filesPanel = document.getElementById('files');
-filesToggle.addEventListener('click', () => {
-  const open = filesPanel.classList.toggle('open');
+function showFileList(open) {
+  filesPanel.classList.toggle('open', open);
   filesToggle.setAttribute('aria-expanded', String(open));
+}
+filesToggle.addEventListener('click', () => showFileList(!filesPanel.classList.contains('open')));
+// Where the list opens over the window, Escape or a click elsewhere closes it.
+filesPanel.addEventListener('keydown', (e) => {
+  if (e.key !== 'Escape' || !filesPanel.classList.contains('open')) return;
+  showFileList(false);
+  filesToggle.focus();
+});
+document.addEventListener('mousedown', (e) => {
+  if (filesPanel.classList.contains('open') && !filesPanel.contains(e.target) && !filesToggle.contains(e.target)) {
+    showFileList(false);
+  }
 });
 
 const files = {
   entries: new Map(),
   storageId: null,
   folder: null,
+  storageKnown: false,
   setStorage(id) {
+    this.storageKnown = true;
     this.storageId = id;
     document.getElementById('storage-note').textContent = id ? '' :
       'このブラウザではファイルをページのメモリに保持します（大きなファイルには向きません）。';
@@ -761,17 +779,19 @@ document.addEventListener('drop', async (e) => {
     }
   }));
   if (!entries.length) return;
-  if (running) say(`実行中です。放り込まれたファイル（${entries.length} 個）は、終わってからチェックします。`);
-  enqueue({ type: 'event', drop: entries, longRun: false });
+  const message = { type: 'event', drop: entries, longRun: false };
+  if (running) say(`実行中です。放り込まれたファイル（${entries.length} 個）は、終わってからチェックします。`, [], message);
+  enqueue(message);
 });
 
 // ---- the worker ------------------------------------------------------------------------------------
 
 worker.onmessage = (e) => {
   const m = e.data;
-  if (m.type === 'ready') {
+  if (m.type === 'storage') {
     files.setStorage(m.storageId);
     testHooks.storageId = m.storageId;
+  } else if (m.type === 'ready') {
     build(m.tables);
     applyState(m.state);
     testHooks.startState = m.state;
@@ -790,6 +810,10 @@ worker.onmessage = (e) => {
     applyState(m.state);
     testHooks.engineMemory = m.memoryBytes;
     if (sent.longRun) finishRun();
+    if (noticeAbout === sent) {
+      notice.hidden = true;
+      noticeAbout = null;
+    }
     // Once its files are whole, the event's written files are named beside the window.
     fileOp(() => {
       const done = files.closedThisEvent.splice(0);

@@ -274,7 +274,12 @@ function removeTree(FS, path) {
   }
 }
 
-let queue = Promise.resolve();
+// The storage opens beside the engine's start; the first event waits for it, the page does not.
+const storageOpened = openStorage().then((folder) => {
+  storage = folder;
+  postMessage({ type: 'storage', storageId });
+});
+let queue = storageOpened;
 onmessage = (e) => {
   const m = e.data;
   if (m.type === 'stop') {
@@ -300,9 +305,8 @@ const instantiateWasm = (imports, receive) => {
     .catch((error) => postMessage({ type: 'fault', message: 'the engine could not start: ' + error }));
   return {};
 };
-Promise.all([createEngine({ host, instantiateWasm }), openStorage()]).then(([module, folder]) => {
+createEngine({ host, instantiateWasm }).then((module) => {
   engine = module;
-  storage = folder;
   routeOutputFiles(module.FS);
   const cwrap = (name, args) => module.cwrap(name, null, args);
   module._rng_set_text_js = cwrap('rng_set_text', ['string', 'string', 'number']);
@@ -310,5 +314,5 @@ Promise.all([createEngine({ host, instantiateWasm }), openStorage()]).then(([mod
   const tables = JSON.parse(module.ccall('rng_tables', 'string', [], []));
   const state = JSON.parse(module.ccall('rng_start', 'string', [], []));
   flush();
-  postMessage({ type: 'ready', tables, state, storageId });
+  postMessage({ type: 'ready', tables, state });
 });

@@ -119,6 +119,7 @@ describe('written files', () => {
     assert.ok((await folders()).includes(idB));
     await b.close();
     const e = await s.newPage();
+    await ui.idle(e);
     const idE = await idOf(e);
     await a.waitForFunction(async (want) => {
       const pages = await (await navigator.storage.getDirectory()).getDirectoryHandle('rngcalc-pages');
@@ -191,6 +192,7 @@ describe('a run and what goes on around it', () => {
     assert.equal(await ui.memo(page, 'CheckMemo'), before, 'not yet');
     await stopRun(page);
     assert.equal(await ui.memo(page, 'CheckMemo'), `${before}\n${nativeCheck(files)}`);
+    assert.equal(await page.locator('#notice').isVisible(), false, 'the waiting is over');
   });
 
   test('at 800 x 600 the run\'s controls stay in view, focus goes to 中断 and back, and a written file is named in view', async () => {
