@@ -742,7 +742,8 @@ async function viewFile(name) {
   viewer.querySelector('.viewer-name').textContent = name;
   viewer.querySelector('.viewer-text').textContent = text;
   if (!viewer.open) {
-    if (!running) focusBeforeViewer = document.activeElement;
+    // Closing it gives the focus back: to the button of the run that opened it, or to where it was.
+    focusBeforeViewer = running ? focusBeforeRun : document.activeElement;
     viewer.show();
   }
   viewer.querySelector('.viewer-close').focus({ preventScroll: true });
