@@ -140,7 +140,10 @@ class StoredOutput {
     this.ready = (async () => {
       const file = await storage.getFileHandle(this.stored, { create: true });
       this.handle = await file.createSyncAccessHandle();
-      this.handle.truncate(0);
+      // Cut only what is there: a truncation also drops the room the browser has set aside for
+      // the file, and the writes after it ask for room again (the shiny search took about 40 %
+      // longer so).
+      if (this.handle.getSize() > 0) this.handle.truncate(0);
       let at = 0;
       for (const bytes of this.waiting) at += this.handle.write(bytes, { at });
       this.waiting = [];

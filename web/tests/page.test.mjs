@@ -132,6 +132,25 @@ describe('written files', () => {
     for (const r of [nativeA, listA, nativeB, listB]) rmSync(r.dir, { recursive: true, force: true });
   });
 
+  test('a stored file starts empty, whatever its name held before', async () => {
+    const s = await session();
+    const { page } = s;
+    // The page's first stored file is "1": fill it with more than seed.txt's bytes beforehand.
+    await page.evaluate(async (id) => {
+      const pages = await (await navigator.storage.getDirectory()).getDirectoryHandle('rngcalc-pages');
+      const handle = await (await pages.getDirectoryHandle(id)).getFileHandle('1', { create: true });
+      const w = await handle.createWritable();
+      await w.write(new Uint8Array(6 << 20).fill(0x41));
+      await w.close();
+    }, await ui.hooks(page, 'storageId'));
+    await ui.tab(page, 'gomi');
+    await ui.click(page, 'Button10');  // test: seed.txt of ListSeed 0
+    await ui.idle(page);
+    const want = native(['seed-dump']);
+    assert.ok(sameBytes(await download(s, 'seed.txt'), want.file('seed.txt')));
+    rmSync(want.dir, { recursive: true, force: true });
+  });
+
   test('leaving or reloading during a run, or with a file not downloaded, asks first', async () => {
     const s = await session();
     const { page } = s;
