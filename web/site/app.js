@@ -261,6 +261,11 @@ function openComboList(c) {
   comboList.style.top = box.bottom + window.scrollY + 'px';
   comboList.style.minWidth = box.width + 'px';
   comboList.hidden = false;
+  // Where there is no room below the combo, the list opens above it.
+  const height = comboList.offsetHeight;
+  if (box.bottom + height > window.innerHeight && box.top >= height) {
+    comboList.style.top = box.top + window.scrollY - height + 'px';
+  }
   c.input.setAttribute('aria-expanded', 'true');
   markActive(c.index >= 0 ? c.index : 0);
 }

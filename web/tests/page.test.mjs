@@ -8,7 +8,7 @@ import { get } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gunzipSync, brotliDecompressSync } from 'node:zlib';
-import { after, describe, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 import { serve } from '../serve.mjs';
 import { download, memoLines, native, nativeProgram, openPage, openShinySearch, pkmRecord, siteFolder, ui }
   from './browser.mjs';
@@ -275,8 +275,9 @@ describe('captions, keyboard and names', () => {
   let s;
   const tabsOf = (page) => page.evaluate(() => window.rngcalcTestHooks.tables.controls.filter((r) => r.kind === 'tab').map((r) => r.caption));
 
+  before(async () => { s = await session(); });
+
   test('every caption lies inside its control and clear of every other control', async () => {
-    s = await session();
     const { page } = s;
     let measured = 0;
     for (const caption of await tabsOf(page)) {
