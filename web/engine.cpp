@@ -1,8 +1,10 @@
 // The engine of the web page: the window's controls as a headless form inside a browser worker,
 // driven by the page through a few exported functions. The page owns what the user sees; before
 // each event it hands over the state of the inputs, and everything a handler does reaches the page
-// through the `host` object of the worker (web/worker.js): memo lines, boxes, progress, written
-// fields. A confirmation, a message box and the poll for the Stop button wait for the page without
+// through the `host` object of the worker (web/site/worker.js): memo lines, boxes, progress,
+// written files. Inputs travel as changes only: the page sends the fields it changed since the
+// last event, and the engine answers with the fields the event changed, so a long text in one
+// field is not carried on every keystroke elsewhere. A confirmation, a message box and the poll for the Stop button wait for the page without
 // blocking the worker (Asyncify), so a run can be stopped and a box answered while it goes on.
 #include <emscripten.h>
 #include <unistd.h>
@@ -21,7 +23,7 @@
 
 namespace {
 
-// ---- the page side (web/worker.js) -------------------------------------------------------------
+// ---- the page side (web/site/worker.js) -------------------------------------------------------------
 
 // clang-format off
 EM_JS(void, HostMemoAppend, (const char* memo, const char* line), {
@@ -114,26 +116,50 @@ std::string_view KindName(app::Kind k) {
   return "";
 }
 
-// The state of every input: {"NAME":{"text":…,"index":…} or {"checked":…}, …}.
-std::string InputState() {
+// One input's state as JSON: {"text":…,"index":…} for an edit or a combo, {"checked":…} for a
+// check box.
+std::string InputJson(const app::ControlSpec& row) {
+  if (row.kind == app::Kind::Check) return form->Checked(row.name) ? "{\"checked\":true}" : "{\"checked\":false}";
+  std::string out = "{\"text\":";
+  JsonString(out, form->Text(row.name));
+  if (row.kind == app::Kind::Combo) out += ",\"index\":" + std::to_string(form->ItemIndex(row.name));
+  return out + '}';
+}
+
+bool IsInput(const app::ControlSpec& row) {
+  return row.kind == app::Kind::Edit || row.kind == app::Kind::Combo || row.kind == app::Kind::Check;
+}
+
+// What the page shows of each input, as far as the engine knows: what it last reported or was
+// given.
+std::map<std::string, std::string, std::less<>> shown;
+
+// The inputs whose state differs from what the page shows, {"NAME":STATE,…}; the page shows them
+// afterwards.
+std::string ChangedInputs() {
   std::string out = "{";
-  bool first = true;
   for (const app::ControlSpec& row : app::ControlTable()) {
-    if (row.kind != app::Kind::Edit && row.kind != app::Kind::Combo && row.kind != app::Kind::Check) continue;
-    if (!first) out += ',';
-    first = false;
+    if (!IsInput(row)) continue;
+    std::string state = InputJson(row);
+    auto it = shown.find(row.name);
+    if (it != shown.end() && it->second == state) continue;
+    if (out.size() > 1) out += ',';
     JsonString(out, row.name);
-    if (row.kind == app::Kind::Check) {
-      out += form->Checked(row.name) ? ":{\"checked\":true}" : ":{\"checked\":false}";
-      continue;
-    }
-    out += ":{\"text\":";
-    JsonString(out, form->Text(row.name));
-    if (row.kind == app::Kind::Combo) out += ",\"index\":" + std::to_string(form->ItemIndex(row.name));
-    out += '}';
+    out += ':' + state;
+    shown.insert_or_assign(std::string(row.name), std::move(state));
   }
   return out + "}";
 }
+
+bool IsCombo(std::string_view name) {
+  for (const app::ControlSpec& row : app::ControlTable())
+    if (row.name == name) return row.kind == app::Kind::Combo;
+  return false;
+}
+
+// Notes what the page shows of one input it has just set: what it sent, so that anything the
+// engine made of it otherwise goes back with the next answer.
+void NoteShown(std::string_view name, std::string state) { shown.insert_or_assign(std::string(name), std::move(state)); }
 
 }  // namespace
 
@@ -183,7 +209,8 @@ EMSCRIPTEN_KEEPALIVE const char* rng_tables() {
 // Builds the form and runs the start-up actions; returns the state of every input.
 EMSCRIPTEN_KEEPALIVE const char* rng_start() {
   form = std::make_unique<WebForm>();
-  reply = InputState();
+  shown.clear();
+  reply = ChangedInputs();
   return reply.c_str();
 }
 
@@ -191,14 +218,21 @@ EMSCRIPTEN_KEEPALIVE const char* rng_start() {
 EMSCRIPTEN_KEEPALIVE void rng_set_text(const char* control, const char* text, int index) {
   form->Preset(control, text);
   if (index >= 0) form->SetItemIndex(control, index);
+  std::string state = "{\"text\":";
+  JsonString(state, text);
+  if (IsCombo(control)) state += ",\"index\":" + std::to_string(index);
+  NoteShown(control, state + '}');
 }
-EMSCRIPTEN_KEEPALIVE void rng_set_checked(const char* control, int checked) { form->PresetChecked(control, checked != 0); }
+EMSCRIPTEN_KEEPALIVE void rng_set_checked(const char* control, int checked) {
+  form->PresetChecked(control, checked != 0);
+  NoteShown(control, checked != 0 ? "{\"checked\":true}" : "{\"checked\":false}");
+}
 
 // Fires a click (event 0) or a change (event 1) of a control, as the user caused it; returns the
-// state of every input afterwards.
+// inputs it changed.
 EMSCRIPTEN_KEEPALIVE const char* rng_fire(const char* control, int event) {
   form->dispatcher().Fire(control, event == 0 ? app::Event::Click : app::Event::Change);
-  reply = InputState();
+  reply = ChangedInputs();
   return reply.c_str();
 }
 
@@ -210,7 +244,7 @@ EMSCRIPTEN_KEEPALIVE const char* rng_drop(const char* joined) {
     paths.emplace_back(rest.substr(0, nl));
   if (!rest.empty()) paths.emplace_back(rest);
   form->Drop(paths);
-  reply = InputState();
+  reply = ChangedInputs();
   return reply.c_str();
 }
 

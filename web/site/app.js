@@ -4,9 +4,29 @@
 'use strict';
 
 const form1 = document.getElementById('form1');
-const worker = new Worker('worker.js');
-const controls = new Map();   // name -> { row, el, input, select, index }
+const worker = window.engineWorker || new Worker('worker.js');  // started by index.html
+const controls = new Map();   // name -> { row, el, input, index, ... }
 let tables = null;
+
+// ---- test hooks ----------------------------------------------------------------------------------
+
+// What the browser tests and the benchmark read from the page: tables and start-up state as the
+// engine gave them, times by the page's clock, the last text copied, the engine's memory. The page
+// itself never reads them back.
+const testHooks = {
+  tables: null,
+  startState: null,
+  readyAt: null,          // when the form was drawn and the engine ready
+  lastAnswerAt: null,     // when a box was last answered
+  lastDoneAt: null,       // when the worker last finished an event
+  clipboard: null,
+  engineMemory: 0,
+  storageId: null,        // the name of this page's folder in the private storage
+  // True once the page is ready, no event is waiting or running and every written file is ready
+  // for download.
+  idle: () => tables !== null && files.storageKnown && !inFlight && pending.length === 0 && fileOpsWaiting === 0 && boxQueue.length === 0,
+};
+window.rngcalcTestHooks = testHooks;
 
 // ---- drawing the window from the control table ---------------------------------------------------
 
@@ -30,12 +50,12 @@ function childArea(name) {
 
 function build(t) {
   tables = t;
-  window.rngcalcTables = t;
+  testHooks.tables = t;
   form1.style.width = t.width + 'px';
   form1.style.height = t.height + 'px';
   for (const row of t.controls) {
     const parent = childArea(row.parent);
-    const c = { row, el: null, input: null, select: null, index: row.itemIndex };
+    const c = { row, el: null, input: null, index: row.itemIndex };
     switch (row.kind) {
       case 'page': {
         c.el = document.createElement('div');
@@ -71,8 +91,10 @@ function build(t) {
       case 'group': {
         c.el = document.createElement('div');
         c.el.className = 'group';
+        c.el.setAttribute('role', 'group');
+        c.el.setAttribute('aria-label', row.caption || row.name);
         const legend = document.createElement('span');
-        legend.className = 'legend';
+        legend.className = 'legend caption';
         legend.textContent = row.caption;
         c.el.append(legend);
         break;
@@ -80,8 +102,11 @@ function build(t) {
       case 'label':
       case 'display':
         c.el = document.createElement('div');
-        c.el.className = row.kind;
-        c.el.textContent = row.caption;
+        c.el.className = row.kind === 'display' ? 'label display' : 'label';
+        c.caption = document.createElement('span');
+        c.caption.className = 'caption';
+        c.caption.textContent = row.caption;
+        c.el.append(c.caption);
         if (row.kind === 'display') c.el.style.fontSize = `${Math.floor(row.height * 3 / 4)}px`;
         break;
       case 'edit':
@@ -89,20 +114,9 @@ function build(t) {
         c.input.type = 'text';
         c.input.value = row.caption;
         break;
-      case 'combo': {
-        c.el = document.createElement('div');
-        c.el.className = 'combo';
-        c.input = document.createElement('input');
-        c.input.type = 'text';
-        c.input.value = row.caption;
-        c.select = document.createElement('select');
-        c.select.tabIndex = -1;
-        c.select.setAttribute('aria-label', row.name + ' の項目');
-        for (const item of row.items) c.select.append(new Option(item, item));
-        c.el.append(c.input, c.select);
-        setComboIndex(c, row.itemIndex, row.itemIndex >= 0 ? row.items[row.itemIndex] : row.caption);
+      case 'combo':
+        buildCombo(c);
         break;
-      }
       case 'check': {
         c.el = document.createElement('label');
         c.el.className = 'check';
@@ -110,15 +124,20 @@ function build(t) {
         c.input.type = 'checkbox';
         c.input.checked = row.checked;
         const caption = document.createElement('span');
+        caption.className = 'caption';
         caption.textContent = row.caption;
         c.el.append(c.input, caption);
         break;
       }
-      case 'button':
+      case 'button': {
         c.el = document.createElement('button');
         c.el.type = 'button';
-        c.el.textContent = row.caption;
+        const caption = document.createElement('span');
+        caption.className = 'caption';
+        caption.textContent = row.caption;
+        c.el.append(caption);
         break;
+      }
       case 'memo':
         c.el = c.input = document.createElement('textarea');
         c.input.value = row.caption;
@@ -133,8 +152,9 @@ function build(t) {
     parent.append(c.el);
     controls.set(row.name, c);
   }
+  nameInputs();
   for (const c of controls.values()) if (c.tabs && c.tabs.length) showTab(c, c.tabs[0]);
-  buildRunControls();
+  placeRunBar();
   wire(t.events);
 }
 
@@ -142,45 +162,222 @@ function showTab(page, tab) {
   for (const t of page.tabs) {
     t.el.hidden = t !== tab;
     t.tabButton.setAttribute('aria-selected', String(t === tab));
+    t.tabButton.tabIndex = t === tab ? 0 : -1;
   }
+}
+
+// Left and Right move between the tabs of a strip, as in the window.
+document.addEventListener('keydown', (e) => {
+  const button = e.target.closest && e.target.closest('.tab-strip [role="tab"]');
+  if (!button || (e.key !== 'ArrowLeft' && e.key !== 'ArrowRight')) return;
+  const tabs = [...button.parentElement.children];
+  const next = tabs[(tabs.indexOf(button) + (e.key === 'ArrowRight' ? 1 : tabs.length - 1)) % tabs.length];
+  next.click();
+  next.focus();
+  e.preventDefault();
+});
+
+// Every edit, combo and memo is named for a screen reader by the caption that stands for it in
+// the window: a label just above it, or else the nearest label before it on its line with no
+// other input between; one without such a label is named by its name in the table. A check box
+// is named by its own caption.
+function nameInputs() {
+  const rows = tables.controls.filter((r) => r.visible);
+  const isField = (r) => r.kind === 'edit' || r.kind === 'combo' || r.kind === 'memo';
+  const centre = (r) => r.top + r.height / 2;
+  for (const row of rows.filter(isField)) {
+    const near = rows.filter((r) => r.parent === row.parent && r.kind === 'label' && r.caption.trim() !== '');
+    const above = near.find((l) => l.top + l.height <= row.top + 2 && row.top - (l.top + l.height) <= 8 &&
+      Math.abs(l.left - row.left) <= 12);
+    const before = near.filter((l) => l.left < row.left && Math.abs(centre(l) - centre(row)) <= 8 &&
+      !rows.some((f) => f !== row && f.parent === row.parent && isField(f) && f.left > l.left && f.left < row.left &&
+        Math.abs(centre(f) - centre(row)) <= 8))
+      .sort((a, b) => b.left - a.left)[0];
+    const label = above || before;
+    controls.get(row.name).input.setAttribute('aria-label', label ? label.caption : row.name);
+  }
+}
+
+// ---- combos --------------------------------------------------------------------------------------
+
+// A combo is an edit with a list of items, as in the window: typing edits its text, the button or
+// Alt+Down (F4) opens the list, Up and Down pick the item before or after, and in the open list
+// the arrows move, Enter picks and Escape closes.
+const comboList = document.createElement('ul');
+comboList.id = 'combo-list';
+comboList.setAttribute('role', 'listbox');
+comboList.hidden = true;
+document.body.append(comboList);
+let openCombo = null;
+
+function buildCombo(c) {
+  const { row } = c;
+  c.el = document.createElement('div');
+  c.el.className = 'combo';
+  c.input = document.createElement('input');
+  c.input.type = 'text';
+  c.input.value = row.caption;
+  c.input.setAttribute('role', 'combobox');
+  c.input.setAttribute('aria-expanded', 'false');
+  c.input.setAttribute('aria-controls', 'combo-list');
+  c.input.setAttribute('aria-autocomplete', 'none');
+  c.opener = document.createElement('button');
+  c.opener.type = 'button';
+  c.opener.className = 'combo-open';
+  c.opener.tabIndex = -1;
+  c.opener.setAttribute('aria-label', '項目の一覧');
+  c.el.append(c.input, c.opener);
+  c.opener.addEventListener('mousedown', (e) => e.preventDefault());  // the edit keeps the focus
+  c.opener.addEventListener('click', () => {
+    if (openCombo === c) closeComboList();
+    else openComboList(c);
+    c.input.focus();
+  });
+  c.input.addEventListener('keydown', (e) => comboKey(c, e));
+  c.input.addEventListener('blur', () => { if (openCombo === c) closeComboList(); });
+  setComboIndex(c, row.itemIndex, row.itemIndex >= 0 ? row.items[row.itemIndex] : row.caption);
 }
 
 function setComboIndex(c, index, text) {
   c.index = index;
-  c.select.selectedIndex = index;
   if (text !== undefined) c.input.value = text;
 }
 
-// The progress bar and the Stop button of long runs: the window's own, not the table's.
-let progressBar, progressText, stopButton;
-function buildRunControls() {
-  const box = document.createElement('div');
-  box.id = 'run-progress';
-  box.setAttribute('role', 'progressbar');
-  box.setAttribute('aria-valuemin', '0');
-  box.setAttribute('aria-valuemax', '1000');
-  box.hidden = true;
-  progressBar = document.createElement('div');
-  progressBar.className = 'bar';
-  progressText = document.createElement('span');
-  progressText.className = 'text';
-  box.append(progressBar, progressText);
-  stopButton = document.createElement('button');
-  stopButton.id = 'run-stop';
-  stopButton.type = 'button';
-  stopButton.textContent = '中断';
-  stopButton.hidden = true;
-  stopButton.addEventListener('click', () => worker.postMessage({ type: 'stop' }));
-  form1.append(box, stopButton);
+function openComboList(c) {
+  closeComboList();
+  openCombo = c;
+  comboList.replaceChildren(...c.row.items.map((item, i) => {
+    const li = document.createElement('li');
+    li.id = 'combo-item-' + i;
+    li.setAttribute('role', 'option');
+    li.textContent = item;
+    li.addEventListener('mousedown', (e) => e.preventDefault());
+    li.addEventListener('click', () => {
+      closeComboList();
+      pickItem(c, i);
+    });
+    return li;
+  }));
+  const box = c.el.getBoundingClientRect();
+  comboList.style.left = box.left + window.scrollX + 'px';
+  comboList.style.top = box.bottom + window.scrollY + 'px';
+  comboList.style.minWidth = box.width + 'px';
+  comboList.hidden = false;
+  // Where there is no room below the combo, the list opens above it.
+  const height = comboList.offsetHeight;
+  if (box.bottom + height > window.innerHeight && box.top >= height) {
+    comboList.style.top = box.top + window.scrollY - height + 'px';
+  }
+  c.input.setAttribute('aria-expanded', 'true');
+  markActive(c.index >= 0 ? c.index : 0);
+}
+
+function closeComboList() {
+  if (!openCombo) return;
+  openCombo.input.setAttribute('aria-expanded', 'false');
+  openCombo.input.removeAttribute('aria-activedescendant');
+  openCombo = null;
+  comboList.hidden = true;
+}
+
+function markActive(i) {
+  const items = [...comboList.children];
+  if (!items.length) return;
+  i = Math.max(0, Math.min(items.length - 1, i));
+  items.forEach((li, j) => li.setAttribute('aria-selected', String(j === i)));
+  openCombo.active = i;
+  openCombo.input.setAttribute('aria-activedescendant', items[i].id);
+  items[i].scrollIntoView({ block: 'nearest' });
+}
+
+// A pick from the list or by the arrows: the item's text, and the combo's event if it changed.
+function pickItem(c, i) {
+  if (i < 0 || i >= c.row.items.length) return;
+  const changed = c.index !== i || c.input.value !== c.row.items[i];
+  setComboIndex(c, i, c.row.items[i]);
+  if (changed && c.fire) c.fire();
+}
+
+function comboKey(c, e) {
+  const open = openCombo === c;
+  const toggle = e.key === 'F4' || (e.altKey && (e.key === 'ArrowDown' || e.key === 'ArrowUp'));
+  if (toggle) {
+    if (open) {
+      closeComboList();
+      if (e.key !== 'F4') pickItem(c, c.active);
+    } else {
+      openComboList(c);
+    }
+  } else if (open) {
+    const page = 10;
+    const moves = { ArrowDown: 1, ArrowUp: -1, PageDown: page, PageUp: -page };
+    if (e.key in moves) markActive(c.active + moves[e.key]);
+    else if (e.key === 'Home') markActive(0);
+    else if (e.key === 'End') markActive(c.row.items.length - 1);
+    else if (e.key === 'Enter') {
+      closeComboList();
+      pickItem(c, c.active);
+    } else if (e.key === 'Escape') closeComboList();
+    else {
+      if (e.key === 'Tab') closeComboList();
+      return;
+    }
+  } else if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+    const step = e.key === 'ArrowDown' ? 1 : -1;
+    pickItem(c, c.index < 0 ? (step > 0 ? 0 : c.row.items.length - 1) : Math.max(0, Math.min(c.row.items.length - 1, c.index + step)));
+  } else {
+    return;
+  }
+  e.preventDefault();
+  e.stopPropagation();
+}
+
+document.addEventListener('mousedown', (e) => {
+  if (openCombo && !openCombo.el.contains(e.target) && !comboList.contains(e.target)) closeComboList();
+});
+
+// ---- the run's controls, and what the page says beside the window ------------------------------
+
+// The progress bar and the Stop button of long runs (the window's own, not the table's), the
+// line that tells of written files and the button of the file list: one bar on the tab strip's
+// line that stays in view wherever the page is scrolled.
+const runBar = document.getElementById('run-bar');
+const progressBox = document.getElementById('run-progress');
+const progressBar = progressBox.querySelector('.bar');
+const progressText = progressBox.querySelector('.text');
+const stopButton = document.getElementById('run-stop');
+const notice = document.getElementById('notice');
+stopButton.addEventListener('click', () => worker.postMessage({ type: 'stop' }));
+
+// The bar ends at the window's right and reaches at most to the tab strip, wherever the strip
+// ends.
+function placeRunBar() {
+  const strip = form1.querySelector('.tab-strip');
+  if (!strip) return;
+  const right = strip.getBoundingClientRect().right - form1.getBoundingClientRect().left;
+  runBar.style.maxWidth = Math.floor(tables.width - 8 - right - 12) + 'px';
 }
 
 function showProgress(done, total) {
   if (total <= 0) return;
   const permille = Math.floor(Math.min(done, total) * 1000 / total);
-  const box = document.getElementById('run-progress');
-  box.setAttribute('aria-valuenow', String(permille));
+  progressBox.setAttribute('aria-valuenow', String(permille));
   progressBar.style.width = permille / 10 + '%';
   progressText.textContent = Math.floor(permille / 10) + '%';
+}
+
+// Says something beside the window: a text, and links to written files. `about` names what it
+// is about, so that it can be taken back once that is over.
+let noticeAbout = null;
+function say(text, links = [], about = null) {
+  noticeAbout = about;
+  notice.replaceChildren();
+  for (const entry of links) {
+    if (notice.childNodes.length) notice.append('、');
+    notice.append(files.link(entry));
+  }
+  notice.append(text);
+  notice.hidden = false;
 }
 
 // ---- events --------------------------------------------------------------------------------------
@@ -198,42 +395,52 @@ function wire(events) {
     } else if (c.row.kind === 'edit') {
       c.input.addEventListener('input', fire);
     } else if (c.row.kind === 'combo') {
-      c.select.addEventListener('change', () => {
-        setComboIndex(c, c.select.selectedIndex, c.row.items[c.select.selectedIndex]);
-        fire();
-      });
-      c.input.addEventListener('input', () => {
-        // A typed text that equals an item selects that item; any other text selects none.
-        setComboIndex(c, c.row.items.indexOf(c.input.value));
-        fire();
-      });
+      c.fire = fire;
     }
   }
-  // A combo without an event still keeps its selection in step with what is shown.
   for (const c of controls.values()) {
-    if (c.row.kind !== 'combo' || events.some((e) => e.control === c.row.name)) continue;
-    c.select.addEventListener('change', () => setComboIndex(c, c.select.selectedIndex, c.row.items[c.select.selectedIndex]));
-    c.input.addEventListener('input', () => setComboIndex(c, c.row.items.indexOf(c.input.value)));
+    if (c.row.kind !== 'combo') continue;
+    c.input.addEventListener('input', () => {
+      // A typed text that equals an item selects that item; any other text selects none.
+      if (openCombo === c) closeComboList();
+      setComboIndex(c, c.row.items.indexOf(c.input.value));
+      if (c.fire) c.fire();
+    });
   }
 }
 
-function readState() {
+// One input's state as the worker takes it.
+function inputState(c) {
+  const k = c.row.kind;
+  if (k === 'check') return { checked: c.input.checked };
+  if (k === 'combo') return { text: c.input.value, index: c.index };
+  return { text: c.input.value };
+}
+const isInput = (c) => c.row.kind === 'edit' || c.row.kind === 'combo' || c.row.kind === 'check';
+const sameState = (a, b) => a.checked === b.checked && a.text === b.text && a.index === b.index;
+
+// What the engine holds of each input: the page sends only what differs from it, and hears back
+// only what an event changed, so a long text in one field is not carried on every event.
+const engineHolds = new Map();
+
+function changedInputs() {
   const state = {};
   for (const c of controls.values()) {
-    const k = c.row.kind;
-    if (k === 'check') state[c.row.name] = { checked: c.input.checked };
-    else if (k === 'edit') state[c.row.name] = { text: c.input.value };
-    else if (k === 'combo') state[c.row.name] = { text: c.input.value, index: c.index };
+    if (!isInput(c)) continue;
+    const now = inputState(c);
+    const held = engineHolds.get(c.row.name);
+    if (held && sameState(held, now)) continue;
+    state[c.row.name] = now;
+    engineHolds.set(c.row.name, now);
   }
   return state;
 }
 
-// Shows what code wrote: only the inputs whose value the event changed, so what the user typed
-// meanwhile stays.
-function applyState(after, before) {
-  for (const [name, v] of Object.entries(after)) {
-    const b = before[name];
-    if (b && JSON.stringify(b) === JSON.stringify(v)) continue;
+// Shows what code wrote: the inputs whose value the event changed. Anything the user typed
+// meanwhile elsewhere stays, and goes with the next event.
+function applyState(changed) {
+  for (const [name, v] of Object.entries(changed)) {
+    engineHolds.set(name, v);
     const c = controls.get(name);
     if ('checked' in v) c.input.checked = v.checked;
     else if (c.row.kind === 'combo') setComboIndex(c, v.index, v.text);
@@ -244,9 +451,11 @@ function applyState(after, before) {
 const pending = [];
 let inFlight = null;
 let running = false;
+let focusBeforeRun = null;
 
 function enqueue(message) {
-  if (running) return;  // the inputs are disabled during a long run
+  // The inputs are disabled during a long run; files dropped meanwhile wait for its end.
+  if (running && !message.drop) return;
   pending.push(message);
   pump();
 }
@@ -254,7 +463,7 @@ function enqueue(message) {
 function pump() {
   if (inFlight || pending.length === 0) return;
   inFlight = pending.shift();
-  inFlight.state = readState();
+  inFlight.state = changedInputs();
   if (inFlight.longRun) startRun();
   const transfer = (inFlight.drop || []).filter((f) => f.bytes).map((f) => f.bytes);
   worker.postMessage(inFlight, transfer);
@@ -262,18 +471,23 @@ function pump() {
 
 function startRun() {
   running = true;
-  setInputsEnabled(false);
+  focusBeforeRun = document.activeElement;
   showProgress(0, 1);
-  document.getElementById('run-progress').hidden = false;
+  progressBox.hidden = false;
   stopButton.hidden = false;
+  stopButton.focus({ preventScroll: true });
+  setInputsEnabled(false);
   document.body.dataset.running = '1';
 }
 
 function finishRun() {
   running = false;
   setInputsEnabled(true);
-  document.getElementById('run-progress').hidden = true;
+  progressBox.hidden = true;
+  const stopHadFocus = document.activeElement === stopButton || document.activeElement === document.body;
   stopButton.hidden = true;
+  if (stopHadFocus && focusBeforeRun && focusBeforeRun.isConnected) focusBeforeRun.focus({ preventScroll: true });
+  focusBeforeRun = null;
   delete document.body.dataset.running;
 }
 
@@ -281,10 +495,11 @@ function setInputsEnabled(enabled) {
   for (const c of controls.values()) {
     const k = c.row.kind;
     if (k === 'edit' || k === 'check') c.input.disabled = !enabled;
-    else if (k === 'combo') c.input.disabled = c.select.disabled = !enabled;
+    else if (k === 'combo') c.input.disabled = c.opener.disabled = !enabled;
     else if (k === 'button') c.el.disabled = !enabled;
     else if (k === 'memo') c.input.readOnly = !enabled;
   }
+  if (!enabled) closeComboList();
 }
 
 // ---- what the handlers do --------------------------------------------------------------------------
@@ -323,6 +538,7 @@ function runOps(ops) {
       }
       case 'create': files.create(op[1]); break;
       case 'data': files.write(op[1], op[2]); break;
+      case 'size': files.grow(op[1], op[2]); break;
       case 'close': fileOp(() => files.close(op[1], op[2], op[3])); break;
     }
   }
@@ -337,7 +553,7 @@ function copyMemo(area) {
   } else {
     document.execCommand('copy');
   }
-  window.rngcalcClipboard = text;  // what was copied, for anyone who looks
+  testHooks.clipboard = text;
 }
 
 // The three boxes, modal, with the window's texts and buttons.
@@ -361,7 +577,7 @@ function openNextBox() {
     dialog.close();
     boxQueue.shift();
     worker.postMessage({ type: 'box-answer', id, ok });
-    window.rngcalcLastAnswerAt = performance.now();
+    testHooks.lastAnswerAt = performance.now();
     if (boxQueue.length) openNextBox();
   };
   const add = (text, ok) => {
@@ -385,10 +601,10 @@ function openNextBox() {
 
 // ---- written files -----------------------------------------------------------------------------------
 
-// The worker writes every file into the browser's private storage for this site (the origin
-// private file system) as the engine writes it, so a file of hundreds of megabytes never sits in
-// the page's memory; its download link reads it from there. A browser without that storage sends
-// the bytes here, and the page keeps them in memory.
+// The worker writes every file into this page's own folder of the browser's private storage for
+// the site (the origin private file system) as the engine writes it, so a file of hundreds of
+// megabytes never sits in the page's memory; its download link reads it from there. A browser
+// without that storage sends the bytes here, and the page keeps them in memory.
 let fileChain = Promise.resolve();
 let fileOpsWaiting = 0;
 function fileOp(step) {
@@ -396,17 +612,34 @@ function fileOp(step) {
   fileChain = fileChain.then(step).catch((error) => console.error(error)).finally(() => { fileOpsWaiting--; });
 }
 
-// True once no event is waiting or running and every written file is ready for download.
-window.rngcalcIdle = () => tables !== null && !inFlight && pending.length === 0 && fileOpsWaiting === 0 &&
-  boxQueue.length === 0;
+const filesToggle = document.getElementById('files-toggle');
+const filesPanel = document.getElementById('files');
+function showFileList(open) {
+  filesPanel.classList.toggle('open', open);
+  filesToggle.setAttribute('aria-expanded', String(open));
+}
+filesToggle.addEventListener('click', () => showFileList(!filesPanel.classList.contains('open')));
+// Where the list opens over the window, Escape or a click elsewhere closes it.
+filesPanel.addEventListener('keydown', (e) => {
+  if (e.key !== 'Escape' || !filesPanel.classList.contains('open')) return;
+  showFileList(false);
+  filesToggle.focus();
+});
+document.addEventListener('mousedown', (e) => {
+  if (filesPanel.classList.contains('open') && !filesPanel.contains(e.target) && !filesToggle.contains(e.target)) {
+    showFileList(false);
+  }
+});
 
 const files = {
   entries: new Map(),
-  stored: false,
+  storageId: null,
   folder: null,
-  setStored(stored) {
-    this.stored = stored;
-    document.getElementById('storage-note').textContent = stored ? '' :
+  storageKnown: false,
+  setStorage(id) {
+    this.storageKnown = true;
+    this.storageId = id;
+    document.getElementById('storage-note').textContent = id ? '' :
       'このブラウザではファイルをページのメモリに保持します（大きなファイルには向きません）。';
   },
   create(name) {
@@ -418,53 +651,94 @@ const files = {
       this.entries.set(name, entry);
       document.getElementById('file-list').append(entry.li);
       document.getElementById('files-empty').hidden = true;
+      filesToggle.textContent = `書き出したファイル（${this.entries.size}）`;
     }
-    Object.assign(entry, { size: 0, done: false, url: null, file: null, parts: this.stored ? null : [] });
+    Object.assign(entry, { size: 0, done: false, downloaded: false, url: null, file: null,
+      parts: this.storageId ? null : [] });
     entry.closed = new Promise((resolve) => { entry.markClosed = resolve; });
     this.show(entry);
   },
   write(name, bytes) {
     const entry = this.entries.get(name);
     entry.parts.push(bytes);
-    entry.size += bytes.byteLength;
+    this.grow(name, entry.size + bytes.byteLength);
   },
-  // `stored` names the file in the storage that holds it.
+  grow(name, size) {
+    const entry = this.entries.get(name);
+    entry.size = size;
+    entry.sizeText.textContent = this.sizeText(entry);
+    entry.li.dataset.size = String(size);
+  },
+  // `stored` names the file in this page's folder that holds it.
   async close(name, size, stored) {
     const entry = this.entries.get(name);
-    if (this.stored) {
-      if (!this.folder) this.folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('rngcalc-files');
+    if (this.storageId) {
+      if (!this.folder) {
+        const root = await navigator.storage.getDirectory();
+        this.folder = await (await root.getDirectoryHandle('rngcalc-pages')).getDirectoryHandle(this.storageId);
+      }
       entry.file = await (await this.folder.getFileHandle(stored)).getFile();
     } else {
       entry.file = new Blob(entry.parts);
       entry.parts = null;
     }
-    entry.size = size;
+    entry.size = entry.file.size;
+    if (entry.size !== size) console.error(`${name}: ${entry.size} bytes stored of ${size} written`);
     entry.done = true;
     entry.url = URL.createObjectURL(entry.file);
     this.show(entry);
+    this.closedThisEvent.push(entry);
     entry.markClosed();
   },
+  closedThisEvent: [],
+  sizeText: (entry) => entry.size.toLocaleString('en-US') + ' バイト' + (entry.done ? '' : '（書き込み中）'),
+  // A download link of a written file; following one counts the file as kept.
+  link(entry) {
+    const a = document.createElement('a');
+    a.href = entry.url;
+    a.download = entry.name;
+    a.textContent = entry.name;
+    a.addEventListener('click', () => { entry.downloaded = true; });
+    return a;
+  },
   show(entry) {
-    entry.shownAt = performance.now();
-    const size = document.createElement('span');
-    size.className = 'size';
-    size.textContent = entry.size.toLocaleString('en-US') + ' バイト' + (entry.done ? '' : '（書き込み中）');
-    if (entry.done) {
-      const a = document.createElement('a');
-      a.href = entry.url;
-      a.download = entry.name;
-      a.textContent = entry.name;
-      entry.li.replaceChildren(a, size);
-    } else {
-      entry.li.replaceChildren(document.createTextNode(entry.name), size);
-    }
+    entry.sizeText = document.createElement('span');
+    entry.sizeText.className = 'size';
+    entry.sizeText.textContent = this.sizeText(entry);
+    entry.li.replaceChildren(entry.done ? this.link(entry) : document.createTextNode(entry.name), entry.sizeText);
     entry.li.dataset.done = entry.done ? '1' : '0';
     entry.li.dataset.size = String(entry.size);
   },
+  // Whether leaving the page would lose a file: one being written or not downloaded yet.
+  unsaved() {
+    return [...this.entries.values()].some((e) => !e.done || !e.downloaded);
+  },
 };
 
-// "Opens" a written file as the desktop would: its text, decoded from code page 932, in a panel.
+// Leaving or reloading the page during a run, or with a written file not yet downloaded, asks
+// first (the browser's own prompt): the files live only as long as the page.
+window.addEventListener('beforeunload', (e) => {
+  if (!running && !files.unsaved()) return;
+  e.preventDefault();
+  e.returnValue = '';
+});
+
+// "Opens" a written file as the desktop would: its text, decoded from code page 932, in a panel
+// that stays put on the screen (the page does not scroll to it); Escape or 閉じる closes it.
 const kViewBytes = 4 << 20;
+const viewer = document.getElementById('viewer');
+let focusBeforeViewer = null;
+function closeViewer() {
+  viewer.close();
+  if (focusBeforeViewer && focusBeforeViewer.isConnected) focusBeforeViewer.focus({ preventScroll: true });
+  focusBeforeViewer = null;
+}
+viewer.querySelector('.viewer-close').addEventListener('click', closeViewer);
+viewer.addEventListener('keydown', (e) => {
+  if (e.key !== 'Escape') return;
+  e.preventDefault();
+  closeViewer();
+});
 async function viewFile(name) {
   const entry = files.entries.get(name);
   if (!entry) return;
@@ -472,11 +746,14 @@ async function viewFile(name) {
   const bytes = await entry.file.slice(0, kViewBytes).arrayBuffer();
   let text = new TextDecoder('shift_jis').decode(bytes);
   if (entry.file.size > kViewBytes) text += `\n…（先頭の ${kViewBytes.toLocaleString('en-US')} バイトのみ表示。全体はダウンロードしてください）`;
-  const viewer = document.getElementById('viewer');
   viewer.querySelector('.viewer-name').textContent = name;
   viewer.querySelector('.viewer-text').textContent = text;
-  viewer.querySelector('.viewer-close').onclick = () => viewer.close();
-  if (!viewer.open) viewer.show();
+  if (!viewer.open) {
+    // Closing it gives the focus back: to the button of the run that opened it, or to where it was.
+    focusBeforeViewer = running ? focusBeforeRun : document.activeElement;
+    viewer.show();
+  }
+  viewer.querySelector('.viewer-close').focus({ preventScroll: true });
 }
 
 // ---- files dropped on the page ---------------------------------------------------------------------
@@ -492,9 +769,12 @@ document.addEventListener('dragleave', (e) => {
 document.addEventListener('drop', async (e) => {
   e.preventDefault();
   document.body.classList.remove('dragging');
-  if (!tables) return;
   const items = [...(e.dataTransfer.items || [])];
   const dropped = [...e.dataTransfer.files];
+  if (!tables) {
+    say('読み込みが終わってから、もう一度ファイルを放り込んでください。');
+    return;
+  }
   // Only the first bytes of each file are read, as the desktop reads them; a folder or a file the
   // browser cannot read reaches the handler as a path it cannot open.
   const entries = await Promise.all(dropped.map(async (file, i) => {
@@ -506,22 +786,27 @@ document.addEventListener('drop', async (e) => {
       return { name: file.name, bytes: null };
     }
   }));
-  if (entries.length) enqueue({ type: 'event', drop: entries, longRun: false });
+  if (!entries.length) return;
+  const message = { type: 'event', drop: entries, longRun: false };
+  if (running) say(`実行中です。放り込まれたファイル（${entries.length} 個）は、終わってからチェックします。`, [], message);
+  enqueue(message);
 });
 
 // ---- the worker ------------------------------------------------------------------------------------
 
 worker.onmessage = (e) => {
   const m = e.data;
-  if (m.type === 'ready') {
-    files.setStored(m.stored);
+  if (m.type === 'storage') {
+    files.setStorage(m.storageId);
+    testHooks.storageId = m.storageId;
+  } else if (m.type === 'ready') {
     build(m.tables);
-    applyState(m.state, {});
-    window.rngcalcStartState = m.state;
+    applyState(m.state);
+    testHooks.startState = m.state;
     form1.classList.remove('loading');
     form1.removeAttribute('aria-busy');
     document.body.dataset.ready = '1';
-    window.rngcalcReadyAt = performance.now();
+    testHooks.readyAt = performance.now();
   } else if (m.type === 'ops') {
     runOps(m.ops);
   } else if (m.type === 'box') {
@@ -529,17 +814,27 @@ worker.onmessage = (e) => {
   } else if (m.type === 'done') {
     const sent = inFlight;
     inFlight = null;
-    window.rngcalcLastDoneAt = performance.now();
-    applyState(m.state, sent.state);
-    document.body.dataset.engineMemory = String(m.memoryBytes);
+    testHooks.lastDoneAt = performance.now();
+    applyState(m.state);
+    testHooks.engineMemory = m.memoryBytes;
     if (sent.longRun) finishRun();
+    if (noticeAbout === sent) {
+      notice.hidden = true;
+      noticeAbout = null;
+    }
+    // Once its files are whole, the event's written files are named beside the window.
+    fileOp(() => {
+      const done = files.closedThisEvent.splice(0);
+      if (done.length) say(' を書き出しました', done);
+    });
     pump();
   } else if (m.type === 'fault') {
     console.error(m.message);
     document.body.dataset.fault = m.message;
   }
 };
+for (const e of worker.early || []) worker.onmessage(e);
+worker.early = null;
 worker.onerror = (e) => {
   document.body.dataset.fault = e.message || 'the engine could not start';
 };
-

@@ -1,6 +1,8 @@
 // The engine's worker: holds the form (web/engine.cpp), runs every event of the page on it, and
 // sends back what the handlers did. Written files never stay here (see routeOutputFiles).
 'use strict';
+// The engine's code is fetched while its script loads, and compiled as it arrives.
+const engineCode = fetch('rngcalc-engine.wasm');
 importScripts('rngcalc-engine.js');
 
 const kPollMs = 50;             // how often a long run lets the worker take the page's messages
@@ -16,6 +18,13 @@ const boxes = new Map();
 let nextBox = 1;
 
 function flush() {
+  // How far each file being written has come, for the page's list.
+  for (const output of outputs.values()) {
+    if (!output.closing && output.size !== output.shownSize) {
+      ops.push(['size', output.name, output.size]);
+      output.shownSize = output.size;
+    }
+  }
   if (ops.length === 0) return;
   const transfer = ops.filter((op) => op[0] === 'data').map((op) => op[2].buffer);
   postMessage({ type: 'ops', ops }, transfer);
@@ -57,29 +66,64 @@ const host = {
 // browser's private storage for this site (the origin private file system), written in place as
 // the engine writes it, so neither the engine nor the page holds a whole file; the page offers it
 // for download from there. Without that storage the bytes go to the page, which keeps them.
-let storage = null;             // the folder in the private storage, or null
+//
+// Each page has a folder of its own there, rngcalc-pages/<random id>, held by a Web Lock of the
+// same id for as long as the page lives: a page never touches another page's files, and a folder
+// is removed (by the next page that starts) only once no lock holds it, that is once its page is
+// gone.
+let storage = null;             // this page's folder in the private storage, or null
+let storageId = null;
 const outputs = new Map();      // name -> the output file being written
+const created = [];             // every output file of the current event
+const kPagesFolder = 'rngcalc-pages';
+const lockName = (id) => 'rngcalc-page-' + id;
+
+// Holds the lock of `id` until the worker ends; resolves once it is held.
+function holdLock(id) {
+  return new Promise((held) => {
+    navigator.locks.request(lockName(id), () => {
+      held();
+      return new Promise(() => {});
+    });
+  });
+}
 
 async function openStorage() {
   try {
-    const root = await navigator.storage.getDirectory();
-    await root.removeEntry('rngcalc-files', { recursive: true }).catch(() => {});
-    const folder = await root.getDirectoryHandle('rngcalc-files', { create: true });
-    const probe = await folder.getFileHandle('.probe', { create: true });
+    if (!navigator.locks || !navigator.storage || !navigator.storage.getDirectory) return null;
+    const id = crypto.randomUUID();
+    // The lock comes first: a folder whose lock is free belongs to no page.
+    await holdLock(id);
+    const pages = await (await navigator.storage.getDirectory()).getDirectoryHandle(kPagesFolder, { create: true });
+    const folder = await pages.getDirectoryHandle(id, { create: true });
+    const probe = await folder.getFileHandle('probe', { create: true });
     if (!probe.createSyncAccessHandle) return null;
     (await probe.createSyncAccessHandle()).close();
-    await folder.removeEntry('.probe');
+    await folder.removeEntry('probe');
+    storageId = id;
+    removeGonePages(pages, id);
     return folder;
   } catch {
     return null;
   }
 }
 
+// Removes the folders of pages that are gone: each one while holding its lock, so a page that
+// still lives keeps its folder.
+async function removeGonePages(pages, own) {
+  for await (const [name, handle] of pages.entries()) {
+    if (name === own || handle.kind !== 'directory') continue;
+    await navigator.locks.request(lockName(name), { ifAvailable: true }, async (lock) => {
+      if (lock) await pages.removeEntry(name, { recursive: true }).catch(() => {});
+    });
+  }
+}
+
 // One output file in the private storage. Its handle comes asynchronously: what is written before
 // it is there waits in memory and is written as soon as it is (at the next pause of the engine at
 // the latest; an event ends only once all its files are complete). Each creation gets a stored
-// file of its own, so a file written anew never waits for the old one's bytes to be cut off; the
-// old one is removed meanwhile.
+// file of its own, so a file written anew never waits for the old one's bytes to be removed; and
+// a stored file starts empty whatever its name held before.
 let storedSerial = 0;
 const storedNames = new Map();  // name -> the stored file that holds it
 class StoredOutput {
@@ -96,6 +140,10 @@ class StoredOutput {
     this.ready = (async () => {
       const file = await storage.getFileHandle(this.stored, { create: true });
       this.handle = await file.createSyncAccessHandle();
+      // Cut only what is there: a truncation also drops the room the browser has set aside for
+      // the file, and the writes after it ask for room again (the shiny search took about 40 %
+      // longer so).
+      if (this.handle.getSize() > 0) this.handle.truncate(0);
       let at = 0;
       for (const bytes of this.waiting) at += this.handle.write(bytes, { at });
       this.waiting = [];
@@ -143,7 +191,11 @@ function outputStreamOps(base) {
       if (!writing(stream)) return;
       const name = stream.node.name;
       ops.push(['create', name]);
-      if (storage) outputs.set(name, new StoredOutput(name));
+      if (storage) {
+        const output = new StoredOutput(name);
+        outputs.set(name, output);
+        created.push(output);
+      }
     },
     close(stream) {
       if (!writing(stream)) return;
@@ -188,8 +240,9 @@ async function runEvent(message) {
                                [message.control, message.event === 'click' ? 0 : 1], { async: true });
   }
   // Every file of the event is complete in the storage before the page hears that it is done.
-  await Promise.all([...outputs.values()].map((o) => o.ready));
+  await Promise.all(created.map((o) => o.ready));
   outputs.clear();
+  created.length = 0;
   flush();
   postMessage({ type: 'done', state: JSON.parse(state), memoryBytes: engine.HEAP8.buffer.byteLength });
 }
@@ -224,7 +277,12 @@ function removeTree(FS, path) {
   }
 }
 
-let queue = Promise.resolve();
+// The storage opens beside the engine's start; the first event waits for it, the page does not.
+const storageOpened = openStorage().then((folder) => {
+  storage = folder;
+  postMessage({ type: 'storage', storageId });
+});
+let queue = storageOpened;
 onmessage = (e) => {
   const m = e.data;
   if (m.type === 'stop') {
@@ -241,9 +299,17 @@ onmessage = (e) => {
   }
 };
 
-Promise.all([createEngine({ host }), openStorage()]).then(([module, folder]) => {
+// A host that does not send it as application/wasm gets it compiled from its bytes.
+const instantiateWasm = (imports, receive) => {
+  engineCode.then((response) => (response.headers.get('Content-Type') === 'application/wasm'
+    ? WebAssembly.instantiateStreaming(response, imports)
+    : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports))))
+    .then((r) => receive(r.instance, r.module))
+    .catch((error) => postMessage({ type: 'fault', message: 'the engine could not start: ' + error }));
+  return {};
+};
+createEngine({ host, instantiateWasm }).then((module) => {
   engine = module;
-  storage = folder;
   routeOutputFiles(module.FS);
   const cwrap = (name, args) => module.cwrap(name, null, args);
   module._rng_set_text_js = cwrap('rng_set_text', ['string', 'string', 'number']);
@@ -251,5 +317,5 @@ Promise.all([createEngine({ host }), openStorage()]).then(([module, folder]) => 
   const tables = JSON.parse(module.ccall('rng_tables', 'string', [], []));
   const state = JSON.parse(module.ccall('rng_start', 'string', [], []));
   flush();
-  postMessage({ type: 'ready', tables, state, stored: storage !== null });
+  postMessage({ type: 'ready', tables, state });
 });

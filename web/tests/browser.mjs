@@ -1,7 +1,11 @@
 // Debian's Chromium, headless, on the page served from a site folder: what the browser tests,
-// the screenshots and the benchmark share. Nothing is downloaded: playwright-core drives the
-// browser that is installed (/usr/bin/chromium, or CHROMIUM).
-import { mkdtempSync, rmSync } from 'node:fs';
+// the screenshots and the benchmark share, and the tests' runs of the native program. Nothing is
+// downloaded: playwright-core drives the browser that is installed (/usr/bin/chromium, or
+// CHROMIUM).
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { createReadStream, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -12,7 +16,9 @@ const root = resolve(fileURLToPath(new URL('../..', import.meta.url)));
 export const siteFolder = resolve(process.env.RNGCALC_SITE || join(root, 'build-web/site'));
 export const nativeProgram = resolve(process.env.RNGCALC_BIN || join(root, 'build/rngcalc'));
 
-export async function openPage({ viewport = { width: 1040, height: 1000 } } = {}) {
+// `watch`, when given, is called with the first page before it loads; what it returns is the
+// session's `watched`.
+export async function openPage({ viewport = { width: 1040, height: 1000 }, watch: extraWatch = null } = {}) {
   const server = await serve(siteFolder);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profile = mkdtempSync(join(tmpdir(), 'rngcalc-chromium-'));
@@ -30,16 +36,29 @@ export async function openPage({ viewport = { width: 1040, height: 1000 } } = {}
     acceptDownloads: true,
     downloadsPath: downloads,
   });
-  const page = context.pages()[0] || (await context.newPage());
   const errors = [];
-  page.on('pageerror', (e) => errors.push(e.stack || e.message));
-  if (process.env.RNGCALC_CONSOLE) page.on('console', (m) => console.log('console:', m.text()));
+  // Script errors, and requests the server refused or that failed, on every page of the session.
+  const watch = (page) => {
+    page.on('pageerror', (e) => errors.push(e.stack || e.message));
+    page.on('response', (r) => { if (r.status() >= 400) errors.push(`${r.status()} ${r.url()}`); });
+    page.on('requestfailed', (r) => { if (!r.url().startsWith('blob:')) errors.push(`failed ${r.url()}`); });
+    if (process.env.RNGCALC_CONSOLE) page.on('console', (m) => console.log('console:', m.text()));
+    return page;
+  };
+  const ready = async (page) => {
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready="1"]');
+    return page;
+  };
+  const page = watch(context.pages()[0] || (await context.newPage()));
+  const watched = extraWatch ? extraWatch(page) : null;
   const started = Date.now();
-  await page.goto(url);
-  await page.waitForSelector('body[data-ready="1"]');
+  await ready(page);
   const loadMs = Date.now() - started;
   return {
-    page, url, errors, loadMs, downloads,
+    page, url, errors, loadMs, downloads, context, watched,
+    // Another page of the site in the same browser (another tab), ready for use.
+    async newPage() { return ready(watch(await context.newPage())); },
     async close() {
       await context.close();
       server.close();
@@ -51,12 +70,16 @@ export async function openPage({ viewport = { width: 1040, height: 1000 } } = {}
 
 // What a user does, and waiting until the page has done all of it.
 export const ui = {
-  idle: (page, timeout = 120000) => page.waitForFunction(() => window.rngcalcIdle(), null, { timeout, polling: 20 }),
+  idle: (page, timeout = 120000) =>
+    page.waitForFunction(() => window.rngcalcTestHooks.idle(), null, { timeout, polling: 20 }),
+  hooks: (page, name) => page.evaluate((n) => window.rngcalcTestHooks[n], name),
   async type(page, name, text) {
     await page.locator(`[name="${name}"]`).fill(text);
   },
+  // Picks a combo's item from its list, opened by its button.
   async pick(page, name, item) {
-    await page.locator(`[data-name="${name}"] select`).selectOption(item);
+    await page.locator(`[data-name="${name}"] .combo-open`).click();
+    await page.locator('#combo-list [role="option"]', { hasText: new RegExp(`^${item}$`) }).click();
   },
   async click(page, name) {
     await page.locator(`[data-name="${name}"]`).click();
@@ -68,3 +91,59 @@ export const ui = {
   memo: (page, name) => page.locator(`[name="${name}"]`).inputValue(),
   value: (page, name) => page.locator(`[name="${name}"]`).inputValue(),
 };
+
+// ---- the native program, and what the tests do on the page ----------------------------------------
+
+// Runs the native program in a fresh folder; returns its stdout lines and that folder.
+export function native(args) {
+  const dir = mkdtempSync(join(tmpdir(), 'rngcalc-native-'));
+  const r = spawnSync(nativeProgram, args, { cwd: dir, maxBuffer: 1 << 30 });
+  assert.equal(r.error, undefined);
+  const lines = r.stdout.toString('utf8').split('\n');
+  lines.pop();
+  return { lines, status: r.status, stderr: r.stderr.toString('utf8'), dir, file: (name) => join(dir, name) };
+}
+// The memo lines of a native run: its stdout without the NAME=TEXT lines of the fields it wrote.
+export const memoLines = (run) => run.lines.filter((l) => !/^[A-Za-z0-9]+=/.test(l));
+
+export async function sha256(path) {
+  const hash = createHash('sha256');
+  for await (const chunk of createReadStream(path)) hash.update(chunk);
+  return hash.digest('hex');
+}
+
+// The pkm record of the command-line identity test: PID 0x7942EF72 with the IVs 26/30/9/11/0/16.
+export function pkmRecord() {
+  const b = Buffer.alloc(136, 0);
+  b.writeUInt32LE(0x7942ef72, 0);
+  b.writeUInt16LE(34132, 12);
+  b.writeUInt16LE(20589, 14);
+  b.writeUInt32LE((26 | (30 << 5) | (9 << 10) | (16 << 15) | (11 << 20)) >>> 0, 0x38);
+  return b;
+}
+
+export const kOpenFilters = { ShinyNatureFilter: '指定無し', ShinyAbilityFilter: '指定無し', ShinyGenderFilter: '0',
+  ShinyIVHPFilter: '0', ShinyIVAtkFilter: '0', ShinyIVDefFilter: '0', ShinyIVAgiFilter: '0', ShinyIVSAtkFilter: '0',
+  ShinyIVSDefFilter: '0' };
+export const kOpenArgs = [...Object.entries(kOpenFilters).flatMap(([k, v]) => ['--set', `${k}=${v}`]), '--yes',
+  ...[1, 2, 3, 4, 5, 6, 7, 8].flatMap((n) => ['--check', `ShinyCheck${n}`])];
+
+// Sets the shiny search's filters open and ticks every pattern, as a user would on the "pid" tab.
+export async function openShinySearch(page) {
+  await ui.tab(page, 'pid');
+  for (const [name, text] of Object.entries(kOpenFilters)) await ui.type(page, name, text);
+  await ui.click(page, 'Button2');  // 全部
+  await ui.idle(page);
+}
+
+// Downloads a written file from the list of written files (opened by its button where it does
+// not stand beside the window).
+export async function download(session, name, page = session.page) {
+  const toggle = page.locator('#files-toggle');
+  if (await toggle.isVisible() && (await toggle.getAttribute('aria-expanded')) !== 'true') await toggle.click();
+  const link = page.locator(`#file-list li[data-file="${name}"][data-done="1"] a`);
+  const [dl] = await Promise.all([page.waitForEvent('download'), link.click()]);
+  const path = join(session.downloads, `${Date.now()}-${Math.random()}-${name}`);
+  await dl.saveAs(path);
+  return path;
+}

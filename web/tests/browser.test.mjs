@@ -1,63 +1,12 @@
 // The web page in headless Chromium, driven as a user drives it, against the native program.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { createHash } from 'node:crypto';
-import { createReadStream, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { nativeProgram, openPage, ui } from './browser.mjs';
-
-// Runs the native program in a fresh folder; returns its stdout lines and that folder.
-function native(args) {
-  const dir = mkdtempSync(join(tmpdir(), 'rngcalc-native-'));
-  const r = spawnSync(nativeProgram, args, { cwd: dir, maxBuffer: 1 << 30 });
-  assert.equal(r.error, undefined);
-  const lines = r.stdout.toString('utf8').split('\n');
-  lines.pop();
-  return { lines, status: r.status, stderr: r.stderr.toString('utf8'), dir, file: (name) => join(dir, name) };
-}
-// The memo lines of a native run: its stdout without the NAME=TEXT lines of the fields it wrote.
-const memoLines = (run) => run.lines.filter((l) => !/^[A-Za-z0-9]+=/.test(l));
-
-async function sha256(path) {
-  const hash = createHash('sha256');
-  for await (const chunk of createReadStream(path)) hash.update(chunk);
-  return hash.digest('hex');
-}
-
-// The pkm record of the command-line identity test: PID 0x7942EF72 with the IVs 26/30/9/11/0/16.
-function pkmRecord() {
-  const b = Buffer.alloc(136, 0);
-  b.writeUInt32LE(0x7942ef72, 0);
-  b.writeUInt16LE(34132, 12);
-  b.writeUInt16LE(20589, 14);
-  b.writeUInt32LE((26 | (30 << 5) | (9 << 10) | (16 << 15) | (11 << 20)) >>> 0, 0x38);
-  return b;
-}
-
-const kOpenFilters = { ShinyNatureFilter: '指定無し', ShinyAbilityFilter: '指定無し', ShinyGenderFilter: '0',
-  ShinyIVHPFilter: '0', ShinyIVAtkFilter: '0', ShinyIVDefFilter: '0', ShinyIVAgiFilter: '0', ShinyIVSAtkFilter: '0',
-  ShinyIVSDefFilter: '0' };
-const kOpenArgs = [...Object.entries(kOpenFilters).flatMap(([k, v]) => ['--set', `${k}=${v}`]), '--yes',
-  ...[1, 2, 3, 4, 5, 6, 7, 8].flatMap((n) => ['--check', `ShinyCheck${n}`])];
-
-// Sets the shiny search's filters open and ticks every pattern, as a user would on the "pid" tab.
-async function openShinySearch(page) {
-  await ui.tab(page, 'pid');
-  for (const [name, text] of Object.entries(kOpenFilters)) await ui.type(page, name, text);
-  await ui.click(page, 'Button2');  // 全部
-  await ui.idle(page);
-}
-
-// Downloads a written file from the list of written files.
-async function download(session, name) {
-  const link = session.page.locator(`#file-list li[data-file="${name}"][data-done="1"] a`);
-  const [dl] = await Promise.all([session.page.waitForEvent('download'), link.click()]);
-  const path = join(session.downloads, `${Date.now()}-${name}`);
-  await dl.saveAs(path);
-  return path;
-}
+import { download, kOpenArgs, memoLines, native, nativeProgram, openPage, openShinySearch, pkmRecord, sha256, ui }
+  from './browser.mjs';
 
 let session;
 before(async () => { session = await openPage(); });
@@ -71,7 +20,7 @@ after(async () => {
 describe('the window drawn from the control table', () => {
   test('every control stands at its place with its caption, and the start-up actions ran', async () => {
     const { page } = session;
-    const tables = await page.evaluate(() => window.rngcalcTables);
+    const tables = await page.evaluate(() => window.rngcalcTestHooks.tables);
     assert.equal(tables.width, 1000);
     assert.equal(tables.height, 779);
     const tabs = tables.controls.filter((r) => r.kind === 'tab');
@@ -100,7 +49,6 @@ describe('the window drawn from the control table', () => {
           visible: el.offsetParent !== null,
           caption: caption ? caption() : null,
           checked: row.kind === 'check' ? el.querySelector('input').checked : null,
-          items: row.kind === 'combo' ? [...el.querySelectorAll('option')].map((o) => o.textContent) : null,
           tabCaption: document.querySelector(`[data-tab="${row.tab}"]`).textContent,
         };
       }), { rows: tables.controls.filter((r) => r.kind !== 'tab' && tabOf(r) === tab.name).map((r) => ({ ...r, tab: tab.name })) });
@@ -114,7 +62,13 @@ describe('the window drawn from the control table', () => {
         assert.deepEqual(f.place, [row.left, row.top, row.width, row.height], `${f.name} at its place`);
         if (f.caption !== null) assert.equal(f.caption, row.caption, `${f.name}'s caption`);
         if (f.checked !== null) assert.equal(f.checked, row.checked, `${f.name}'s start-up state`);
-        if (f.items !== null) assert.deepEqual(f.items, row.items, `${f.name}'s items`);
+        if (row.kind === 'combo') {
+          // Its list, opened by its button and closed by Escape.
+          await page.locator(`[data-name="${row.name}"] .combo-open`).click();
+          assert.deepEqual(await page.locator('#combo-list [role="option"]').allTextContents(), row.items, `${f.name}'s items`);
+          await page.keyboard.press('Escape');
+          assert.equal(await page.locator('#combo-list').isVisible(), false);
+        }
         assert.equal(f.tabCaption, tab.caption);
         shown.push(f.name);
       }
@@ -123,7 +77,7 @@ describe('the window drawn from the control table', () => {
 
     // Edits and combos show the state after the start-up actions: their start-up text, or what
     // the actions wrote; some of those actions are checked by their effect.
-    const start = await page.evaluate(() => window.rngcalcStartState);
+    const start = await page.evaluate(() => window.rngcalcTestHooks.startState);
     for (const row of tables.controls.filter((r) => r.kind === 'edit' || r.kind === 'combo')) {
       const value = await ui.value(page, row.name);
       assert.equal(value, start[row.name].text, `${row.name} as the start-up actions left it`);
@@ -248,7 +202,7 @@ describe('boxes, drops and files', () => {
     await ui.tab(page, 'pid');
     await ui.click(page, 'Button4');
     await ui.idle(page);
-    assert.equal(await page.evaluate(() => window.rngcalcClipboard), want);
+    assert.equal(await page.evaluate(() => window.rngcalcTestHooks.clipboard), want);
   });
 
   test('a written file downloads with the native program\'s bytes, and the filter file opens decoded', async () => {
@@ -349,7 +303,7 @@ describe('long runs', () => {
     // The pieces of the file pass through the page on their way to the browser's storage: the
     // page's heap holds a few of them and garbage not yet collected, never the whole file, and
     // lets go of all of it once the storage has it.
-    const engineMemory = Number(await page.evaluate(() => document.body.dataset.engineMemory));
+    const engineMemory = Number(await page.evaluate(() => window.rngcalcTestHooks.engineMemory));
     const heapAfter = await page.waitForFunction(() => {
       gc();
       const used = performance.memory.usedJSHeapSize;

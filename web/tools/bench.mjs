@@ -4,10 +4,14 @@
 //     the answer OK to its confirmation until the event is done with the whole file in the
 //     browser's storage (produced, not downloaded), by the page's clock; and their ratio (the
 //     aim: at most 3);
-//  2. the page's load from a local server until it is usable (the aim: under 1 s): navigation to
-//     the form drawn, its start-up actions run and the engine ready for events.
+//  2. the page's load from a local server (web/serve.mjs) until it is usable (the aim: under
+//     1 s), in a fresh browser profile each time: navigation to the form drawn, its start-up
+//     actions run and the engine ready for events; beside it, in turn, the native window's
+//     start-up to its window shown (on the X display RNGCALC_DISPLAY, when given);
+//  3. the bytes the page's load transfers (bodies as sent, compressed, and headers), and those of
+//     a reload, which asks whether each file changed.
 //   node web/tools/bench.mjs [RUNS]
-import { spawnSync } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -33,14 +37,53 @@ for (let i = 0; i < runs; i++) {
   rmSync(dir, { recursive: true, force: true });
 }
 
+// The native window from its start until X maps "Form1", in ms.
+function nativeStartup(display) {
+  const t0 = process.hrtime.bigint();
+  const child = spawn(nativeProgram, [], { env: { ...process.env, DISPLAY: display }, stdio: 'ignore' });
+  try {
+    for (;;) {
+      const r = spawnSync('xwininfo', ['-display', display, '-name', 'Form1'], { encoding: 'utf8' });
+      if (r.status === 0 && r.stdout.includes('IsViewable')) return Number(process.hrtime.bigint() - t0) / 1e6;
+      if (child.exitCode !== null) throw new Error('the native window program ended before its window was shown');
+      if (Number(process.hrtime.bigint() - t0) > 20e9) throw new Error('no native window after 20 s');
+    }
+  } finally {
+    child.kill();
+  }
+}
+
+// The bytes a load of the page transfers: every response's headers and body as sent.
+function countTransfers(page) {
+  const counted = { bytes: 0, requests: 0, waiting: [] };
+  page.on('requestfinished', (request) => {
+    counted.waiting.push(request.sizes().then((sizes) => {
+      counted.bytes += sizes.responseHeadersSize + sizes.responseBodySize;
+      counted.requests++;
+    }));
+  });
+  return counted;
+}
+
 const loads = [];
+const startups = [];
 const webMs = [];
 let webBytes = 0;
+let firstLoad = null;
+let reload = null;
 for (let i = 0; i < runs; i++) {
-  const session = await openPage();
+  if (process.env.RNGCALC_DISPLAY) startups.push(nativeStartup(process.env.RNGCALC_DISPLAY));
+  const session = await openPage({ watch: i === 0 ? countTransfers : null });
   const { page } = session;
-  loads.push(await page.evaluate(() => window.rngcalcReadyAt));
+  loads.push(await page.evaluate(() => window.rngcalcTestHooks.readyAt));
   if (i === 0) {
+    firstLoad = session.watched;
+    await Promise.all(firstLoad.waiting);
+    firstLoad = { ...firstLoad };
+    reload = countTransfers(page);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="1"]');
+    await Promise.all(reload.waiting);
     await ui.tab(page, 'pid');
     for (const [name, text] of Object.entries(filters)) await ui.type(page, name, text);
     await ui.click(page, 'Button2');
@@ -53,7 +96,7 @@ for (let i = 0; i < runs; i++) {
       await ui.idle(page, 600000);
       // The page's own clock: from the answer to the confirmation until the event is done, its
       // file whole in the browser's storage.
-      webMs.push(await page.evaluate(() => window.rngcalcLastDoneAt - window.rngcalcLastAnswerAt));
+      webMs.push(await page.evaluate(() => window.rngcalcTestHooks.lastDoneAt - window.rngcalcTestHooks.lastAnswerAt));
       webBytes = Number(await page.locator('#file-list li[data-file="out.csv"]').getAttribute('data-size'));
     }
   }
@@ -67,4 +110,6 @@ console.log(`  native command line  ${fmt(nativeMs)} ms (median ${median(nativeM
 console.log(`  page in Chromium     ${fmt(webMs)} ms (median ${median(webMs).toFixed(0)})`);
 console.log(`  ratio ${ratio.toFixed(2)} (aim: at most 3)`);
 console.log(`page load to usable: ${fmt(loads)} ms (median ${median(loads).toFixed(0)}; aim: under 1000)`);
+if (startups.length) console.log(`native window start-up to shown: ${fmt(startups)} ms (median ${median(startups).toFixed(0)})`);
+console.log(`page load transferred ${firstLoad.bytes} bytes in ${firstLoad.requests} requests; a reload ${reload.bytes} bytes in ${reload.requests}`);
 process.exit(ratio <= 3 && median(loads) < 1000 && webBytes === bytes ? 0 : 1);

@@ -9,7 +9,7 @@ mkdirSync(folder, { recursive: true });
 const session = await openPage();
 try {
   const { page } = session;
-  const tabs = await page.evaluate(() => window.rngcalcTables.controls.filter((r) => r.kind === 'tab').map((r) => r.caption));
+  const tabs = await page.evaluate(() => window.rngcalcTestHooks.tables.controls.filter((r) => r.kind === 'tab').map((r) => r.caption));
   for (const caption of tabs) {
     await ui.tab(page, caption);
     const path = join(folder, `web-${caption}.png`);
