@@ -38,6 +38,8 @@ class Turns {
     turn_.store(kOver, std::memory_order_release);
     turn_.notify_all();
   }
+  // After the threads have joined: whether the run ended before its last stretch.
+  bool Over() const { return turn_.load(std::memory_order_acquire) == kOver; }
   // After the threads have joined: rethrows a failure.
   void Rethrow() const {
     if (error_) std::rethrow_exception(error_);

@@ -1,15 +1,14 @@
 #include "searches/shiny_search.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <exception>
-#include <mutex>
 #include <stdexcept>
 #include <thread>
 
 #include "core/cp932.h"
 #include "core/portable.h"
+#include "core/turns.h"
 #include "core/hidden_power.h"
 
 namespace engine {
@@ -402,8 +401,8 @@ class ShinyWalker {
     } else {
       Work(0, 1);
     }
-    if (error_) std::rethrow_exception(error_);
-    if (turn_.load() == kOver) return end_;
+    turns_.Rethrow();
+    if (turns_.Over()) return end_;
     if (!out_.Flush()) return WalkEnd::WriteFailed;
     progress_.Advance(total_, total_);
     return WalkEnd::Done;
@@ -429,13 +428,13 @@ class ShinyWalker {
           }
           ends[h - first] = ctx.size();
         }
-        if (!WaitForTurn(n)) return;
+        if (!turns_.WaitFor(n)) return;
         const bool goOn = Commit(ctx, ends, first, last);
-        PassTurn(n, goOn);
+        turns_.Pass(n, goOn);
         if (!goOn) return;
       }
     } catch (...) {
-      Abandon(std::current_exception());
+      turns_.Abandon(std::current_exception());
     }
   }
 
@@ -470,32 +469,6 @@ class ShinyWalker {
 
   bool Write(const char* data, size_t size) { return size == 0 || out_.Write(data, size); }
 
-  // Waits until stretch n is the next to be written; false when the walk has ended instead.
-  bool WaitForTurn(uint32_t n) {
-    for (uint32_t t = turn_.load(std::memory_order_acquire); t != n; t = turn_.load(std::memory_order_acquire)) {
-      if (t == kOver) return false;
-      turn_.wait(t, std::memory_order_acquire);
-    }
-    return true;
-  }
-  // Stretch n is written: the next one's turn, or the end of the walk. An end that the other
-  // thread has set meanwhile (it failed while formatting) stays: overwriting it would leave this
-  // thread waiting for a stretch that nobody writes.
-  void PassTurn(uint32_t n, bool goOn) {
-    uint32_t expected = n;
-    turn_.compare_exchange_strong(expected, goOn ? n + 1 : kOver, std::memory_order_release,
-                                  std::memory_order_relaxed);
-    turn_.notify_all();
-  }
-  void Abandon(std::exception_ptr error) {
-    {
-      std::lock_guard<std::mutex> lock(errorMutex_);
-      if (!error_) error_ = std::move(error);
-    }
-    turn_.store(kOver, std::memory_order_release);
-    turn_.notify_all();
-  }
-
   const rng::strShinyFilter& filter_;
   rng::OutputFile& out_;
   rng::LineSink& memo_;
@@ -504,13 +477,10 @@ class ShinyWalker {
   const uint64_t total_;
   const uint32_t stretches_;
 
-  // The stretch written next, or kOver once the walk has ended before its last high half (a stop,
-  // a failure, an exception).
-  static constexpr uint32_t kOver = 0xFFFFFFFFu;
-  std::atomic<uint32_t> turn_{0};
+  // The stretch written next; over once the walk has ended before its last high half (a stop, a
+  // failure, an exception).
+  rng::Turns turns_;
   WalkEnd end_ = WalkEnd::Done;  // how, when it was a stop or a failure
-  std::mutex errorMutex_;
-  std::exception_ptr error_;
 };
 
 }  // namespace
