@@ -60,6 +60,8 @@ const host = {
     lastPoll = performance.now();
   },
   stopRequested() { return stop; },
+  countdown(what) { ops.push(['countdown', what]); },
+  aside: false,  // true while a click runs beside a sleeping event (runAside)
 };
 
 // The current folder of the engine is /out: every file created there goes straight to the
@@ -219,13 +221,19 @@ function outputStreamOps(base) {
   });
 }
 
-async function runEvent(message) {
-  stop = false;
-  lastPoll = performance.now();
+// The inputs the page changed since its last event, and whether its countdown still runs.
+function takeState(message) {
   for (const [name, value] of Object.entries(message.state)) {
     if ('checked' in value) engine._rng_set_checked_js(name, value.checked);
     else engine._rng_set_text_js(name, value.text, value.index ?? -1);
   }
+  engine._rng_set_countdown_running(message.countdownRunning ? 1 : 0);
+}
+
+async function runEvent(message) {
+  stop = false;
+  lastPoll = performance.now();
+  takeState(message);
   let state;
   if (message.drop) {
     const paths = placeDroppedFiles(message.drop);
@@ -245,6 +253,23 @@ async function runEvent(message) {
   created.length = 0;
   flush();
   postMessage({ type: 'done', state: JSON.parse(state), memoryBytes: engine.HEAP8.buffer.byteLength });
+}
+
+// A click that the page lets through during a long run (the countdown's button): it runs at once,
+// while the run sleeps in a poll or a box (or, if the run has ended meanwhile, between events),
+// and never sleeps itself.
+function runAside(message) {
+  try {
+    host.aside = true;
+    takeState(message);
+    const state = engine.ccall('rng_fire_aside', 'string', ['string'], [message.control]);
+    flush();
+    postMessage({ type: 'aside-done', state: JSON.parse(state) });
+  } catch (error) {
+    postMessage({ type: 'fault', message: String(error && error.stack || error) });
+  } finally {
+    host.aside = false;
+  }
 }
 
 // Dropped files are read by the drop handler from /drop: the first bytes of each, or nothing for
@@ -291,6 +316,8 @@ onmessage = (e) => {
     const resolve = boxes.get(m.id);
     boxes.delete(m.id);
     if (resolve) resolve(m.ok);
+  } else if (m.type === 'aside') {
+    runAside(m);
   } else if (m.type === 'event') {
     // One event at a time: the next waits for the one before, boxes and polls included.
     queue = queue.then(() => runEvent(m)).catch((error) => {
@@ -314,6 +341,7 @@ createEngine({ host, instantiateWasm }).then((module) => {
   const cwrap = (name, args) => module.cwrap(name, null, args);
   module._rng_set_text_js = cwrap('rng_set_text', ['string', 'string', 'number']);
   module._rng_set_checked_js = cwrap('rng_set_checked', ['string', 'number']);
+  module._rng_set_countdown_running = cwrap('rng_set_countdown_running', ['number']);
   const tables = JSON.parse(module.ccall('rng_tables', 'string', [], []));
   const state = JSON.parse(module.ccall('rng_start', 'string', [], []));
   flush();
