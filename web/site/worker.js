@@ -221,19 +221,21 @@ function outputStreamOps(base) {
   });
 }
 
-// The inputs the page changed since its last event, and whether its countdown still runs.
-function takeState(message) {
+// The inputs the page changed since its last event, and whether its countdown still runs. `call`
+// calls an export with string arguments.
+function takeState(message, call) {
   for (const [name, value] of Object.entries(message.state)) {
-    if ('checked' in value) engine._rng_set_checked_js(name, value.checked);
-    else engine._rng_set_text_js(name, value.text, value.index ?? -1);
+    if ('checked' in value) call('rng_set_checked', name, value.checked ? 1 : 0);
+    else call('rng_set_text', name, value.text, value.index ?? -1);
   }
   engine._rng_set_countdown_running(message.countdownRunning ? 1 : 0);
 }
+const callWrapped = (name, ...args) => engine.cwrap(name, null, args.map((a) => typeof a))(...args);
 
 async function runEvent(message) {
   stop = false;
   lastPoll = performance.now();
-  takeState(message);
+  takeState(message, callWrapped);
   let state;
   if (message.drop) {
     const paths = placeDroppedFiles(message.drop);
@@ -261,8 +263,8 @@ async function runEvent(message) {
 function runAside(message) {
   try {
     host.aside = true;
-    takeState(message);
-    const state = engine.ccall('rng_fire_aside', 'string', ['string'], [message.control]);
+    takeState(message, callBeside);
+    const state = stringAt(callBeside('rng_fire_aside', message.control));
     flush();
     postMessage({ type: 'aside-done', state: JSON.parse(state) });
   } catch (error) {
@@ -270,6 +272,31 @@ function runAside(message) {
   } finally {
     host.aside = false;
   }
+}
+
+// Calls an export beside a sleeping event: ccall would take it for a call that slept, and answer
+// only once that event is over. Strings go in as UTF-8 copies on the heap.
+const utf8In = new TextEncoder();
+const utf8Out = new TextDecoder();
+function callBeside(name, ...args) {
+  const pointers = args.map((a) => {
+    if (typeof a !== 'string') return a;
+    const bytes = utf8In.encode(a + '\0');
+    const at = engine._malloc(bytes.length);
+    engine.HEAPU8.set(bytes, at);
+    return at;
+  });
+  try {
+    return engine['_' + name](...pointers);
+  } finally {
+    args.forEach((a, i) => { if (typeof a === 'string') engine._free(pointers[i]); });
+  }
+}
+function stringAt(at) {
+  const heap = engine.HEAPU8;
+  let end = at;
+  while (heap[end] !== 0) end++;
+  return utf8Out.decode(heap.subarray(at, end));
 }
 
 // Dropped files are read by the drop handler from /drop: the first bytes of each, or nothing for
@@ -338,10 +365,6 @@ const instantiateWasm = (imports, receive) => {
 createEngine({ host, instantiateWasm }).then((module) => {
   engine = module;
   routeOutputFiles(module.FS);
-  const cwrap = (name, args) => module.cwrap(name, null, args);
-  module._rng_set_text_js = cwrap('rng_set_text', ['string', 'string', 'number']);
-  module._rng_set_checked_js = cwrap('rng_set_checked', ['string', 'number']);
-  module._rng_set_countdown_running = cwrap('rng_set_countdown_running', ['number']);
   const tables = JSON.parse(module.ccall('rng_tables', 'string', [], []));
   const state = JSON.parse(module.ccall('rng_start', 'string', [], []));
   flush();
