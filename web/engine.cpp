@@ -4,8 +4,14 @@
 // through the `host` object of the worker (web/site/worker.js): memo lines, boxes, progress,
 // written files. Inputs travel as changes only: the page sends the fields it changed since the
 // last event, and the engine answers with the fields the event changed, so a long text in one
-// field is not carried on every keystroke elsewhere. A confirmation, a message box and the poll for the Stop button wait for the page without
-// blocking the worker (Asyncify), so a run can be stopped and a box answered while it goes on.
+// field is not carried on every keystroke elsewhere. A confirmation, a message box and the poll
+// for the Stop button wait for the page without blocking the worker (Asyncify), so a run can be
+// stopped and a box answered while it goes on.
+//
+// The timer tab's countdown runs on the page, by its own clock and audio: the engine hands it the
+// runs, the new phases and the stops, and the page says with every event whether a run still
+// counts down. The countdown's button stays usable during a long run: its click then runs beside
+// the sleeping run (rng_fire_aside), without waiting for anything.
 #include <emscripten.h>
 #include <unistd.h>
 
@@ -13,6 +19,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +27,7 @@
 #include "app/control_table.h"
 #include "app/events.h"
 #include "app/headless_form.h"
+#include "timing/countdown.h"
 
 namespace {
 
@@ -34,7 +42,12 @@ EM_JS(void, HostCopyMemo, (const char* memo), { Module.host.copyMemo(UTF8ToStrin
 EM_JS(void, HostOpenFile, (const char* path), { Module.host.openFile(UTF8ToString(path)); });
 EM_JS(void, HostProgress, (double done, double total), { Module.host.progress(done, total); });
 // A box; returns once the page has closed it, with 1 for "OK" and 0 for "キャンセル".
+// Beside a sleeping run (rng_fire_aside) nothing may sleep: the box is shown and the handler goes on.
 EM_JS(int, HostBox, (const char* kind, const char* message), {
+  if (Module.host.aside) {
+    Module.host.box(UTF8ToString(kind), UTF8ToString(message));
+    return 1;
+  }
   return Asyncify.handleSleep(function(wakeUp) {
     Module.host.box(UTF8ToString(kind), UTF8ToString(message)).then(function(ok) { wakeUp(ok ? 1 : 0); });
   });
@@ -48,7 +61,15 @@ EM_JS(int, HostStopRequested, (), {
     Module.host.poll().then(function() { wakeUp(Module.host.stopRequested() ? 1 : 0); });
   });
 });
+// The countdown: {"start":{…}}, {"phases":[…]} or {"stop":true}.
+EM_JS(void, HostCountdown, (const char* json), { Module.host.countdown(JSON.parse(UTF8ToString(json))); });
 // clang-format on
+
+std::string JsonList(std::span<const int64_t> values) {
+  std::string out = "[";
+  for (const int64_t v : values) out += (out.size() > 1 ? "," : "") + std::to_string(v);
+  return out + ']';
+}
 
 class WebForm : public app::HeadlessForm {
  public:
@@ -76,6 +97,24 @@ class WebForm : public app::HeadlessForm {
   void OpenFile(std::string_view path) override {
     HeadlessForm::OpenFile(path);
     HostOpenFile(std::string(path).c_str());
+  }
+
+  // CountdownRunning is the base's flag: set by a start, cleared by a stop, and set by the page
+  // before every event (a run ends on the page by its clock).
+  void StartCountdown(const app::CountdownRequest& run) override {
+    HeadlessForm::StartCountdown(run);
+    HostCountdown(("{\"start\":{\"phasesMs\":" + JsonList(run.phasesMs) + ",\"beeps\":" + std::to_string(run.beeps) +
+                   ",\"intervalMs\":" + std::to_string(run.intervalMs) +
+                   ",\"sound\":" + (run.sound ? "true" : "false") + "}}")
+                      .c_str());
+  }
+  void SetCountdownPhases(std::span<const int64_t> phasesMs) override {
+    HeadlessForm::SetCountdownPhases(phasesMs);
+    HostCountdown(("{\"phases\":" + JsonList(phasesMs) + "}").c_str());
+  }
+  void StopCountdown() override {
+    HeadlessForm::StopCountdown();
+    HostCountdown("{\"stop\":true}");
   }
 };
 
@@ -233,6 +272,41 @@ EMSCRIPTEN_KEEPALIVE void rng_set_checked(const char* control, int checked) {
 EMSCRIPTEN_KEEPALIVE const char* rng_fire(const char* control, int event) {
   form->dispatcher().Fire(control, event == 0 ? app::Event::Click : app::Event::Change);
   reply = ChangedInputs();
+  return reply.c_str();
+}
+
+// Whether the page's countdown still counts down, before an event.
+EMSCRIPTEN_KEEPALIVE void rng_set_countdown_running(int running) { form->countdownRunning = running != 0; }
+
+// Clicks a control that stays usable during a long run (the countdown's button) while that run
+// sleeps in a poll or a box: on a dispatcher of its own, so that its errors end here and not in the
+// sleeping run, and synchronously (the page's host then shows boxes without waiting for them).
+EMSCRIPTEN_KEEPALIVE const char* rng_fire_aside(const char* control) {
+  app::Dispatcher aside(form->dispatcher().context());
+  aside.Fire(control, app::Event::Click);
+  reply = ChangedInputs();
+  return reply.c_str();
+}
+
+// The countdown's texts at `atUs` after the start of a run of the phases ("34521,15679"), as the
+// window shows them: {"time":…,"phase":…,"upcoming":…}. The page draws its own; the browser tests
+// hold them against these.
+EMSCRIPTEN_KEEPALIVE const char* rng_countdown_texts(const char* phasesMs, double atUs) {
+  std::vector<int64_t> phases;
+  for (std::string_view rest(phasesMs); !rest.empty();) {
+    const size_t comma = rest.find(',');
+    phases.push_back(std::stoll(std::string(rest.substr(0, comma))));
+    rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
+  }
+  const auto schedule = engine::CountdownSchedule::Make(0, phases, 0, engine::kMinBeepIntervalMs);
+  const engine::CountdownState s = schedule.value.At(static_cast<int64_t>(atUs));
+  reply = "{\"time\":";
+  JsonString(reply, engine::CountdownTimeText(s.leftUs));
+  reply += ",\"phase\":";
+  JsonString(reply, engine::CountdownPhaseText(s));
+  reply += ",\"upcoming\":";
+  JsonString(reply, engine::CountdownUpcomingText(s));
+  reply += '}';
   return reply.c_str();
 }
 

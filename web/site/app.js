@@ -22,9 +22,13 @@ const testHooks = {
   clipboard: null,
   engineMemory: 0,
   storageId: null,        // the name of this page's folder in the private storage
+  countdownStartMs: null, // the start instant of the countdown's last run
+  beepSchedules: [],      // each placing of a run's beeps: the clocks read together, the start times
+  beepsMuted: false,
   // True once the page is ready, no event is waiting or running and every written file is ready
   // for download.
-  idle: () => tables !== null && files.storageKnown && !inFlight && pending.length === 0 && fileOpsWaiting === 0 && boxQueue.length === 0,
+  idle: () => tables !== null && files.storageKnown && !inFlight && pending.length === 0 && asides === 0 &&
+    fileOpsWaiting === 0 && boxQueue.length === 0,
 };
 window.rngcalcTestHooks = testHooks;
 
@@ -295,6 +299,7 @@ function pickItem(c, i) {
   if (i < 0 || i >= c.row.items.length) return;
   const changed = c.index !== i || c.input.value !== c.row.items[i];
   setComboIndex(c, i, c.row.items[i]);
+  saveKept();
   if (changed && c.fire) c.fire();
 }
 
@@ -387,7 +392,10 @@ function say(text, links = [], about = null) {
 function wire(events) {
   for (const e of events) {
     const c = controls.get(e.control);
-    const fire = () => enqueue({ type: 'event', control: e.control, event: e.event, longRun: e.longRun });
+    const fire = () => {
+      if (running && kUsableDuringRuns.has(e.control)) fireAside(e.control);
+      else enqueue({ type: 'event', control: e.control, event: e.event, longRun: e.longRun });
+    };
     if (c.row.kind === 'button') {
       c.el.addEventListener('click', fire);
     } else if (c.row.kind === 'check') {
@@ -446,12 +454,22 @@ function applyState(changed) {
     else if (c.row.kind === 'combo') setComboIndex(c, v.index, v.text);
     else c.input.value = v.text;
   }
+  saveKept();
 }
 
 const pending = [];
 let inFlight = null;
 let running = false;
 let focusBeforeRun = null;
+
+// The controls that stay usable during a long run, as in the window: the countdown's button. Its
+// click runs in the worker beside the run (worker.js, runAside).
+const kUsableDuringRuns = new Set(['TimerStart']);
+let asides = 0;  // such clicks sent and not yet answered
+function fireAside(control) {
+  asides++;
+  worker.postMessage({ type: 'aside', control, state: changedInputs(), countdownRunning: countdownRunning() });
+}
 
 function enqueue(message) {
   // The inputs are disabled during a long run; files dropped meanwhile wait for its end.
@@ -464,6 +482,7 @@ function pump() {
   if (inFlight || pending.length === 0) return;
   inFlight = pending.shift();
   inFlight.state = changedInputs();
+  inFlight.countdownRunning = countdownRunning();
   if (inFlight.longRun) startRun();
   const transfer = (inFlight.drop || []).filter((f) => f.bytes).map((f) => f.bytes);
   worker.postMessage(inFlight, transfer);
@@ -496,7 +515,7 @@ function setInputsEnabled(enabled) {
     const k = c.row.kind;
     if (k === 'edit' || k === 'check') c.input.disabled = !enabled;
     else if (k === 'combo') c.input.disabled = c.opener.disabled = !enabled;
-    else if (k === 'button') c.el.disabled = !enabled;
+    else if (k === 'button') c.el.disabled = !enabled && !kUsableDuringRuns.has(c.row.name);
     else if (k === 'memo') c.input.readOnly = !enabled;
   }
   if (!enabled) closeComboList();
@@ -540,6 +559,7 @@ function runOps(ops) {
       case 'data': files.write(op[1], op[2]); break;
       case 'size': files.grow(op[1], op[2]); break;
       case 'close': fileOp(() => files.close(op[1], op[2], op[3])); break;
+      case 'countdown': if (countdown) countdown.take(op[1]); break;
     }
   }
   showAppended();
@@ -792,6 +812,89 @@ document.addEventListener('drop', async (e) => {
   enqueue(message);
 });
 
+// ---- the timer tab: its countdown, and its fields kept between loads ----------------------------
+
+// The countdown runs here (countdown.js); the engine's handlers start it, give it new phases and
+// stop it through their ops, and hear with every event whether it still runs.
+let countdown = null;
+const countdownRunning = () => (countdown ? countdown.running() : false);
+
+function makeCountdown() {
+  const start = controls.get('TimerStart');
+  if (!start) return;
+  const caption = (name) => (text) => { controls.get(name).caption.textContent = text; };
+  const startCaption = start.el.querySelector('.caption');
+  const idleCaption = start.row.caption;
+  countdown = new PageCountdown({
+    time: caption('TimerDisplay'),
+    phase: caption('TimerPhase'),
+    upcoming: caption('TimerUpcoming'),
+    note: caption('TimerAudioNote'),
+    button: (isRunning) => { startCaption.textContent = isRunning ? 'ストップ' : idleCaption; },
+  }, testHooks);
+  // The audio context may start only in the user's gesture: in the click itself, before the engine
+  // has decided anything.
+  start.el.addEventListener('click', () => countdown.prepareAudio());
+  // Muting takes effect at once, also on the beeps of a run under way.
+  const sound = controls.get('TimerSound');
+  if (sound) sound.input.addEventListener('change', () => countdown.setMuted(!sound.input.checked));
+}
+
+// Leaving the page stops it.
+window.addEventListener('pagehide', () => { if (countdown) countdown.stop(); });
+
+// The fields of the timer tab (every edit, combo and check box on it) stay in the browser's local
+// storage, so a player's calibration survives a reload; they are put back after the start-up
+// actions. The other tabs start from their start-up texts every time.
+const kKeptTab = 'timer';
+const kKeptKey = 'rngcalc-kept-' + kKeptTab;
+
+function tabOf(row) {
+  let r = row;
+  while (r && r.kind !== 'tab') r = r.parent ? controls.get(r.parent).row : null;
+  return r ? r.name : '';
+}
+let keptFields = null;  // the controls kept, once the form is drawn
+let keptRestored = false;  // nothing is saved before the saved values are back
+function keptControls() {
+  if (!keptFields) keptFields = [...controls.values()].filter((c) => isInput(c) && tabOf(c.row) === kKeptTab);
+  return keptFields;
+}
+
+function restoreKept() {
+  let saved = null;
+  try {
+    saved = JSON.parse(localStorage.getItem(kKeptKey));
+  } catch {
+    // storage refused or unreadable: the start-up texts stay
+  }
+  keptRestored = true;
+  if (!saved || typeof saved !== 'object') return;
+  for (const c of keptControls()) {
+    const v = saved[c.row.name];
+    if (c.row.kind === 'check') {
+      if (typeof v === 'boolean') c.input.checked = v;
+    } else if (typeof v === 'string') {
+      if (c.row.kind === 'combo') setComboIndex(c, c.row.items.indexOf(v), v);
+      else c.input.value = v;
+    }
+  }
+}
+
+function saveKept() {
+  if (!keptRestored) return;
+  const out = {};
+  for (const c of keptControls()) out[c.row.name] = c.row.kind === 'check' ? c.input.checked : c.input.value;
+  try {
+    localStorage.setItem(kKeptKey, JSON.stringify(out));
+  } catch {
+    // no storage for this page: the fields are not kept
+  }
+}
+// What the user types or ticks anywhere (code's writes are saved as they are shown, in applyState).
+document.addEventListener('input', saveKept);
+document.addEventListener('change', saveKept);
+
 // ---- the worker ------------------------------------------------------------------------------------
 
 worker.onmessage = (e) => {
@@ -803,10 +906,15 @@ worker.onmessage = (e) => {
     build(m.tables);
     applyState(m.state);
     testHooks.startState = m.state;
+    restoreKept();
+    makeCountdown();
     form1.classList.remove('loading');
     form1.removeAttribute('aria-busy');
     document.body.dataset.ready = '1';
     testHooks.readyAt = performance.now();
+  } else if (m.type === 'aside-done') {
+    asides--;
+    applyState(m.state);
   } else if (m.type === 'ops') {
     runOps(m.ops);
   } else if (m.type === 'box') {

@@ -60,6 +60,8 @@ const host = {
     lastPoll = performance.now();
   },
   stopRequested() { return stop; },
+  countdown(what) { ops.push(['countdown', what]); },
+  aside: false,  // true while a click runs beside a sleeping event (runAside)
 };
 
 // The current folder of the engine is /out: every file created there goes straight to the
@@ -219,13 +221,21 @@ function outputStreamOps(base) {
   });
 }
 
+// The inputs the page changed since its last event, and whether its countdown still runs. `call`
+// calls an export with string arguments.
+function takeState(message, call) {
+  for (const [name, value] of Object.entries(message.state)) {
+    if ('checked' in value) call('rng_set_checked', name, value.checked ? 1 : 0);
+    else call('rng_set_text', name, value.text, value.index ?? -1);
+  }
+  engine._rng_set_countdown_running(message.countdownRunning ? 1 : 0);
+}
+const callWrapped = (name, ...args) => engine.cwrap(name, null, args.map((a) => typeof a))(...args);
+
 async function runEvent(message) {
   stop = false;
   lastPoll = performance.now();
-  for (const [name, value] of Object.entries(message.state)) {
-    if ('checked' in value) engine._rng_set_checked_js(name, value.checked);
-    else engine._rng_set_text_js(name, value.text, value.index ?? -1);
-  }
+  takeState(message, callWrapped);
   let state;
   if (message.drop) {
     const paths = placeDroppedFiles(message.drop);
@@ -245,6 +255,48 @@ async function runEvent(message) {
   created.length = 0;
   flush();
   postMessage({ type: 'done', state: JSON.parse(state), memoryBytes: engine.HEAP8.buffer.byteLength });
+}
+
+// A click that the page lets through during a long run (the countdown's button): it runs at once,
+// while the run sleeps in a poll or a box (or, if the run has ended meanwhile, between events),
+// and never sleeps itself.
+function runAside(message) {
+  try {
+    host.aside = true;
+    takeState(message, callBeside);
+    const state = stringAt(callBeside('rng_fire_aside', message.control));
+    flush();
+    postMessage({ type: 'aside-done', state: JSON.parse(state) });
+  } catch (error) {
+    postMessage({ type: 'fault', message: String(error && error.stack || error) });
+  } finally {
+    host.aside = false;
+  }
+}
+
+// Calls an export beside a sleeping event: ccall would take it for a call that slept, and answer
+// only once that event is over. Strings go in as UTF-8 copies on the heap.
+const utf8In = new TextEncoder();
+const utf8Out = new TextDecoder();
+function callBeside(name, ...args) {
+  const pointers = args.map((a) => {
+    if (typeof a !== 'string') return a;
+    const bytes = utf8In.encode(a + '\0');
+    const at = engine._malloc(bytes.length);
+    engine.HEAPU8.set(bytes, at);
+    return at;
+  });
+  try {
+    return engine['_' + name](...pointers);
+  } finally {
+    args.forEach((a, i) => { if (typeof a === 'string') engine._free(pointers[i]); });
+  }
+}
+function stringAt(at) {
+  const heap = engine.HEAPU8;
+  let end = at;
+  while (heap[end] !== 0) end++;
+  return utf8Out.decode(heap.subarray(at, end));
 }
 
 // Dropped files are read by the drop handler from /drop: the first bytes of each, or nothing for
@@ -291,6 +343,8 @@ onmessage = (e) => {
     const resolve = boxes.get(m.id);
     boxes.delete(m.id);
     if (resolve) resolve(m.ok);
+  } else if (m.type === 'aside') {
+    runAside(m);
   } else if (m.type === 'event') {
     // One event at a time: the next waits for the one before, boxes and polls included.
     queue = queue.then(() => runEvent(m)).catch((error) => {
@@ -311,9 +365,6 @@ const instantiateWasm = (imports, receive) => {
 createEngine({ host, instantiateWasm }).then((module) => {
   engine = module;
   routeOutputFiles(module.FS);
-  const cwrap = (name, args) => module.cwrap(name, null, args);
-  module._rng_set_text_js = cwrap('rng_set_text', ['string', 'string', 'number']);
-  module._rng_set_checked_js = cwrap('rng_set_checked', ['string', 'number']);
   const tables = JSON.parse(module.ccall('rng_tables', 'string', [], []));
   const state = JSON.parse(module.ccall('rng_start', 'string', [], []));
   flush();
