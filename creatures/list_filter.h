@@ -34,7 +34,7 @@ struct RowFilter {
   // The tests are joined without branches on the row: whether a row passes is as hard to predict
   // as the rows themselves; what the record asks for is the same for every row.
   bool Passes(uint32_t pid, uint32_t natureIndex, uint32_t w) const {
-    return PidPasses(pid, natureIndex) & IvWordPasses(w);
+    return (static_cast<unsigned>(PidPasses(pid, natureIndex)) & static_cast<unsigned>(IvWordPasses(w))) != 0;
   }
   // Nature, gender value, ability slot and shiny.
   bool PidPasses(uint32_t pid, uint32_t natureIndex) const {
