@@ -263,6 +263,9 @@ TEST(BeepStream, NewPhasesMoveOnlyTheBeepsStillToComeAndMuteSilences) {
 }
 
 TEST(CountdownRealRun, EndsOnTheSteadyClockWithEveryPhaseShownInOrder) {
+  // The phase each drawing showed, and phaseCount once finished. Declared before the window, which
+  // draws once more as it closes.
+  std::vector<size_t> phases;
   TForm1 w;
   Boxes boxes;
   boxes.Attach(w);
@@ -272,7 +275,6 @@ TEST(CountdownRealRun, EndsOnTheSteadyClockWithEveryPhaseShownInOrder) {
   SetEdit(w, "TimerBeepInterval", "50");
   qobject_cast<QCheckBox*>(w.control("TimerSound"))->setChecked(true);
   ComputeGen3(w, "150", "-800");  // 150 and 200 ms
-  std::vector<size_t> phases;  // the phase each drawing showed, and phaseCount once finished
   QObject::connect(w.countdownView(), &CountdownView::drawn, [&] {
     const engine::CountdownState s = w.countdownView()->countdown().State();
     phases.push_back(s.finished ? s.phaseCount : s.phase);
