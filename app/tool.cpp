@@ -34,6 +34,10 @@ const Tool* ToolOfButton(std::string_view button) {
   return nullptr;
 }
 
+bool IsBlank(Form& f, const Field& field) {
+  return f.Text(field.control).find_first_not_of(' ') == std::string::npos;
+}
+
 void FillFromClock(Form& f, std::span<const Field> fields) {
   const std::array<std::string, 6> now = NowFieldTexts();
   for (const Field& field : fields)

@@ -82,6 +82,8 @@ uint32_t ReadLow32(Form& f, const Field& field);        // Int64 or Decimal: the
 std::string ReadTextField(Form& f, const Field& field);  // Text
 int32_t ReadIndex(Form& f, const Field& field);         // Index
 bool ReadChecked(Form& f, const Field& field);          // Checked
+// Whether a field that may be left empty holds only blanks (read as its text; nothing is converted).
+bool IsBlank(Form& f, const Field& field);
 // Writes the current local date and time into the fields that are filled from the clock.
 void FillFromClock(Form& f, std::span<const Field> fields);
 // Shows the field's box and ends the tool when `value` lies outside the field's range (for

@@ -36,8 +36,6 @@ engine::CalibrationGrid ReadCalibrationGrid(Form& f) {
 
 namespace {
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
 void Calibrate(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear(kSeedMemo);
@@ -48,7 +46,7 @@ void Calibrate(Context& ctx) {
   s.secondRange = grid.secondRange;
   s.delayRange = grid.delayRange;
   // An empty field (or one of blanks only) asks for no search.
-  if (!IsBlank(f.Text(kFoundSeed.control))) s.found = ReadLow32(f, kFoundSeed);
+  if (!IsBlank(f, kFoundSeed)) s.found = ReadLow32(f, kFoundSeed);
   s.frameMax = ReadField(f, kFrameMax);
   MemoSink sink(f, kSeedMemo);
   engine::Calibrate(s, sink);

@@ -33,11 +33,10 @@ constexpr Field kShinyPid{.control = "IdShinyPID", .reader = Reader::Int64,
 constexpr Field kFields[] = {kYear, kDelayMin, kDelayMax, kTid, kSid, kShinyPid};
 constexpr OutputFile kFiles[] = {{engine::kIdSearchFileName, "one row per start-up seed whose pair is wanted"}};
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 // A field that may be left empty.
 std::optional<int32_t> ReadOptional(Form& f, const Field& field) {
-  if (IsBlank(f.Text(field.control))) return std::nullopt;
+  if (IsBlank(f, field)) return std::nullopt;
   return ReadField(f, field);
 }
 
@@ -79,7 +78,7 @@ void SearchIds(Context& ctx) {
   if (s.delayMin < 0 || s.delayMin > s.delayMax || s.delayMax > 65535) EndWithBox(f, kDelayBox);
   if (const std::optional<int32_t> tid = ReadOptional(f, kTid)) s.tid = static_cast<uint32_t>(*tid);
   if (const std::optional<int32_t> sid = ReadOptional(f, kSid)) s.sid = static_cast<uint32_t>(*sid);
-  if (!IsBlank(f.Text(kShinyPid.control))) s.shinyPid = ReadLow32(f, kShinyPid);
+  if (!IsBlank(f, kShinyPid)) s.shinyPid = ReadLow32(f, kShinyPid);
   if (!s.tid && !s.sid && !s.shinyPid) EndWithBox(f, kNothingWanted);
 
   std::unique_ptr<rng::OutputFile> created = DiskFolder().Create(kFiles[0].name);
