@@ -53,6 +53,13 @@ void WalkCalibrationGrid(const CalibrationGrid& grid, const std::function<void(c
   }
 }
 
+int64_t CalibrationGridSize(const CalibrationGrid& grid) {
+  const int64_t delays = std::min(grid.delay + grid.delayRange, 65535) - std::max(grid.delay - grid.delayRange, 0) + 1;
+  int64_t seconds = 0;
+  for (int ds = -grid.secondRange; ds <= grid.secondRange; ++ds) seconds += IsGameYear(AddSeconds(grid.aim, ds).year);
+  return seconds * std::max<int64_t>(delays, 0);
+}
+
 // "%04d/%02d/%02d %02d:%02d:%02d 遅延 %d (秒%+d 遅延%+d) 0x%08X". The lines are many, so they are put
 // together by hand.
 int CalibrationLineText(const CalibrationPoint& p, char* line, size_t size) {

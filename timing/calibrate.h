@@ -32,6 +32,9 @@ struct CalibrationPoint {
 // outside 0..65535 and times outside the years 2000..2099.
 void WalkCalibrationGrid(const CalibrationGrid& grid, const std::function<void(const CalibrationPoint&)>& visit);
 
+// How many pairs WalkCalibrationGrid visits.
+int64_t CalibrationGridSize(const CalibrationGrid& grid);
+
 // The start of a pair's memo line, up to and including the seed
 // ("2009/03/07 09:30:15 遅延 602 (秒+0 遅延+0) 0x42090263"), into `line`; its length.
 int CalibrationLineText(const CalibrationPoint& p, char* line, size_t size);

@@ -1,7 +1,6 @@
 #include "timing/coin.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "core/mt.h"
@@ -29,25 +28,9 @@ std::string CoinFlips(uint32_t seed, int n) {
 }
 
 std::optional<std::string> ParseCoinFlips(std::string_view text) {
-  struct Spelling {
-    std::string_view text;
-    char flip;
-  };
-  static constexpr Spelling kSpellings[] = {{"H", 'H'},  {"h", 'H'},  {"T", 'T'},  {"t", 'T'},  {"表", 'H'},
-                                            {"裏", 'T'}, {"Ｈ", 'H'}, {"ｈ", 'H'}, {"Ｔ", 'T'}, {"ｔ", 'T'}};
-  std::string flips;
-  while (!text.empty()) {
-    if (const size_t blank = rng::SeparatorLength(text)) {
-      text.remove_prefix(blank);
-      continue;
-    }
-    const Spelling* s = std::find_if(std::begin(kSpellings), std::end(kSpellings),
-                                     [&](const Spelling& sp) { return text.starts_with(sp.text); });
-    if (s == std::end(kSpellings) || flips.size() == kCoinFlipsMax) return std::nullopt;
-    flips += s->flip;
-    text.remove_prefix(s->text.size());
-  }
-  return flips;
+  static constexpr rng::Spelling kSpellings[] = {{"H", 'H'},  {"h", 'H'},  {"T", 'T'},  {"t", 'T'},  {"表", 'H'},
+                                                 {"裏", 'T'}, {"Ｈ", 'H'}, {"ｈ", 'H'}, {"Ｔ", 'T'}, {"ｔ", 'T'}};
+  return rng::ParseSpelledLetters(text, kSpellings, kCoinFlipsMax);
 }
 
 namespace {
@@ -97,10 +80,9 @@ class CoinLines {
     std::memcpy(line + n, seen, kCoinFlipsShown);
     n += kCoinFlipsShown;
     if (entered_ > 0 && std::memcmp(seen, flips_.data(), static_cast<size_t>(entered_)) == 0) {
-      static constexpr std::string_view kMark = " ← 一致";
-      std::memcpy(line + n, kMark.data(), kMark.size());
-      n += static_cast<int>(kMark.size());
-      if (++result_.matches == 1) result_.hitDelay = p.delay;
+      std::memcpy(line + n, kSeenMatchMark.data(), kSeenMatchMark.size());
+      n += static_cast<int>(kSeenMatchMark.size());
+      CountSeenMatch(result_, p.delay);
     }
     ++result_.lines;
     out_.Line(std::string_view(line, static_cast<size_t>(n)));
@@ -122,18 +104,7 @@ CoinCheckResult CoinCheck(const CalibrationGrid& grid, std::string_view flips, r
   CoinLines lines(flips, out, r);
   WalkCalibrationGrid(grid, [&](const CalibrationPoint& p) { lines.Add(p); });
   lines.Flush();
-  if (r.matches != 1) r.hitDelay.reset();
-  if (lines.entered() == 0) return r;
-  char last[128];
-  if (r.matches == 0) {
-    out.Line("一致なし（範囲を広げるか、コインを確かめてください）");
-  } else if (r.matches == 1 && reportHit) {
-    std::snprintf(last, sizeof last, "当たった遅延 %d をタイマーの補正に入れました", *r.hitDelay);
-    out.Line(last);
-  } else {
-    std::snprintf(last, sizeof last, "一致 %d件", r.matches);
-    out.Line(last);
-  }
+  EndSeenCheck(r, lines.entered() > 0, reportHit, out);
   return r;
 }
 

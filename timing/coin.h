@@ -10,6 +10,7 @@
 
 #include "core/sink.h"
 #include "timing/calibrate.h"
+#include "timing/seen_check.h"
 
 namespace engine {
 
@@ -25,18 +26,12 @@ std::string CoinFlips(uint32_t seed, int n);
 // kCoinFlipsMax flips (the box kCoinFlipsBox).
 std::optional<std::string> ParseCoinFlips(std::string_view utf8);
 
-struct CoinCheckResult {
-  int lines = 0;                 // grid pairs written
-  int matches = 0;               // lines marked
-  std::optional<int> hitDelay;   // the delay of the one marked line, when exactly one is
-};
+using CoinCheckResult = SeenCheckResult;
 
 // One line per pair of the calibration's grid, in its order: the calibration's line text up to
 // the seed, a blank and the seed's first 20 flips; with flips entered (as ParseCoinFlips gives
-// them), the lines whose flips begin with them end with " ← 一致", and a last line follows:
-// "一致なし（範囲を広げるか、コインを確かめてください）", "一致 %d件", or for exactly one match
-// "当たった遅延 %d をタイマーの補正に入れました" when `reportHit` (the caller writes hitDelay into
-// the timer's correction) and "一致 1件" when not.
+// them), the lines whose flips begin with them end with " ← 一致", and the last line of
+// EndSeenCheck follows.
 CoinCheckResult CoinCheck(const CalibrationGrid& grid, std::string_view flips, rng::LineSink& out,
                           bool reportHit = true);
 

@@ -1,0 +1,26 @@
+#include "timing/seen_check.h"
+
+#include <cstdio>
+
+namespace engine {
+
+void CountSeenMatch(SeenCheckResult& r, int delay) {
+  if (++r.matches == 1) r.hitDelay = delay;
+}
+
+void EndSeenCheck(SeenCheckResult& r, bool entered, bool reportHit, rng::LineSink& out) {
+  if (r.matches != 1) r.hitDelay.reset();
+  if (!entered) return;
+  char last[128];
+  if (r.matches == 0) {
+    out.Line("一致なし（範囲を広げるか、コインを確かめてください）");
+  } else if (r.matches == 1 && reportHit) {
+    std::snprintf(last, sizeof last, "当たった遅延 %d をタイマーの補正に入れました", *r.hitDelay);
+    out.Line(last);
+  } else {
+    std::snprintf(last, sizeof last, "一致 %d件", r.matches);
+    out.Line(last);
+  }
+}
+
+}  // namespace engine
