@@ -6,6 +6,7 @@
 #include "core/hidden_power.h"
 #include "core/rng.h"
 #include "creatures/list_frames.h"
+#include "timing/calls.h"
 #include "timing/timer.h"
 
 namespace app {
@@ -39,6 +40,7 @@ constexpr std::array<std::string_view, 26> kSyncNatures = Append(rng::kNatureNam
 constexpr std::array<std::string_view, 3> kAbilities = {rng::kAny, rng::kAbility1, rng::kAbility2};
 constexpr std::array<std::string_view, 17> kHiddenPowers = Prepend(rng::kAny, rng::kHiddenPowerTypes);
 constexpr std::array<std::string_view, 4> kTimerConsoles = engine::kTimerConsoleNames;
+constexpr std::array<std::string_view, 2> kCallAnswerKinds = engine::kCallAnswerKindNames;
 constexpr std::array<std::string_view, 2> kEncountTypes = {"草むら・ダンジョン", "なみのり"};
 
 static_assert(kAnyNatures[0] == "指定無し" && kAnyNatures[1] == "がんばりや" && kAnyNatures[25] == "きまぐれ");
@@ -356,7 +358,7 @@ constexpr ControlSpec kControls[] = {
     // Calibration: the seeds around the aimed date, time and delay, marked when they lead to the
     // seed found after the encounter. The date fields show the current date and time once
     // start-up has filled them.
-    Group("GroupCalibrate", "seed", 330, 12, 628, 130, "キャリブレーション（狙った日時と遅延の周りのseedから見つかったseedを探す）"),
+    Group("GroupCalibrate", "seed", 330, 12, 628, 192, "キャリブレーション（狙った日時と遅延の周りのseedから見つかったseedを探す）"),
     Label("Label_CalYear", "GroupCalibrate", 12, 20, 46, "年"),
     Label("Label_CalMonth", "GroupCalibrate", 64, 20, 34, "月"),
     Label("Label_CalDay", "GroupCalibrate", 104, 20, 34, "日"),
@@ -384,9 +386,23 @@ constexpr ControlSpec kControls[] = {
     Label("Label_CalFlips", "GroupCalibrate", 12, 103, 60, "コイン"),
     Edit("CalFlips", "GroupCalibrate", 76, 100, 370, ""),
     Button("CoinCheckButton", "GroupCalibrate", 462, 98, 150, "コインで確認"),
+    // HeartGold/SoulSilver: the phone answers heard right after Continue and where the roaming
+    // creatures went, checked against every seed of the same grid.
+    Label("Label_CalCalls", "GroupCalibrate", 12, 135, 60, "電話"),
+    Edit("CalCalls", "GroupCalibrate", 76, 132, 220, ""),
+    Combo("CalCallAnswers", "GroupCalibrate", 304, 132, 142, "3通り（E K P）", kCallAnswerKinds),
+    Button("CallCheckButton", "GroupCalibrate", 462, 130, 150, "電話で確認"),
+    Check("CalRaikou", "GroupCalibrate", 12, 164, 70, "ライコウ", false),
+    Edit("CalRaikouRoute", "GroupCalibrate", 84, 162, 32, "0"),
+    Check("CalEntei", "GroupCalibrate", 128, 164, 70, "エンテイ", false),
+    Edit("CalEnteiRoute", "GroupCalibrate", 200, 162, 32, "0"),
+    Check("CalLati", "GroupCalibrate", 244, 164, 58, "ラティ", false),
+    Edit("CalLatiRoute", "GroupCalibrate", 304, 162, 32, "0"),
+    Label("Label_CalPlayerRoute", "GroupCalibrate", 462, 165, 76, "前にいた道路"),
+    Edit("CalPlayerRoute", "GroupCalibrate", 542, 162, 40, "0"),
 
     // The start-up seeds whose IV list holds the creature that STEP-2 of the "list" tab filters for.
-    Group("GroupTargetSearch", "seed", 19, 148, 939, 60, "初期seedを検索（欲しいポケモンはlistタブのSTEP-2のタイプ・シンクロ・回数の微調整・フィルタで指定）"),
+    Group("GroupTargetSearch", "seed", 19, 210, 939, 60, "初期seedを検索（欲しいポケモンはlistタブのSTEP-2のタイプ・シンクロ・回数の微調整・フィルタで指定）"),
     Label("Label_SearchYear", "GroupTargetSearch", 12, 27, 24, "年"),
     Edit("SearchYear", "GroupTargetSearch", 40, 24, 50, ""),
     Label("Label_SearchDelay", "GroupTargetSearch", 104, 27, 30, "遅延"),
@@ -398,7 +414,7 @@ constexpr ControlSpec kControls[] = {
     Button("TargetSearchButton", "GroupTargetSearch", 450, 22, 120, "初期seedを検索"),
 
     // Chatot's pitches: the value of each frame after a seed, and the frames the pitches heard fit.
-    Group("GroupChatot", "seed", 19, 214, 380, 84, "ペラップで確認"),
+    Group("GroupChatot", "seed", 19, 276, 380, 84, "ペラップで確認"),
     Label("Label_ChatotSeed", "GroupChatot", 12, 27, 30, "seed"),
     Edit("ChatotSeed", "GroupChatot", 46, 24, 90, "0"),
     Label("Label_ChatotFrameMax", "GroupChatot", 150, 27, 70, "最大フレーム"),
@@ -408,7 +424,7 @@ constexpr ControlSpec kControls[] = {
     Button("ChatotButton", "GroupChatot", 254, 52, 114, "ペラップで確認"),
 
     // The trainer ID and secret ID of a new game's start-up seed, and the seeds that give wanted ones.
-    Group("GroupId", "seed", 405, 214, 553, 84, "IDを決める"),
+    Group("GroupId", "seed", 405, 276, 553, 84, "IDを決める"),
     Label("Label_IdSeed", "GroupId", 12, 27, 30, "seed"),
     Edit("IdSeed", "GroupId", 46, 24, 100, "0"),
     Button("IdOfSeedButton", "GroupId", 152, 22, 100, "このseedのID"),
@@ -426,7 +442,7 @@ constexpr ControlSpec kControls[] = {
     Edit("IdShinyPID", "GroupId", 304, 54, 100, ""),
     Button("IdSearchButton", "GroupId", 420, 52, 110, "IDを検索"),
 
-    Memo("SeedMemo", "seed", 19, 304, 939, 408, ""),
+    Memo("SeedMemo", "seed", 19, 366, 939, 346, ""),
 
     // ======== "timer" tab ========
 

@@ -74,6 +74,7 @@ void FormCreate(Context& ctx) {
   ctx.form.SetText("r4value", "0x25A");
   ctx.form.SetItemIndex("ListIVNature", 0);
   ctx.form.SetItemIndex("ListSync", 13);
+  ctx.form.SetItemIndex("CalCallAnswers", 0);
   FillClockFields(ctx.form);
 }
 

@@ -46,6 +46,7 @@ RoamerPlacement PlaceRoamers(uint32_t seed, const RoamerSetup& setup);
 
 // Irwin, and Elm late in the story, answer one of three kinds (E, K, P); Elm earlier one of two.
 enum class CallAnswerKinds { kThree, kTwo };
+inline constexpr std::array<std::string_view, 2> kCallAnswerKindNames = {"3通り（E K P）", "2通り（E K）"};
 
 inline constexpr int kCallAnswersMax = 20;    // answers that can be entered, and that each line shows
 inline constexpr std::string_view kCallAnswersBox = "電話の答えはE、K、Pで、20回まで入力してください";

@@ -27,6 +27,7 @@
   X(kTimer3Tool)               \
   X(kTimer3CalibrateTool)      \
   X(kCoinCheckTool)            \
+  X(kCallCheckTool)            \
   X(kChatotTool)               \
   X(kIdOfSeedTool)             \
   X(kIdSearchTool)

@@ -60,6 +60,8 @@ Reader ReaderOf(std::string_view tool, std::string_view field) {
       {"CalSecond", Reader::Strict}, {"CalDelay", Reader::Strict}, {"CalSecondRange", Reader::Strict},
       {"CalDelayRange", Reader::Strict}, {"CalFrameMax", Reader::Strict}, {"SearchYear", Reader::Strict},
       {"SearchDelayMin", Reader::Strict}, {"SearchDelayMax", Reader::Strict}, {"SearchFrameMax", Reader::Strict},
+      {"CalRaikouRoute", Reader::Strict}, {"CalEnteiRoute", Reader::Strict}, {"CalLatiRoute", Reader::Strict},
+      {"CalPlayerRoute", Reader::Strict},
       // integer with a default
       {"TIDEdit", Reader::Default}, {"SIDEdit", Reader::Default}, {"GenderValue", Reader::Default},
       {"ShinyGenderFilter", Reader::Default}, {"ShinyIVHPFilter", Reader::Default},
@@ -81,7 +83,7 @@ Reader ReaderOf(std::string_view tool, std::string_view field) {
       // integer, or empty for any
       {"IdTID", Reader::OptionalStrict}, {"IdSID", Reader::OptionalStrict},
       // by the selected item
-      {"ListSync", Reader::Index}, {"ListIVNature", Reader::Index},
+      {"ListSync", Reader::Index}, {"ListIVNature", Reader::Index}, {"CalCallAnswers", Reader::Index},
   };
   if (tool == "pid-to-ivs" && field == "GPID") return Reader::Float;
   const auto it = kFields.find(field);
