@@ -1,9 +1,10 @@
-// The game checks of a hit: the coin check over the largest calibration grid (121 seconds x
-// 2,001 delays, 20 flips each), with and without flips entered, and the Chatot search of
-// 100,000,000 frames with 5 pitches.
+// The game checks of a hit: the coin check and the call check over the largest calibration grid
+// (121 seconds x 2,001 delays, 20 flips or answers each), with and without flips or answers
+// entered, and the Chatot search of 100,000,000 frames with 5 pitches.
 #include <benchmark/benchmark.h>
 
 #include "bench/counting_sink.h"
+#include "timing/calls.h"
 #include "timing/chatot.h"
 #include "timing/coin.h"
 
@@ -27,6 +28,31 @@ void BM_CoinCheckLargestGrid(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(lines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CoinCheckLargestGrid)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Range 0: no roamer, no answers; 1: the three roamers, each with a current route, the player's
+// previous route and 20 answers entered.
+void BM_CallCheckLargestGrid(benchmark::State& state) {
+  engine::CallCheckSettings s;
+  s.grid = {{2009, 3, 7, 9, 30, 15}, 30000, 60, 1000};
+  const std::string answers = engine::CallAnswers(0x12345678u, engine::CallAnswerKinds::kThree, 20);
+  if (state.range(0) == 1) {
+    s.roamers = {{true, true, true}, {35, 44, 12}, 29};
+    s.answers = answers;
+  }
+  rng::Progress progress;
+  size_t lines = 0, bytes = 0;
+  for (auto _ : state) {
+    bench::CountingSink out;
+    engine::CallCheck(s, out, progress);
+    lines = out.lines;
+    bytes = out.bytes;
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["seeds/s"] =
+      benchmark::Counter(static_cast<double>(lines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CallCheckLargestGrid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ChatotSearch(benchmark::State& state) {
   engine::ChatotSettings s;

@@ -133,7 +133,8 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
         ASSERT_EQ(combo->count(), static_cast<int>(row.items.size()));
         for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i), Q(row.items[static_cast<size_t>(i)]));
         EXPECT_TRUE(combo->isEditable());
-        const int selected = row.name == "ListIVNature" ? 0 : row.name == "ListSync" ? 13 : -1;
+        const int selected =
+            row.name == "ListIVNature" || row.name == "CalCallAnswers" ? 0 : row.name == "ListSync" ? 13 : -1;
         EXPECT_EQ(combo->currentIndex(), selected);
         EXPECT_EQ(combo->currentText(), Q(row.caption));
         break;
