@@ -10,15 +10,15 @@
 
 namespace {
 
-// Range 0: no flips; 1: 20 flips entered; 2: 100 flips entered.
-void BM_CoinCheckLargestGrid(benchmark::State& state) {
-  const engine::CalibrationGrid grid{{2009, 3, 7, 9, 30, 15}, 30000, 60, 1000};
-  const int entered = static_cast<int>(state.range(0) == 0 ? 0 : state.range(0) == 1 ? 20 : 100);
-  const std::string flips = engine::CoinFlips(0x12345678u, entered);
+constexpr engine::CalibrationGrid kLargestGrid{{2009, 3, 7, 9, 30, 15}, 30000, 60, 1000};
+
+// Runs a check of the largest grid that writes its lines to `out`, and counts them.
+template <class Check>
+void TimeGridCheck(benchmark::State& state, const Check& check) {
   size_t lines = 0, bytes = 0;
   for (auto _ : state) {
     bench::CountingSink out;
-    engine::CoinCheck(grid, flips, out);
+    check(out);
     lines = out.lines;
     bytes = out.bytes;
   }
@@ -27,30 +27,27 @@ void BM_CoinCheckLargestGrid(benchmark::State& state) {
   state.counters["seeds/s"] =
       benchmark::Counter(static_cast<double>(lines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+// Range 0: no flips; 1: 20 flips entered; 2: 100 flips entered.
+void BM_CoinCheckLargestGrid(benchmark::State& state) {
+  const int entered = static_cast<int>(state.range(0) == 0 ? 0 : state.range(0) == 1 ? 20 : 100);
+  const std::string flips = engine::CoinFlips(0x12345678u, entered);
+  TimeGridCheck(state, [&](bench::CountingSink& out) { engine::CoinCheck(kLargestGrid, flips, out); });
+}
 BENCHMARK(BM_CoinCheckLargestGrid)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Range 0: no roamer, no answers; 1: the three roamers, each with a current route, the player's
 // previous route and 20 answers entered.
 void BM_CallCheckLargestGrid(benchmark::State& state) {
   engine::CallCheckSettings s;
-  s.grid = {{2009, 3, 7, 9, 30, 15}, 30000, 60, 1000};
+  s.grid = kLargestGrid;
   const std::string answers = engine::CallAnswers(0x12345678u, engine::CallAnswerKinds::kThree, 20);
   if (state.range(0) == 1) {
     s.roamers = {{true, true, true}, {35, 44, 12}, 29};
     s.answers = answers;
   }
   rng::Progress progress;
-  size_t lines = 0, bytes = 0;
-  for (auto _ : state) {
-    bench::CountingSink out;
-    engine::CallCheck(s, out, progress);
-    lines = out.lines;
-    bytes = out.bytes;
-  }
-  state.counters["lines"] = static_cast<double>(lines);
-  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
-  state.counters["seeds/s"] =
-      benchmark::Counter(static_cast<double>(lines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  TimeGridCheck(state, [&](bench::CountingSink& out) { engine::CallCheck(s, out, progress); });
 }
 BENCHMARK(BM_CallCheckLargestGrid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
