@@ -565,7 +565,7 @@ void TForm1::SetInputsEnabled(bool enabled) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   countdown_->Stop();
-  kept_->SaveAll();
+  kept_->Flush();
   if (running_) {
     // The run stops as with the Stop button; the window closes once its worker has ended.
     RequestStop();
