@@ -159,6 +159,10 @@ void TForm1::UseCountdownClock(const engine::MonotonicClock& clock) {
 
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
+  // The kept fields go before the controls: a focus that leaves a control as it goes must not
+  // send them looking at controls already gone.
+  delete kept_;
+  kept_ = nullptr;
   countdown_->Stop();
   if (worker_.joinable()) {
     stop_ = true;
