@@ -369,4 +369,23 @@ describe('the timer tab\'s fields', () => {
     assert.equal(await value(c, 'TimerBeeps'), '4');
     assert.equal(await value(c, 'TimerDelayHit'), '');
   });
+
+  test('the whole tab kept in one entry, as earlier pages kept it, is carried over field by field', async () => {
+    const { page } = await timerPage();
+    await page.evaluate(() => {
+      for (const key of Object.keys(localStorage)) if (key.startsWith('rngcalc-kept-')) localStorage.removeItem(key);
+      localStorage.setItem('rngcalc-kept-timer', JSON.stringify({ TimerCalDelay: '480', TimerSound: false,
+        TimerConsole: 'GBA', TimerBeeps: 7 }));  // a number is no text of an edit: left out
+    });
+    await page.reload();
+    await page.waitForSelector('body[data-ready="1"]');
+    assert.equal(await ui.value(page, 'TimerCalDelay'), '480');
+    assert.equal(await ui.value(page, 'TimerConsole'), 'GBA');
+    assert.equal(await page.locator('[name="TimerSound"]').isChecked(), false);
+    assert.equal(await ui.value(page, 'TimerBeeps'), (await ui.hooks(page, 'startState')).TimerBeeps.text);
+    const kept = await page.evaluate(() => Object.fromEntries(Object.keys(localStorage)
+      .filter((k) => k.startsWith('rngcalc-kept-')).map((k) => [k, localStorage.getItem(k)])));
+    assert.deepEqual(kept, { 'rngcalc-kept-timer/TimerCalDelay': '"480"', 'rngcalc-kept-timer/TimerSound': 'false',
+      'rngcalc-kept-timer/TimerConsole': '"GBA"' });
+  });
 });
