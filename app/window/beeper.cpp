@@ -6,9 +6,19 @@
 #include <QMediaDevices>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 
 namespace app {
+
+namespace {
+
+// How often the output latency is read once the stream start is known, and the least change of it
+// that moves the beeps.
+constexpr int kLatencyPollMs = 50;
+constexpr int64_t kLatencyStepUs = 1000;
+
+}  // namespace
 
 // ---- BeepSource ---------------------------------------------------------------------------------
 
@@ -39,6 +49,17 @@ int64_t BeepSource::streamStartUs() const {
   return streamStart_;
 }
 
+void BeepSource::SetOutputLatency(int64_t latencyUs) {
+  const std::lock_guard lock(mutex_);
+  latency_ = latencyUs;
+  Rebuild();
+}
+
+int64_t BeepSource::outputLatencyUs() const {
+  const std::lock_guard lock(mutex_);
+  return latency_;
+}
+
 void BeepSource::SetMuted(bool muted) {
   const std::lock_guard lock(mutex_);
   muted_ = muted;
@@ -50,7 +71,8 @@ std::vector<int64_t> BeepSource::onsets() const {
 }
 
 void BeepSource::Rebuild() {
-  track_ = schedule_ ? std::make_shared<const engine::BeepTrack>(*schedule_, streamStart_, rate_) : nullptr;
+  // Frame 0 is heard one latency after the output takes it: each beep goes that much earlier.
+  track_ = schedule_ ? std::make_shared<const engine::BeepTrack>(*schedule_, streamStart_ + latency_, rate_) : nullptr;
 }
 
 qint64 BeepSource::readData(char* data, qint64 maxlen) {
@@ -121,24 +143,37 @@ bool Beeper::Play(std::shared_ptr<const engine::CountdownSchedule> schedule) {
     Fail();
     return false;
   }
-  // Polls until the sink has played something; that moment fixes the stream start.
+  // Polls the sink: the moment it first reports played audio fixes the stream start, and from
+  // then on the output latency is followed.
   auto* poll = new QTimer(sink_);
   poll->setTimerType(Qt::PreciseTimer);
   poll->setInterval(5);
   connect(poll, &QTimer::timeout, this, [this, poll] {
-    TakeStreamStart();
-    if (streamStartKnown_) poll->stop();
+    TakeTiming();
+    if (streamStartKnown_) poll->setInterval(kLatencyPollMs);
   });
   poll->start();
   return true;
 }
 
-void Beeper::TakeStreamStart() {
-  if (!sink_ || streamStartKnown_) return;
-  const qint64 played = sink_->processedUSecs();
-  if (played <= 0) return;
-  source_->SetStreamStart(clock_.NowUs() - played);
-  streamStartKnown_ = true;
+void Beeper::TakeTiming() {
+  if (!sink_) return;
+  if (!streamStartKnown_) {
+    const qint64 played = sink_->processedUSecs();
+    if (played <= 0) return;
+    source_->SetStreamStart(clock_.NowUs() - played);
+    streamStartKnown_ = true;
+  }
+  const int64_t latency = latencySource_
+                              ? latencySource_()
+                              : SinkLatencyUs(clock_.NowUs(), sink_->processedUSecs(), source_->streamStartUs());
+  // Moved by less than a millisecond: left alone, so that a beep being written is not moved by
+  // the jitter of the sink's reports.
+  if (std::llabs(latency - source_->outputLatencyUs()) >= kLatencyStepUs) source_->SetOutputLatency(latency);
+}
+
+int64_t SinkLatencyUs(int64_t nowUs, int64_t playedUs, int64_t streamStartUs) {
+  return std::max<int64_t>(0, nowUs - playedUs - streamStartUs);
 }
 
 void Beeper::Update(std::shared_ptr<const engine::CountdownSchedule> schedule) {

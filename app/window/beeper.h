@@ -3,16 +3,22 @@
 //
 // Each beep is placed at its sample in the stream (BeepTrack), not by a timer of the event loop:
 // once the stream start is known, a beep sounds on time however busy the window is. The stream
-// start is the instant frame 0 is heard, taken from QAudioSink::processedUSecs() (the audio the
-// device has played since start()): the first time the sink reports any played audio, frame 0 was
-// heard at now - processedUSecs(). Until then the start of the sink stands in for it (frame 0
-// cannot be heard before the sink starts), so a beep in the first moments of a run may come late
-// by the device's latency, never early.
+// start is the instant the output took frame 0, taken from QAudioSink::processedUSecs() (the audio
+// the device has processed since start()): the first time the sink reports any, frame 0 was taken
+// at now - processedUSecs(). Until then the start of the sink stands in for it (frame 0 cannot be
+// taken before the sink starts).
+//
+// A sample taken by the output is heard one output latency later (the device's buffer), so each
+// beep is written that much earlier in the stream, and is heard at its instant. The latency comes
+// from a source that tests replace; the sink's own is how far its played position has come to
+// lag the stream start of its first report: a sink counts its output latency in its played audio
+// only once it has measured it, after playing a while.
 #pragma once
 
 #include <QIODevice>
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -37,11 +43,15 @@ class BeepSource : public QIODevice {
   // The next frame handed out: frames before it have gone to the device.
   int64_t nextFrame() const;
 
-  // The beeps of `schedule` (null: none) on the stream whose frame 0 is heard at streamStartUs.
-  // New phases give a new schedule on the same stream start; the frames already handed out stay.
+  // The beeps of `schedule` (null: none) on the stream whose frame 0 the output takes at
+  // streamStartUs and plays latencyUs later: a beep due at T is written at the sample of T -
+  // latencyUs. New phases give a new schedule on the same stream start; the frames already handed
+  // out stay.
   void SetSchedule(std::shared_ptr<const engine::CountdownSchedule> schedule);
   void SetStreamStart(int64_t streamStartUs);
   int64_t streamStartUs() const;
+  void SetOutputLatency(int64_t latencyUs);
+  int64_t outputLatencyUs() const;
   void SetMuted(bool muted);
   // The beeps' first frames in the stream, as they are placed now.
   std::vector<int64_t> onsets() const;
@@ -62,6 +72,7 @@ class BeepSource : public QIODevice {
   std::shared_ptr<const engine::CountdownSchedule> schedule_;
   std::shared_ptr<const engine::BeepTrack> track_;
   int64_t streamStart_ = 0;
+  int64_t latency_ = 0;
   int64_t next_ = 0;
   bool muted_ = false;
 };
@@ -86,6 +97,11 @@ class Beeper : public QObject {
   bool Playing() const { return sink_ != nullptr; }
   BeepSource* source() const { return source_.get(); }
 
+  // The output latency in µs, read while the stream plays; by default the sink's own
+  // (SinkLatencyUs). Tests put in their own.
+  using LatencySource = std::function<int64_t()>;
+  void SetLatencySource(LatencySource source) { latencySource_ = std::move(source); }
+
   static constexpr int kSampleRate = 48000;
 
  signals:
@@ -94,14 +110,20 @@ class Beeper : public QObject {
 
  private:
   void Fail();
-  // Fixes the stream start from the sink's played audio, once it reports any.
-  void TakeStreamStart();
+  // Fixes the stream start from the sink's played audio, once it reports any, and then follows
+  // the output latency.
+  void TakeTiming();
 
   const engine::MonotonicClock& clock_;
   std::unique_ptr<BeepSource> source_;
   QAudioSink* sink_ = nullptr;
   bool streamStartKnown_ = false;
   bool muted_ = false;
+  LatencySource latencySource_;
 };
+
+// The output latency a sink shows: how much later than the stream start of its first report
+// (streamStartUs) its played position now puts frame 0; never less than 0.
+int64_t SinkLatencyUs(int64_t nowUs, int64_t playedUs, int64_t streamStartUs);
 
 }  // namespace app

@@ -1,7 +1,9 @@
 #include "app/window/kept_fields.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
 
@@ -21,6 +23,33 @@ std::string_view TabOf(const ControlSpec& row) {
   const ControlSpec* c = &row;
   while (c && c->kind != Kind::Tab) c = c->parent.empty() ? nullptr : FindControl(c->parent);
   return c ? c->name : std::string_view{};
+}
+
+// A field's value as it is stored: an edit's or combo's text, a check box's state.
+QVariant ValueOf(const QWidget* w) {
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+  if (auto* b = qobject_cast<const QCheckBox*>(w)) return b->isChecked();
+  return {};
+}
+
+// Whether the field shows the stored value (a check box's is read back from the store's text).
+bool Shows(const QWidget* w, const QVariant& stored) {
+  if (auto* b = qobject_cast<const QCheckBox*>(w)) return b->isChecked() == stored.toBool();
+  return ValueOf(w).toString() == stored.toString();
+}
+
+void Show(QWidget* w, const QVariant& stored) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(stored.toString());
+  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    const QString text = stored.toString();
+    const int index = c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    c->setCurrentIndex(index);
+    if (index < 0) c->setEditText(text);
+  } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
+    b->setChecked(stored.toBool());
+  }
 }
 
 }  // namespace
@@ -48,18 +77,7 @@ void KeptFields::Restore() {
   for (std::string_view name : names_) {
     QWidget* w = control_(name);
     const QVariant saved = settings_->value(Key(name));
-    if (saved.isValid()) {
-      if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        e->setText(saved.toString());
-      } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        const QString text = saved.toString();
-        const int index = c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        c->setCurrentIndex(index);
-        if (index < 0) c->setEditText(text);
-      } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
-        b->setChecked(saved.toBool());
-      }
-    }
+    if (saved.isValid()) Show(w, saved);
     // From here on each change, by the user or by a tool, is saved.
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
       connect(e, &QLineEdit::textChanged, this, [this, name] { Save(name); });
@@ -70,18 +88,57 @@ void KeptFields::Restore() {
       connect(b, &QCheckBox::toggled, this, [this, name] { Save(name); });
     }
   }
+  restored_ = true;
+  // Another window's changes: as the store's file changes, and as the focus moves (off a field
+  // skipped while it was edited, or into a window that was in the background).
+  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &KeptFields::TakeChangesElsewhere);
+  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+    const QFileInfo file(settings_->fileName());
+    if (file.exists() && (file.lastModified() != fileTime_ || file.size() != fileSize_)) TakeChangesElsewhere();
+  });
+  connect(qApp, &QApplication::focusChanged, this, [this] { TakeChangesElsewhere(); });
+  Watch();
 }
 
 void KeptFields::Save(std::string_view name) {
-  QWidget* w = control_(name);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) settings_->setValue(Key(name), e->text());
-  else if (auto* c = qobject_cast<QComboBox*>(w)) settings_->setValue(Key(name), c->currentText());
-  else if (auto* b = qobject_cast<QCheckBox*>(w)) settings_->setValue(Key(name), b->isChecked());
+  if (taking_) return;
+  settings_->setValue(Key(name), ValueOf(control_(name)));
+  // Written out at once, so that other windows see it now and not when this one closes.
+  settings_->sync();
+  Watch();
 }
 
-void KeptFields::SaveAll() {
-  for (std::string_view name : names_) Save(name);
+void KeptFields::Flush() {
   settings_->sync();
+}
+
+void KeptFields::TakeChangesElsewhere() {
+  if (!restored_ || taking_) return;
+  settings_->sync();  // reads the file again if another program wrote it
+  Watch();
+  taking_ = true;
+  for (std::string_view name : names_) {
+    QWidget* w = control_(name);
+    const QVariant stored = settings_->value(Key(name));
+    if (stored.isValid() && !Editing(w) && !Shows(w, stored)) Show(w, stored);
+  }
+  taking_ = false;
+}
+
+void KeptFields::Watch() {
+  const QFileInfo file(settings_->fileName());
+  fileTime_ = file.lastModified();
+  fileSize_ = file.exists() ? file.size() : -1;
+  // The store is rewritten by replacing its file, which ends a watch on the file: its folder is
+  // watched too, and the file again once it is back.
+  const QString folder = file.absolutePath();
+  if (!watcher_.directories().contains(folder) && QFileInfo(folder).isDir()) watcher_.addPath(folder);
+  if (file.exists() && !watcher_.files().contains(file.absoluteFilePath())) watcher_.addPath(file.absoluteFilePath());
+}
+
+bool KeptFields::Editing(const QWidget* w) const {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus && (focus == w || w->isAncestorOf(focus));
 }
 
 }  // namespace app

@@ -1,8 +1,18 @@
 // The fields a player keeps between runs of the window: every edit, combo and check box of the
 // "timer" tab (its calibration above all), in the window's settings store. The other tabs start
 // from their start-up texts every time.
+//
+// Each field is kept as its latest change, wherever it was made: a window writes a field to the
+// store when it changes there (by the user or by a tool), and never writes the fields it did not
+// change, so a window that closes last does not put back what another window changed meanwhile.
+// A field that another window (or another run of the program) changed is taken from the store
+// when the store's file changes, when the focus moves and when the window is activated, except
+// the field the user is editing (the one with the keyboard focus): it is taken once the focus
+// leaves it, unless the user changed it meanwhile (then theirs is the latest change).
 #pragma once
 
+#include <QDateTime>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -34,17 +44,30 @@ class KeptFields : public QObject {
   KeptFields(std::function<QWidget*(std::string_view)> control, QObject* parent = nullptr);
   ~KeptFields() override;
 
-  // Sets the saved values (after the start-up actions), then saves each field when it changes.
+  // Sets the saved values (after the start-up actions), then saves each field when it changes and
+  // takes the fields changed elsewhere.
   void Restore();
-  // Writes every field to the store now (on close).
-  void SaveAll();
+  // Writes out what is still pending of this window's changes (on close). Fields this window did
+  // not change are not written.
+  void Flush();
+  // Takes each field whose stored value another window changed, but not the one being edited.
+  void TakeChangesElsewhere();
 
  private:
   void Save(std::string_view name);
+  // The store's file and its folder are watched (a file written by replacing it is watched again).
+  void Watch();
+  bool Editing(const QWidget* w) const;
 
   std::function<QWidget*(std::string_view)> control_;
   std::vector<std::string_view> names_;
   std::unique_ptr<QSettings> settings_;
+  QFileSystemWatcher watcher_;
+  // The store's file as last looked at: a change of its folder that leaves it alone is no news.
+  QDateTime fileTime_;
+  qint64 fileSize_ = -1;
+  bool restored_ = false;
+  bool taking_ = false;  // a field is being set from the store: that is no change of this window's
 };
 
 }  // namespace app

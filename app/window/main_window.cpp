@@ -159,6 +159,10 @@ void TForm1::UseCountdownClock(const engine::MonotonicClock& clock) {
 
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
+  // The kept fields go before the controls: a focus that leaves a control as it goes must not
+  // send them looking at controls already gone.
+  delete kept_;
+  kept_ = nullptr;
   countdown_->Stop();
   if (worker_.joinable()) {
     stop_ = true;
@@ -565,7 +569,7 @@ void TForm1::SetInputsEnabled(bool enabled) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   countdown_->Stop();
-  kept_->SaveAll();
+  kept_->Flush();
   if (running_) {
     // The run stops as with the Stop button; the window closes once its worker has ended.
     RequestStop();

@@ -63,6 +63,8 @@ class TForm1 : public QWidget, public Form {
   void StopCountdown() override;
   bool CountdownRunning() const override;
   CountdownView* countdownView() const { return countdown_; }
+  // The timer tab's fields kept in the settings store.
+  KeptFields* keptFields() const { return kept_; }
 
   // --- Long runs ---
   // Runs body as one event on a worker thread. The body sees a Form whose every call is carried

@@ -1,6 +1,6 @@
 // The timer tab's countdown in the window: the display on a test clock, Stop, close, new phases
 // during a run, the button during a long run, the beeps in the PCM stream to the sample, a real
-// run on the offscreen platform, and the tab's fields kept across a restart.
+// run on the offscreen platform, and the tab's fields kept across a restart and between two windows.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -10,6 +10,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QPushButton>
+#include <QTabWidget>
 #include <atomic>
 #include <map>
 #include <string>
@@ -208,28 +209,34 @@ std::vector<int64_t> Onsets(const std::vector<int16_t>& s, size_t gap) {
   return out;
 }
 
-TEST(BeepStream, EachBeepStartsAtItsSampleAcrossReadBoundaries) {
+// Each beep is written at the sample of its instant less the output latency: the output plays it
+// that much after taking it, so it is heard at its instant.
+TEST(BeepStream, EachBeepStartsOneOutputLatencyBeforeItsInstantAcrossReadBoundaries) {
   const struct {
     int rate, channels;
-    int64_t streamStartUs;  // frame 0 heard this long before or after the countdown's start
+    int64_t streamStartUs;  // frame 0 taken this long before or after the countdown's start
+    int64_t latencyUs;      // and heard this long after it is taken
     std::initializer_list<qint64> pieces;  // bytes a read: odd sizes cut frames and beeps apart
   } cases[] = {
-      {48000, 1, -37'500, {960, 2 * 441, 3, 4096}},
-      {44100, 2, -12'345, {4 * 441, 4 * 97 + 2, 4 * 1024}},
-      {22050, 2, 3'217, {4 * 7, 4 * 1000 + 1}},
+      {48000, 1, -37'500, 0, {960, 2 * 441, 3, 4096}},
+      {48000, 1, -37'500, 34'000, {960, 2 * 441, 3, 4096}},
+      {44100, 2, -12'345, 100'017, {4 * 441, 4 * 97 + 2, 4 * 1024}},
+      {22050, 2, 3'217, 21'333, {4 * 7, 4 * 1000 + 1}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.rate);
+    SCOPED_TRACE(testing::Message() << c.rate << " Hz, latency " << c.latencyUs << " µs");
     constexpr int64_t kStart = 5'000'000;
     auto schedule = std::make_shared<const engine::CountdownSchedule>(
         engine::CountdownSchedule::Make(kStart, {300, 420}, 3, 100).value);
     BeepSource source(c.rate, c.channels);
     source.SetStreamStart(kStart + c.streamStartUs);
+    source.SetOutputLatency(c.latencyUs);
     source.SetSchedule(schedule);
     const int64_t frames = engine::SampleAt(schedule->endUs() + 200'000, kStart + c.streamStartUs, c.rate);
     const std::vector<int16_t> mono = Pull(source, c.pieces, frames);
     std::vector<int64_t> due;
-    for (int64_t at : schedule->beepsUs()) due.push_back(engine::SampleAt(at, kStart + c.streamStartUs, c.rate));
+    for (int64_t at : schedule->beepsUs())
+      due.push_back(engine::SampleAt(at - c.latencyUs, kStart + c.streamStartUs, c.rate));
     ASSERT_EQ(due.size(), 6u);
     EXPECT_EQ(Onsets(mono, static_cast<size_t>(c.rate / 100)), due);
     EXPECT_EQ(source.onsets(), due);
@@ -260,6 +267,37 @@ TEST(BeepStream, NewPhasesMoveOnlyTheBeepsStillToComeAndMuteSilences) {
   source.SetStreamStart(kStart + 250'000 - source.nextFrame() * 1'000'000 / kRate);  // a beep 50 ms ahead
   const std::vector<int16_t> muted = Pull(source, {4800}, kRate);
   EXPECT_TRUE(std::all_of(muted.begin(), muted.end(), [](int16_t v) { return v == 0; }));
+}
+
+// A latency learnt during the run moves only the beeps not yet written; the sink's latency is how
+// far its played position has come to lag its first report, never below 0.
+TEST(BeepStream, ALatencyLearntDuringTheRunMovesTheBeepsStillToCome) {
+  constexpr int kRate = 48000;
+  constexpr int64_t kStart = 1'000'000, kStream = kStart - 10'000;
+  BeepSource source(kRate, 1);
+  source.SetStreamStart(kStream);
+  source.SetSchedule(std::make_shared<const engine::CountdownSchedule>(
+      engine::CountdownSchedule::Make(kStart, {300, 300}, 2, 100).value));
+  std::vector<int16_t> mono = Pull(source, {960}, engine::SampleAt(kStart + 250'000, kStream, kRate));
+  source.SetOutputLatency(40'000);
+  const std::vector<int16_t> rest =
+      Pull(source, {960}, engine::SampleAt(kStart + 800'000, kStream, kRate) - static_cast<int64_t>(mono.size()));
+  mono.insert(mono.end(), rest.begin(), rest.end());
+  std::vector<int64_t> due;
+  for (int64_t heardMs : {200, 300, 500, 600}) {
+    const int64_t latency = heardMs < 250 ? 0 : 40'000;
+    due.push_back(engine::SampleAt(kStart + heardMs * 1000 - latency, kStream, kRate));
+  }
+  EXPECT_EQ(Onsets(mono, 480), due);
+
+  const struct {
+    int64_t now, played, streamStart, latency;
+  } cases[] = {
+      {5'000'000, 1'000'000, 4'000'000, 0},        // as at the first report
+      {5'100'000, 1'066'000, 4'000'000, 34'000},   // the played position 34 ms behind
+      {5'100'000, 1'120'000, 4'000'000, 0},        // ahead of the first report: no earlier than it
+  };
+  for (const auto& c : cases) EXPECT_EQ(SinkLatencyUs(c.now, c.played, c.streamStart), c.latency) << c.now << " " << c.played;
 }
 
 TEST(CountdownRealRun, EndsOnTheSteadyClockWithEveryPhaseShownInOrder) {
@@ -337,6 +375,65 @@ TEST(KeptFields, TheTimerTabSurvivesARestartAndNoOtherTabDoes) {
   EXPECT_EQ(w.Text("TimerCalDelay"), "505");
   EXPECT_EQ(w.ItemIndex("TimerConsole"), 3);
   EXPECT_EQ(w.Text("TimerPreTimer"), "4000");
+}
+
+// Two windows open at once: the one that closes last writes only what changed in it.
+TEST(KeptFields, AWindowClosedLastDoesNotPutBackWhatAnotherChanged) {
+  {
+    TForm1 a, b;
+    ASSERT_EQ(b.Text("TimerCalDelay"), "500");
+    a.SetText("TimerCalDelay", "420");  // as 補正 writes it
+    a.SetText("TimerDelayHit", "");
+    SetEdit(b, "TimerBeeps", "4");      // b's own change, made after a's
+    a.close();
+    b.close();
+  }
+  TForm1 w;
+  EXPECT_EQ(w.Text("TimerCalDelay"), "420");
+  EXPECT_EQ(w.Text("TimerBeeps"), "4");
+}
+
+// Brings the window to the front with the keyboard focus in a field of the timer tab.
+void FocusField(TForm1& w, const char* name) {
+  qobject_cast<QTabWidget*>(w.control("page"))->setCurrentWidget(w.control("timer"));
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.control(name)->setFocus();
+  ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w.control(name); }, 5000));
+}
+
+TEST(KeptFields, AFieldChangedElsewhereIsTakenButNotWhileItIsEdited) {
+  TForm1 a, b;
+  FocusField(b, "TimerCalDelay");
+  a.SetText("TimerCalDelay", "420");
+  a.SetText("TimerCalSecond", "30");
+  qobject_cast<QCheckBox*>(a.control("TimerSound"))->setChecked(false);
+  // b hears of the store's change by itself, and takes all but the field its user is in.
+  ASSERT_TRUE(WaitFor([&] { return b.Text("TimerCalSecond") == "30"; }, 5000));
+  EXPECT_FALSE(b.Checked("TimerSound"));
+  b.keptFields()->TakeChangesElsewhere();
+  EXPECT_EQ(b.Text("TimerCalDelay"), "500");
+  // Once the focus leaves it, it is taken too.
+  b.control("TimerTargetDelay")->setFocus();
+  ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == b.control("TimerTargetDelay"); }, 5000));
+  EXPECT_EQ(b.Text("TimerCalDelay"), "420");
+
+  // Typed into while a changes it: the typing is the latest change, and stays everywhere.
+  b.control("TimerCalDelay")->setFocus();
+  ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == b.control("TimerCalDelay"); }, 5000));
+  a.SetText("TimerCalDelay", "430");
+  b.keptFields()->TakeChangesElsewhere();
+  EXPECT_EQ(b.Text("TimerCalDelay"), "420");
+  SetEdit(b, "TimerCalDelay", "415");
+  b.control("TimerTargetDelay")->setFocus();
+  ASSERT_TRUE(WaitFor([&] { return a.Text("TimerCalDelay") == "415"; }, 5000));
+  EXPECT_EQ(b.Text("TimerCalDelay"), "415");
+  a.close();
+  b.close();
+  TForm1 w;
+  EXPECT_EQ(w.Text("TimerCalDelay"), "415");
+  EXPECT_EQ(w.Text("TimerCalSecond"), "30");
 }
 
 }  // namespace

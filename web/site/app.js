@@ -24,6 +24,7 @@ const testHooks = {
   storageId: null,        // the name of this page's folder in the private storage
   countdownStartMs: null, // the start instant of the countdown's last run
   beepSchedules: [],      // each placing of a run's beeps: the clocks read together, the start times
+  beepsPlaced: null,      // the latest placing, also when the output's clock moved (and by how much)
   beepsMuted: false,
   // True once the page is ready, no event is waiting or running and every written file is ready
   // for download.
@@ -846,8 +847,17 @@ window.addEventListener('pagehide', () => { if (countdown) countdown.stop(); });
 // The fields of the timer tab (every edit, combo and check box on it) stay in the browser's local
 // storage, so a player's calibration survives a reload; they are put back after the start-up
 // actions. The other tabs start from their start-up texts every time.
+//
+// Each field is its own entry, and keeps its latest change wherever it was made: a page writes a
+// field when it changes there (typed, or written by a tool), never the fields it left alone, so a
+// page that writes last does not put back what another page changed meanwhile. A field another
+// page changed comes with the storage event and is taken, unless the user is editing it here (it
+// has the focus): then it is taken once the focus leaves it, if the user has not changed it
+// meanwhile (that is the latest change then).
 const kKeptTab = 'timer';
-const kKeptKey = 'rngcalc-kept-' + kKeptTab;
+const kKeptPrefix = 'rngcalc-kept-' + kKeptTab + '/';
+// Where earlier versions of the page kept the whole tab, in one entry: carried over once.
+const kKeptWholeKey = 'rngcalc-kept-' + kKeptTab;
 
 function tabOf(row) {
   let r = row;
@@ -856,44 +866,105 @@ function tabOf(row) {
 }
 let keptFields = null;  // the controls kept, once the form is drawn
 let keptRestored = false;  // nothing is saved before the saved values are back
+const keptKnown = new Map();  // name -> the entry as this page last wrote it or took it
 function keptControls() {
   if (!keptFields) keptFields = [...controls.values()].filter((c) => isInput(c) && tabOf(c.row) === kKeptTab);
   return keptFields;
 }
 
-function restoreKept() {
-  let saved = null;
+const keptEntry = (c) => JSON.stringify(c.row.kind === 'check' ? c.input.checked : c.input.value);
+function readKept(name) {
   try {
-    saved = JSON.parse(localStorage.getItem(kKeptKey));
+    return localStorage.getItem(kKeptPrefix + name);
   } catch {
-    // storage refused or unreadable: the start-up texts stay
+    return null;  // storage refused: the field stays as it is
   }
-  keptRestored = true;
-  if (!saved || typeof saved !== 'object') return;
-  for (const c of keptControls()) {
-    const v = saved[c.row.name];
-    if (c.row.kind === 'check') {
-      if (typeof v === 'boolean') c.input.checked = v;
-    } else if (typeof v === 'string') {
-      if (c.row.kind === 'combo') setComboIndex(c, c.row.items.indexOf(v), v);
-      else c.input.value = v;
-    }
+}
+function writeKept(name, entry) {
+  keptKnown.set(name, entry);
+  try {
+    localStorage.setItem(kKeptPrefix + name, entry);
+  } catch {
+    // no storage for this page: the field is not kept
   }
 }
 
+// Shows a stored entry in its field; false (and nothing shown) when it is no value of the field.
+function showKept(c, entry) {
+  let v;
+  try {
+    v = JSON.parse(entry);
+  } catch {
+    return false;
+  }
+  if (c.row.kind === 'check') {
+    if (typeof v !== 'boolean') return false;
+    c.input.checked = v;
+  } else {
+    if (typeof v !== 'string') return false;
+    if (c.row.kind === 'combo') setComboIndex(c, c.row.items.indexOf(v), v);
+    else c.input.value = v;
+  }
+  return true;
+}
+
+function restoreKept() {
+  let whole = null;
+  try {
+    whole = JSON.parse(localStorage.getItem(kKeptWholeKey));
+    localStorage.removeItem(kKeptWholeKey);
+  } catch {
+    // storage refused or unreadable: nothing to carry over
+  }
+  keptRestored = true;
+  for (const c of keptControls()) {
+    const name = c.row.name;
+    let entry = readKept(name);
+    if (entry === null && whole && typeof whole === 'object' && name in whole) {
+      entry = JSON.stringify(whole[name]);
+      if (showKept(c, entry)) writeKept(name, entry);
+    } else if (entry !== null) {
+      showKept(c, entry);
+    }
+    keptKnown.set(name, keptEntry(c));
+  }
+}
+
+// Writes the fields changed on this page since they were last written or taken.
 function saveKept() {
   if (!keptRestored) return;
-  const out = {};
-  for (const c of keptControls()) out[c.row.name] = c.row.kind === 'check' ? c.input.checked : c.input.value;
-  try {
-    localStorage.setItem(kKeptKey, JSON.stringify(out));
-  } catch {
-    // no storage for this page: the fields are not kept
+  for (const c of keptControls()) {
+    const entry = keptEntry(c);
+    if (keptKnown.get(c.row.name) !== entry) writeKept(c.row.name, entry);
   }
 }
 // What the user types or ticks anywhere (code's writes are saved as they are shown, in applyState).
 document.addEventListener('input', saveKept);
 document.addEventListener('change', saveKept);
+
+// Takes a field's entry that another page wrote, unless the user is editing the field. It is shown
+// as a change of the field: its event fires, as when the user makes it.
+function takeKept(c) {
+  const name = c.row.name;
+  const entry = readKept(name);
+  if (entry === null || entry === keptKnown.get(name)) return;
+  if (document.activeElement === c.input && document.hasFocus()) return;
+  if (!showKept(c, entry)) return;
+  keptKnown.set(name, entry);
+  c.input.dispatchEvent(new Event(c.row.kind === 'check' ? 'change' : 'input', { bubbles: true }));
+}
+const keptControlOf = (name) => keptControls().find((c) => c.row.name === name);
+window.addEventListener('storage', (e) => {
+  if (!keptRestored || e.storageArea !== localStorage || !e.key || !e.key.startsWith(kKeptPrefix)) return;
+  const c = keptControlOf(e.key.slice(kKeptPrefix.length));
+  if (c) takeKept(c);
+});
+// A field left alone while another page changed it takes the change as the focus leaves it.
+document.addEventListener('focusout', (e) => {
+  if (!keptRestored) return;
+  const c = keptControls().find((k) => k.input === e.target);
+  if (c) setTimeout(() => takeKept(c));
+});
 
 // ---- the worker ------------------------------------------------------------------------------------
 

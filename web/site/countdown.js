@@ -5,7 +5,9 @@
 // microseconds), so nothing builds up from phase to phase; the display reads the schedule at the
 // instant it draws (requestAnimationFrame). The beeps do not depend on drawing: all of a run's
 // beeps are scheduled at its start on the audio context's clock, and again when new phases come,
-// so a busy or background page still beeps on time.
+// so a busy or background page still beeps on time. Each is started at the context time that the
+// output plays at its instant (not at the context time of its instant, which is heard one output
+// latency later), and placed again if the output's clock moves against the page's.
 //
 // The schedule and the texts are the engine's (timing/countdown.*), written again here; the
 // browser tests hold the texts against the engine's own.
@@ -63,6 +65,11 @@ function countdownTexts(phasesMs, atUs) {
 const kCountdownSilentText = '音声出力がないため、音なしでカウントします';
 // One beep: a sine burst with a linear fade in and out, as the window's.
 const kBeep = { frequencyHz: 880, lengthMs: 50, fadeMs: 5, amplitude: 0.5 };
+// How far off the beeps may come to be heard, as the output's clock moves, before they are placed
+// again.
+const kMovedMs = 2;
+// How much a context's output has played, in seconds, before its timestamp is taken.
+const kSettledS = 0.05;
 
 const nowUs = () => Math.round(performance.now() * 1000);
 
@@ -79,6 +86,9 @@ class PageCountdown {
     this.muted = false;
     this.audio = null;      // { ctx, gain, buffer } once made; false when there is no sound
     this.sources = [];      // the beeps scheduled of the current run
+    this.anchor = null;     // the clocks as the beeps were placed by (heardAnchor)
+    this.following = 0;     // the check of the output's clock, while beeps are to come
+    this.followMs = 200;    // how often it checks (0: never, for tests of the placings alone)
     this.noteSaid = false;
   }
 
@@ -170,8 +180,11 @@ class PageCountdown {
 
   // Schedules every beep still to come of the current run at its instant on the audio clock,
   // in place of those scheduled before. Without sound the run goes on silent, said once.
-  scheduleBeeps() {
-    this.cancelBeeps();
+  // `moved`: the output's clock has moved against the page's (see followOutput); the beeps
+  // already sounding play on, and the placing is not one the run's start or new phases asked for.
+  scheduleBeeps(moved = null) {
+    const sounding = moved === null ? [] : this.sources.filter((s) => s.startTime <= this.audio.ctx.currentTime);
+    this.cancelBeeps(sounding);
     if (!this.run) return;
     const audio = this.audio;
     if (!audio) {
@@ -181,45 +194,72 @@ class PageCountdown {
     const run = this.run;
     const place = () => {
       if (this.run !== run || audio.ctx.state !== 'running') return;
-      // The two clocks read together: an instant of the schedule is so many seconds from now.
-      const anchor = { contextTime: audio.ctx.currentTime, performanceMs: performance.now() };
+      const anchor = heardAnchor(audio.ctx);
       const at = Math.round(anchor.performanceMs * 1000);
       const when = [];
       for (const beepUs of run.beepsUs) {
-        if (beepUs <= at) continue;
+        if (beepUs <= at || sounding.some((s) => s.beepUs === beepUs)) continue;
         const source = audio.ctx.createBufferSource();
         source.buffer = audio.buffer;
         source.connect(audio.gain);
+        // Started at the context time that is heard at the beep's instant.
         const t = anchor.contextTime + (beepUs - at) / 1e6;
         source.start(t);
+        Object.assign(source, { beepUs, startTime: t });
         this.sources.push(source);
         when.push(t);
       }
-      this.hooks.beepSchedules.push({ anchor, when });
+      this.anchor = anchor;
+      if (moved === null) this.hooks.beepSchedules.push({ anchor, when });
+      this.hooks.beepsPlaced = { anchor, when, moved };
+      this.followOutput(run);
     };
-    if (audio.ctx.state === 'running') {
+    if (audio.ctx.state === 'running' && outputSettled(audio.ctx)) {
       place();
     } else {
-      // The context is still starting (resumed by the click): the beeps are placed once it runs.
-      // One that does not start within a second leaves the run silent.
-      const started = audio.ctx.resume().then(() => audio.ctx.state === 'running', () => false);
-      const late = new Promise((resolve) => setTimeout(() => resolve(false), 1000));
-      Promise.race([started, late]).then((ok) => {
+      // The context is still starting (resumed by the click), or its output has only just begun:
+      // the beeps are placed once it plays. One that does not run within a second leaves the run
+      // silent.
+      waitForOutput(audio.ctx).then((ok) => {
         if (ok) place();
         else if (this.run === run) this.saySilent();
       });
     }
   }
 
-  cancelBeeps() {
+  // While the run's beeps are to come, checks a few times a second where the output plays: when
+  // its clock has moved against the page's (the output fell behind, as a busy machine makes it) or
+  // its timestamp has come to stand in for the latency the beeps were placed by, and the beeps
+  // would be heard more than kMovedMs off, they are placed again.
+  followOutput(run) {
+    clearInterval(this.following);
+    if (!this.followMs) return;
+    this.following = setInterval(() => {
+      if (this.run !== run || !this.running() || this.sources.length === 0) clearInterval(this.following);
+      else this.checkOutput();
+    }, this.followMs);
+  }
+
+  checkOutput() {
+    if (!this.anchor || !this.audio) return;
+    const now = heardAnchor(this.audio.ctx);
+    if (now.by !== 'timestamp') return;
+    const movedMs = (now.contextTime - this.anchor.contextTime) * 1000 - (now.performanceMs - this.anchor.performanceMs);
+    if (Math.abs(movedMs) > kMovedMs) this.scheduleBeeps(movedMs);
+  }
+
+  // Takes back the beeps scheduled, but those in `keep`.
+  cancelBeeps(keep = []) {
     for (const source of this.sources) {
+      if (keep.includes(source)) continue;
       try {
         source.stop();
       } catch {
         // already over
       }
     }
-    this.sources = [];
+    this.sources = [...keep];
+    if (keep.length === 0) clearInterval(this.following);
   }
 
   saySilent() {
@@ -227,6 +267,50 @@ class PageCountdown {
     this.noteSaid = true;
     this.ui.note(kCountdownSilentText);
   }
+}
+
+// The two clocks read together: the context time heard at a performance time (ms). What the
+// context renders at a time is heard one output latency later, so a beep started at the context
+// time of its instant would sound that much late. The output's own timestamp says which context
+// time it plays when; until it has one (a context just started) or where the browser gives none,
+// the context's current time less its output latency stands in (outputLatency, or baseLatency
+// where that is all the browser gives).
+function heardAnchor(ctx) {
+  const ts = typeof ctx.getOutputTimestamp === 'function' ? ctx.getOutputTimestamp() : null;
+  if (ts && ts.contextTime >= kSettledS && ts.performanceTime > 0) {
+    return { contextTime: ts.contextTime, performanceMs: ts.performanceTime, by: 'timestamp' };
+  }
+  return { contextTime: ctx.currentTime - outputLatency(ctx), performanceMs: performance.now(), by: 'latency' };
+}
+
+// Whether the output has played long enough for its timestamp to hold (the first ones of a
+// context just started are some milliseconds off), or gives none.
+const outputSettled = (ctx) => typeof ctx.getOutputTimestamp !== 'function' ||
+  ctx.getOutputTimestamp().contextTime >= kSettledS;
+
+// Resolves true once the context runs and its output has settled, or runs after a second (its
+// latency stands in for the timestamp); false if it does not run within a second.
+function waitForOutput(ctx) {
+  ctx.resume().catch(() => {});
+  const since = performance.now();
+  return new Promise((resolve) => {
+    const check = () => {
+      const running = ctx.state === 'running';
+      if (running && outputSettled(ctx)) resolve(true);
+      else if (performance.now() - since >= 1000) resolve(running);
+      else setTimeout(check, 10);
+    };
+    check();
+  });
+}
+
+// The time in seconds between the context rendering a sample and the sample being heard, as the
+// browser reports it (0 where it reports none).
+function outputLatency(ctx) {
+  for (const latency of [ctx.outputLatency, ctx.baseLatency]) {
+    if (typeof latency === 'number' && Number.isFinite(latency) && latency > 0) return latency;
+  }
+  return 0;
 }
 
 // One beep's samples at the context's rate (the engine's RenderBeep): half a sample into the wave,

@@ -1,6 +1,7 @@
 // The timer tab's countdown on the page, in headless Chromium: real runs of short phases, the beeps
 // as scheduled on the audio clock, Stop, new phases during a run, the button during a long run, a
-// page without Web Audio, and the tab's fields kept across a reload.
+// page without Web Audio, when the beeps are heard, and the tab's fields kept across a reload and
+// between two pages.
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { memoLines, native, openPage, ui } from './browser.mjs';
@@ -34,9 +35,12 @@ const kRecordBeeps = `(() => {
   };
 })()`;
 
-async function timerPage(initScript = kRecordBeeps) {
+async function timerPage(initScript = kRecordBeeps, { followOutput = false } = {}) {
   const s = await session({ watch: (page) => page.addInitScript(initScript) });
   await ui.tab(s.page, 'timer');
+  // The beeps are placed only as a run starts and as new phases come, not again as the output's
+  // clock moves (which a busy machine makes it do at any time): the placings are the tests'.
+  if (!followOutput) await s.page.evaluate(() => { countdown.followMs = 0; });
   return s;
 }
 
@@ -70,7 +74,7 @@ function expectedBeeps(startMs, phases, beeps, interval) {
 }
 
 // Each start time of a placing against the instants it was due, by the clocks the page read
-// together: within 1 ms of audio time.
+// together (the context time heard at a performance time): within 1 ms of audio time.
 function assertPlacedAt(placing, dueMs) {
   const { anchor, when } = placing;
   const future = dueMs.filter((ms) => ms > anchor.performanceMs);
@@ -243,6 +247,35 @@ describe('the countdown', () => {
     await ui.idle(page);
   });
 
+  test('each beep is heard at its instant: by the output\'s own timestamps, within 5 ms', async (t) => {
+    const { page } = await timerPage(kRecordBeeps, { followOutput: true });
+    await gen3(page, { pre: 1500, frame: 300, beeps: 3, interval: 200 });
+    for (const run of [0, 1]) {
+      await ui.click(page, 'TimerStart');
+      await page.waitForFunction((n) => window.rngcalcTestHooks.beepSchedules.length === n, run + 1);
+      await page.waitForTimeout(300);
+      const startMs = await ui.hooks(page, 'countdownStartMs');
+      // Where the output plays, as the browser reports it (the context time it plays at a
+      // performance time), and the beeps as placed by then: the page's own check of the output
+      // goes first, as its timer does a few times a second, so that a stall of the output on a
+      // busy machine since the last check is no part of the measure.
+      const { placing, ts } = await page.evaluate(() => {
+        countdown.checkOutput();
+        return { placing: window.rngcalcTestHooks.beepsPlaced, ts: countdown.audio.ctx.getOutputTimestamp() };
+      });
+      assert.equal(placing.anchor.by, 'timestamp');
+      const due = expectedBeeps(startMs, [1500, 300], 3, 200).filter((ms) => ms > placing.anchor.performanceMs);
+      assert.equal(placing.when.length, due.length);
+      const offsets = placing.when.map((when, i) => ts.performanceTime + (when - ts.contextTime) * 1000 - due[i]);
+      const said = `run ${run}: heard ${offsets.map((o) => o.toFixed(2)).join(' ')} ms from the instants` +
+        (placing.moved === null ? '' : ` (placed again, the output had moved ${placing.moved.toFixed(2)} ms)`);
+      t.diagnostic(said);
+      for (const ms of offsets) assert.ok(Math.abs(ms) < 5, said);
+      await ui.click(page, 'TimerStart');
+      await ui.idle(page);
+    }
+  });
+
   test('without Web Audio the run counts down silent and says so once', async () => {
     const { page } = await timerPage('delete window.AudioContext; delete window.webkitAudioContext;');
     await gen3(page, { pre: 300, frame: 200 });
@@ -290,5 +323,69 @@ describe('the timer tab\'s fields', () => {
     const run = native(['timer4', '--set', 'TimerConsole=GBA', '--set', 'TimerTargetDelay=700',
       '--set', `TimerCalDelay=${calDelay}`]);
     assert.equal(await ui.memo(page, 'TimerMemo'), memoLines(run).join('\n'));
+  });
+
+  test('two pages: each writes only what changed on it, and takes what the other changed unless it is being edited', async () => {
+    const s = await session();
+    const a = s.page;
+    const b = await s.newPage();
+    for (const p of [a, b]) await ui.tab(p, 'timer');
+    const value = (p, name) => p.locator(`[name="${name}"]`).inputValue();
+    const waitValue = (p, name, text) => p.waitForFunction(([n, t]) =>
+      document.querySelector(`[name="${n}"]`).value === t, [name, text], { timeout: 5000 });
+
+    // a calibrates; b, open since before and not being edited, takes it.
+    await ui.type(a, 'TimerDelayHit', '590');
+    await ui.click(a, 'Timer4CalibrateButton');
+    await ui.idle(a);
+    assert.equal(await value(a, 'TimerCalDelay'), '493');
+    await waitValue(b, 'TimerCalDelay', '493');
+
+    // b's user is in TimerCalDelay: a's change of it waits until the focus leaves it.
+    await b.locator('[name="TimerCalDelay"]').focus();
+    await ui.type(a, 'TimerCalDelay', '480');
+    await ui.type(a, 'TimerCalSecond', '30');
+    await waitValue(b, 'TimerCalSecond', '30');
+    assert.equal(await value(b, 'TimerCalDelay'), '493');
+    await b.locator('[name="TimerTargetDelay"]').focus();
+    await waitValue(b, 'TimerCalDelay', '480');
+
+    // Typed over while a changed it: b's typing is the latest change, and a takes it.
+    await b.locator('[name="TimerCalDelay"]').focus();
+    await ui.type(a, 'TimerCalDelay', '470');
+    await a.locator('[name="TimerTargetDelay"]').focus();
+    await ui.type(b, 'TimerCalDelay', '475');
+    await b.locator('[name="TimerTargetDelay"]').focus();
+    await waitValue(a, 'TimerCalDelay', '475');
+    assert.equal(await value(b, 'TimerCalDelay'), '475');
+
+    // b changes one field of its own and closes last: what a changed stays.
+    await ui.type(b, 'TimerBeeps', '4');
+    await a.close();
+    await b.close();
+    const c = await s.newPage();
+    assert.equal(await value(c, 'TimerCalDelay'), '475');
+    assert.equal(await value(c, 'TimerCalSecond'), '30');
+    assert.equal(await value(c, 'TimerBeeps'), '4');
+    assert.equal(await value(c, 'TimerDelayHit'), '');
+  });
+
+  test('the whole tab kept in one entry, as earlier pages kept it, is carried over field by field', async () => {
+    const { page } = await timerPage();
+    await page.evaluate(() => {
+      for (const key of Object.keys(localStorage)) if (key.startsWith('rngcalc-kept-')) localStorage.removeItem(key);
+      localStorage.setItem('rngcalc-kept-timer', JSON.stringify({ TimerCalDelay: '480', TimerSound: false,
+        TimerConsole: 'GBA', TimerBeeps: 7 }));  // a number is no text of an edit: left out
+    });
+    await page.reload();
+    await page.waitForSelector('body[data-ready="1"]');
+    assert.equal(await ui.value(page, 'TimerCalDelay'), '480');
+    assert.equal(await ui.value(page, 'TimerConsole'), 'GBA');
+    assert.equal(await page.locator('[name="TimerSound"]').isChecked(), false);
+    assert.equal(await ui.value(page, 'TimerBeeps'), (await ui.hooks(page, 'startState')).TimerBeeps.text);
+    const kept = await page.evaluate(() => Object.fromEntries(Object.keys(localStorage)
+      .filter((k) => k.startsWith('rngcalc-kept-')).map((k) => [k, localStorage.getItem(k)])));
+    assert.deepEqual(kept, { 'rngcalc-kept-timer/TimerCalDelay': '"480"', 'rngcalc-kept-timer/TimerSound': 'false',
+      'rngcalc-kept-timer/TimerConsole': '"GBA"' });
   });
 });
