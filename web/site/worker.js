@@ -1,9 +1,17 @@
 // The engine's worker: holds the form (web/engine.cpp), runs every event of the page on it, and
 // sends back what the handlers did. Written files never stay here (see routeOutputFiles).
 'use strict';
-// The engine's code is fetched while its script loads, and compiled as it arrives.
-const engineCode = fetch('rngcalc-engine.wasm');
+// The instants of the engine's start, for the benchmark: [what, ms] on the clock that the page
+// shares (performance.timeOrigin + now()).
+const startMarks = [];
+const mark = (what) => startMarks.push([what, performance.timeOrigin + performance.now()]);
+mark('worker script runs');
+// The engine's code comes compiled from the page (index.html), which fetches it while this worker
+// starts.
+let takeEngineCode;
+const engineCode = new Promise((resolve) => { takeEngineCode = resolve; });
 importScripts('rngcalc-engine.js');
+mark('engine script loaded');
 
 const kPollMs = 50;             // how often a long run lets the worker take the page's messages
 const kSendBytes = 1 << 21;     // file bytes gathered before they go to the page (without storage)
@@ -337,7 +345,9 @@ const storageOpened = openStorage().then((folder) => {
 let queue = storageOpened;
 onmessage = (e) => {
   const m = e.data;
-  if (m.type === 'stop') {
+  if (m.type === 'engine-code') {
+    takeEngineCode(m);
+  } else if (m.type === 'stop') {
     stop = true;
   } else if (m.type === 'box-answer') {
     const resolve = boxes.get(m.id);
@@ -353,20 +363,20 @@ onmessage = (e) => {
   }
 };
 
-// A host that does not send it as application/wasm gets it compiled from its bytes.
 const instantiateWasm = (imports, receive) => {
-  engineCode.then((response) => (response.headers.get('Content-Type') === 'application/wasm'
-    ? WebAssembly.instantiateStreaming(response, imports)
-    : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports))))
-    .then((r) => receive(r.instance, r.module))
-    .catch((error) => postMessage({ type: 'fault', message: 'the engine could not start: ' + error }));
+  engineCode.then((code) => {
+    mark('engine code here');
+    if (code.error) throw code.error;
+    return WebAssembly.instantiate(code.module, imports).then((instance) => receive(instance, code.module));
+  }).catch((error) => postMessage({ type: 'fault', message: 'the engine could not start: ' + error }));
   return {};
 };
 createEngine({ host, instantiateWasm }).then((module) => {
+  mark('engine runtime ready');
   engine = module;
   routeOutputFiles(module.FS);
-  const tables = JSON.parse(module.ccall('rng_tables', 'string', [], []));
   const state = JSON.parse(module.ccall('rng_start', 'string', [], []));
+  mark('start-up actions ran');
   flush();
-  postMessage({ type: 'ready', tables, state });
+  postMessage({ type: 'ready', state, marks: startMarks });
 });
