@@ -6,10 +6,8 @@
 const startMarks = [];
 const mark = (what) => startMarks.push([what, performance.timeOrigin + performance.now()]);
 mark('worker script runs');
-// The engine's code comes compiled from the page (index.html), which fetches it while this worker
-// starts.
-let takeEngineCode;
-const engineCode = new Promise((resolve) => { takeEngineCode = resolve; });
+// The engine's code is fetched while its script loads, and compiled as it arrives.
+const engineCode = fetch('rngcalc-engine.wasm');
 importScripts('rngcalc-engine.js');
 mark('engine script loaded');
 
@@ -345,9 +343,7 @@ const storageOpened = openStorage().then((folder) => {
 let queue = storageOpened;
 onmessage = (e) => {
   const m = e.data;
-  if (m.type === 'engine-code') {
-    takeEngineCode(m);
-  } else if (m.type === 'stop') {
+  if (m.type === 'stop') {
     stop = true;
   } else if (m.type === 'box-answer') {
     const resolve = boxes.get(m.id);
@@ -363,12 +359,13 @@ onmessage = (e) => {
   }
 };
 
+// A host that does not send it as application/wasm gets it compiled from its bytes.
 const instantiateWasm = (imports, receive) => {
-  engineCode.then((code) => {
-    mark('engine code here');
-    if (code.error) throw code.error;
-    return WebAssembly.instantiate(code.module, imports).then((instance) => receive(instance, code.module));
-  }).catch((error) => postMessage({ type: 'fault', message: 'the engine could not start: ' + error }));
+  engineCode.then((response) => (mark('engine code answered'), response.headers.get('Content-Type') === 'application/wasm'
+    ? WebAssembly.instantiateStreaming(response, imports)
+    : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports))))
+    .then((r) => { mark('engine compiled'); receive(r.instance, r.module); })
+    .catch((error) => postMessage({ type: 'fault', message: 'the engine could not start: ' + error }));
   return {};
 };
 createEngine({ host, instantiateWasm }).then((module) => {

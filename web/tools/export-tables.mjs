@@ -1,6 +1,6 @@
 // Writes the engine's control table, event table and client area (rng_tables of web/engine.cpp)
-// as a script for the page, `var rngcalcTables = {…};`, so that the page draws the window while
-// the engine is still starting. It runs the built engine itself, under Node, as the worker does
+// as a script for the page, `var rngcalcTables = JSON.parse('{…}');`, so that the page draws the
+// window while the engine is still starting. It runs the built engine itself, under Node, as the worker does
 // in the browser, so the file holds exactly what the engine exports.
 //   node web/tools/export-tables.mjs ENGINE.js ENGINE.wasm OUT.js
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -25,4 +25,6 @@ const engine = await createEngine({
   },
 });
 const tables = JSON.parse(engine.ccall('rng_tables', 'string', [], []));
-writeFileSync(out, `var rngcalcTables = ${JSON.stringify(tables)};\n`);
+// As a string for JSON.parse, which takes it faster than the script's parser takes an object
+// of its size.
+writeFileSync(out, `var rngcalcTables = JSON.parse(${JSON.stringify(JSON.stringify(tables))});\n`);
