@@ -79,7 +79,7 @@ let reload = null;
 // The steps of one start of the page: what -> ms after navigation, by the page's clock.
 const steps = (page) => page.evaluate(() => {
   const nav = performance.getEntriesByType('navigation')[0];
-  return [['page answered', nav.responseEnd], ...window.rngcalcTestHooks.startMarks];
+  return [['page answered', nav.responseEnd], ...(window.rngcalcTestHooks.startMarks || [])];
 });
 const loadSteps = [];
 const reloadSteps = [];
