@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Times the web version against the native program in one run (web/tools/bench.mjs): the shiny
-# search with every filter open in the page and on the command line; the page's load to usable
-# beside the native window's start-up to shown (on a virtual X server, Xvfb); and the bytes the
-# page's load transfers.
-#   bench/web.sh [RUNS]        (builds both first; needs about 1 GB free in TMPDIR)
+# search with every filter open in the page and on the command line; the page's load to usable and
+# a reload to usable, each with the instants of its steps, beside the native window's start-up to
+# shown (on a virtual X server, Xvfb); and the bytes the page's load and reload transfer.
+#   bench/web.sh [RUNS] [--load]   (builds both first; needs about 1 GB free in TMPDIR; --load times
+#                                  only the page's load and reload, and the native window)
 # RNGCALC_BIN names a native program to use as it is, without building it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,4 +27,4 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 200); do xwininfo -display ":$display" -root >/dev/null 2>&1 && break; sleep 0.05; done
 RNGCALC_BIN="$RNGCALC_BIN" RNGCALC_DISPLAY=":$display" RNGCALC_SITE="$PWD/${WEB_BUILD_DIR:-build-web}/site" \
-  node web/tools/bench.mjs "${1:-3}"
+  node web/tools/bench.mjs "${@:-3}"

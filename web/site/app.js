@@ -1,12 +1,15 @@
 // The page: draws the window from the control table that the engine exports, wires every row of
 // its event table, and carries out what the handlers do (memo lines, boxes, progress, written
-// files). The engine runs in a worker (worker.js), so long runs leave the page responsive.
+// files). The engine runs in a worker (worker.js), so long runs leave the page responsive. The
+// window is drawn at once from the tables that come with the page (tables.js, written by the
+// engine when the site is built), while the engine starts; events wait for the engine.
 'use strict';
 
 const form1 = document.getElementById('form1');
 const worker = window.engineWorker || new Worker('worker.js');  // started by index.html
 const controls = new Map();   // name -> { row, el, input, index, ... }
 let tables = null;
+let engineReady = false;      // the engine has run the start-up actions and takes events
 
 // ---- test hooks ----------------------------------------------------------------------------------
 
@@ -16,22 +19,26 @@ let tables = null;
 const testHooks = {
   tables: null,
   startState: null,
-  readyAt: null,          // when the form was drawn and the engine ready
+  readyAt: null,          // when the form was drawn and the engine ready (the page usable)
   lastAnswerAt: null,     // when a box was last answered
   lastDoneAt: null,       // when the worker last finished an event
   clipboard: null,
   engineMemory: 0,
   storageId: null,        // the name of this page's folder in the private storage
+  startMarks: [],         // the steps of the page's start: [what, ms] by the page's clock
   countdownStartMs: null, // the start instant of the countdown's last run
   beepSchedules: [],      // each placing of a run's beeps: the clocks read together, the start times
   beepsPlaced: null,      // the latest placing, also when the output's clock moved (and by how much)
   beepsMuted: false,
   // True once the page is ready, no event is waiting or running and every written file is ready
   // for download.
-  idle: () => tables !== null && files.storageKnown && !inFlight && pending.length === 0 && asides === 0 &&
+  idle: () => engineReady && files.storageKnown && !inFlight && pending.length === 0 && asides === 0 &&
     fileOpsWaiting === 0 && boxQueue.length === 0,
 };
 window.rngcalcTestHooks = testHooks;
+const mark = (what, at = performance.now()) => testHooks.startMarks.push([what, at]);
+if (window.engineWorker) mark('worker started', window.engineWorker.startedAt);
+mark('page script runs');
 
 // ---- drawing the window from the control table ---------------------------------------------------
 
@@ -450,12 +457,26 @@ function changedInputs() {
 function applyState(changed) {
   for (const [name, v] of Object.entries(changed)) {
     engineHolds.set(name, v);
-    const c = controls.get(name);
-    if ('checked' in v) c.input.checked = v.checked;
-    else if (c.row.kind === 'combo') setComboIndex(c, v.index, v.text);
-    else c.input.value = v.text;
+    showInput(controls.get(name), v);
   }
   saveKept();
+}
+
+function showInput(c, v) {
+  if ('checked' in v) c.input.checked = v.checked;
+  else if (c.row.kind === 'combo') setComboIndex(c, v.index, v.text);
+  else c.input.value = v.text;
+}
+
+// The state of every input after the start-up actions, once the engine has run them. A field
+// changed on the page meanwhile (typed in, or put back from the kept fields) keeps what it
+// shows, as if it had been changed after them, and goes to the engine with the next event.
+function takeStartState(start) {
+  for (const [name, v] of Object.entries(start)) {
+    engineHolds.set(name, v);
+    const c = controls.get(name);
+    if (sameState(inputState(c), drawnState.get(name))) showInput(c, v);
+  }
 }
 
 const pending = [];
@@ -480,7 +501,7 @@ function enqueue(message) {
 }
 
 function pump() {
-  if (inFlight || pending.length === 0) return;
+  if (!engineReady || inFlight || pending.length === 0) return;
   inFlight = pending.shift();
   inFlight.state = changedInputs();
   inFlight.countdownRunning = countdownRunning();
@@ -792,7 +813,7 @@ document.addEventListener('drop', async (e) => {
   document.body.classList.remove('dragging');
   const items = [...(e.dataTransfer.items || [])];
   const dropped = [...e.dataTransfer.files];
-  if (!tables) {
+  if (!engineReady) {
     say('読み込みが終わってから、もう一度ファイルを放り込んでください。');
     return;
   }
@@ -966,7 +987,15 @@ document.addEventListener('focusout', (e) => {
   if (c) setTimeout(() => takeKept(c));
 });
 
-// ---- the worker ------------------------------------------------------------------------------------
+// ---- the start, and the worker ---------------------------------------------------------------------
+
+// The window as the control table draws it, before the start-up actions, and the inputs' states
+// then.
+build(window.rngcalcTables);
+const drawnState = new Map([...controls.values()].filter(isInput).map((c) => [c.row.name, inputState(c)]));
+restoreKept();
+makeCountdown();
+mark('form drawn');
 
 worker.onmessage = (e) => {
   const m = e.data;
@@ -974,15 +1003,17 @@ worker.onmessage = (e) => {
     files.setStorage(m.storageId);
     testHooks.storageId = m.storageId;
   } else if (m.type === 'ready') {
-    build(m.tables);
-    applyState(m.state);
+    for (const [what, at] of m.marks) mark(what, at - performance.timeOrigin);
+    mark('engine ready, page told');
+    takeStartState(m.state);
     testHooks.startState = m.state;
-    restoreKept();
-    makeCountdown();
+    engineReady = true;
     form1.classList.remove('loading');
     form1.removeAttribute('aria-busy');
     document.body.dataset.ready = '1';
     testHooks.readyAt = performance.now();
+    mark('usable');
+    pump();
   } else if (m.type === 'aside-done') {
     asides--;
     applyState(m.state);

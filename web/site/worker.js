@@ -1,9 +1,15 @@
 // The engine's worker: holds the form (web/engine.cpp), runs every event of the page on it, and
 // sends back what the handlers did. Written files never stay here (see routeOutputFiles).
 'use strict';
+// The instants of the engine's start, for the benchmark: [what, ms] on the clock that the page
+// shares (performance.timeOrigin + now()).
+const startMarks = [];
+const mark = (what) => startMarks.push([what, performance.timeOrigin + performance.now()]);
+mark('worker script runs');
 // The engine's code is fetched while its script loads, and compiled as it arrives.
 const engineCode = fetch('rngcalc-engine.wasm');
 importScripts('rngcalc-engine.js');
+mark('engine script loaded');
 
 const kPollMs = 50;             // how often a long run lets the worker take the page's messages
 const kSendBytes = 1 << 21;     // file bytes gathered before they go to the page (without storage)
@@ -355,18 +361,19 @@ onmessage = (e) => {
 
 // A host that does not send it as application/wasm gets it compiled from its bytes.
 const instantiateWasm = (imports, receive) => {
-  engineCode.then((response) => (response.headers.get('Content-Type') === 'application/wasm'
+  engineCode.then((response) => (mark('engine code answered'), response.headers.get('Content-Type') === 'application/wasm'
     ? WebAssembly.instantiateStreaming(response, imports)
     : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports))))
-    .then((r) => receive(r.instance, r.module))
+    .then((r) => { mark('engine compiled'); receive(r.instance, r.module); })
     .catch((error) => postMessage({ type: 'fault', message: 'the engine could not start: ' + error }));
   return {};
 };
 createEngine({ host, instantiateWasm }).then((module) => {
+  mark('engine runtime ready');
   engine = module;
   routeOutputFiles(module.FS);
-  const tables = JSON.parse(module.ccall('rng_tables', 'string', [], []));
   const state = JSON.parse(module.ccall('rng_start', 'string', [], []));
+  mark('start-up actions ran');
   flush();
-  postMessage({ type: 'ready', tables, state });
+  postMessage({ type: 'ready', state, marks: startMarks });
 });

@@ -135,6 +135,7 @@ describe('written files', () => {
   test('a stored file starts empty, whatever its name held before', async () => {
     const s = await session();
     const { page } = s;
+    await ui.idle(page);  // its folder in the storage is open (the engine may be ready before)
     // The page's first stored file is "1": fill it with more than seed.txt's bytes beforehand.
     await page.evaluate(async (id) => {
       const pages = await (await navigator.storage.getDirectory()).getDirectoryHandle('rngcalc-pages');

@@ -88,7 +88,7 @@ function assertPlacedAt(placing, dueMs) {
 describe('the countdown', () => {
   test('the page\'s texts are the engine\'s', async () => {
     const { page } = await session();
-    await page.waitForFunction(() => window.rngcalcTestHooks.tables !== null);
+    await page.waitForSelector('body[data-ready="1"]');
     const [worker] = page.workers();
     const cases = [
       [[34521, 15679], [0, 1, 999, 1000, 1001, 34520001, 34521000, 34521001, 50199999, 50200000, 99999999]],

@@ -5,19 +5,23 @@
 //     browser's storage (produced, not downloaded), by the page's clock; and their ratio (the
 //     aim: at most 3);
 //  2. the page's load from a local server (web/serve.mjs) until it is usable (the aim: under
-//     1 s), in a fresh browser profile each time: navigation to the form drawn, its start-up
-//     actions run and the engine ready for events; beside it, in turn, the native window's
-//     start-up to its window shown (on the X display RNGCALC_DISPLAY, when given);
+//     300 ms), in a fresh browser profile each time: navigation to the form drawn, its start-up
+//     actions run and the engine ready for events; then a reload of the same page (the aim: under
+//     150 ms), which finds everything in the browser's cache; for both, the median instant of
+//     each step of the start (the page's and the worker's marks, by the page's clock); beside
+//     them, in turn, the native window's start-up to its window shown (on the X display
+//     RNGCALC_DISPLAY, when given);
 //  3. the bytes the page's load transfers (bodies as sent, compressed, and headers), and those of
 //     a reload, which asks whether each file changed.
-//   node web/tools/bench.mjs [RUNS]
+//   node web/tools/bench.mjs [RUNS] [--load]     --load: parts 2 and 3 only
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { nativeProgram, openPage, ui } from '../tests/browser.mjs';
 
-const runs = Number(process.argv[2] || 3);
+const loadOnly = process.argv.includes('--load');
+const runs = Number(process.argv.slice(2).find((a) => !a.startsWith('--')) || 3);
 const filters = { ShinyNatureFilter: '指定無し', ShinyAbilityFilter: '指定無し', ShinyGenderFilter: '0',
   ShinyIVHPFilter: '0', ShinyIVAtkFilter: '0', ShinyIVDefFilter: '0', ShinyIVAgiFilter: '0', ShinyIVSAtkFilter: '0',
   ShinyIVSDefFilter: '0', ShinyIVHiddenPowerTypeFilter: '指定無し', ShinyIVHiddenPowerValueFilter: '0' };
@@ -27,7 +31,7 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 const nativeMs = [];
 let bytes = 0;
-for (let i = 0; i < runs; i++) {
+for (let i = 0; i < (loadOnly ? 0 : runs); i++) {
   const dir = mkdtempSync(join(tmpdir(), 'rngcalc-bench-'));
   const t0 = process.hrtime.bigint();
   const r = spawnSync(nativeProgram, args, { cwd: dir, stdio: 'ignore' });
@@ -66,24 +70,37 @@ function countTransfers(page) {
 }
 
 const loads = [];
+const reloads = [];
 const startups = [];
 const webMs = [];
 let webBytes = 0;
 let firstLoad = null;
 let reload = null;
+// The steps of one start of the page: what -> ms after navigation, by the page's clock.
+const steps = (page) => page.evaluate(() => {
+  const nav = performance.getEntriesByType('navigation')[0];
+  return [['page answered', nav.responseEnd], ...(window.rngcalcTestHooks.startMarks || [])];
+});
+const loadSteps = [];
+const reloadSteps = [];
 for (let i = 0; i < runs; i++) {
   if (process.env.RNGCALC_DISPLAY) startups.push(nativeStartup(process.env.RNGCALC_DISPLAY));
   const session = await openPage({ watch: i === 0 ? countTransfers : null });
   const { page } = session;
   loads.push(await page.evaluate(() => window.rngcalcTestHooks.readyAt));
+  loadSteps.push(await steps(page));
   if (i === 0) {
     firstLoad = session.watched;
     await Promise.all(firstLoad.waiting);
     firstLoad = { ...firstLoad };
     reload = countTransfers(page);
-    await page.reload();
-    await page.waitForSelector('body[data-ready="1"]');
-    await Promise.all(reload.waiting);
+  }
+  await page.reload();
+  await page.waitForSelector('body[data-ready="1"]');
+  reloads.push(await page.evaluate(() => window.rngcalcTestHooks.readyAt));
+  reloadSteps.push(await steps(page));
+  if (i === 0) await Promise.all(reload.waiting);
+  if (i === 0 && !loadOnly) {
     await ui.tab(page, 'pid');
     for (const [name, text] of Object.entries(filters)) await ui.type(page, name, text);
     await ui.click(page, 'Button2');
@@ -103,13 +120,29 @@ for (let i = 0; i < runs; i++) {
   await session.close();
 }
 
-const ratio = median(webMs) / median(nativeMs);
+// Each step's median instant over the runs, in the order of those instants.
+function stepTable(runsSteps) {
+  const at = new Map();
+  for (const list of runsSteps) for (const [what, ms] of list) at.set(what, [...(at.get(what) || []), ms]);
+  return [...at].map(([what, ms]) => [what, median(ms)]).sort((a, b) => a[1] - b[1])
+    .map(([what, ms]) => `    ${ms.toFixed(0).padStart(5)} ms  ${what}`).join('\n');
+}
+
 const fmt = (xs) => xs.map((x) => x.toFixed(0)).join(', ');
-console.log(`shiny search, every filter open: ${bytes} bytes (page: ${webBytes})`);
-console.log(`  native command line  ${fmt(nativeMs)} ms (median ${median(nativeMs).toFixed(0)})`);
-console.log(`  page in Chromium     ${fmt(webMs)} ms (median ${median(webMs).toFixed(0)})`);
-console.log(`  ratio ${ratio.toFixed(2)} (aim: at most 3)`);
-console.log(`page load to usable: ${fmt(loads)} ms (median ${median(loads).toFixed(0)}; aim: under 1000)`);
+const loadOk = median(loads) < 300 && median(reloads) < 150;
+let searchOk = true;
+if (!loadOnly) {
+  const ratio = median(webMs) / median(nativeMs);
+  searchOk = ratio <= 3 && webBytes === bytes;
+  console.log(`shiny search, every filter open: ${bytes} bytes (page: ${webBytes})`);
+  console.log(`  native command line  ${fmt(nativeMs)} ms (median ${median(nativeMs).toFixed(0)})`);
+  console.log(`  page in Chromium     ${fmt(webMs)} ms (median ${median(webMs).toFixed(0)})`);
+  console.log(`  ratio ${ratio.toFixed(2)} (aim: at most 3)`);
+}
+console.log(`page load to usable: ${fmt(loads)} ms (median ${median(loads).toFixed(0)}; aim: under 300)`);
+console.log(stepTable(loadSteps));
+console.log(`page reload to usable: ${fmt(reloads)} ms (median ${median(reloads).toFixed(0)}; aim: under 150)`);
+console.log(stepTable(reloadSteps));
 if (startups.length) console.log(`native window start-up to shown: ${fmt(startups)} ms (median ${median(startups).toFixed(0)})`);
 console.log(`page load transferred ${firstLoad.bytes} bytes in ${firstLoad.requests} requests; a reload ${reload.bytes} bytes in ${reload.requests}`);
-process.exit(ratio <= 3 && median(loads) < 1000 && webBytes === bytes ? 0 : 1);
+process.exit(searchOk && loadOk ? 0 : 1);
