@@ -28,13 +28,14 @@ std::string CoinFlips(uint32_t seed, int n) {
   return flips;
 }
 
-std::optional<std::string> ParseCoinFlips(std::string_view text) {
+std::optional<std::string> ParseCoinFlips(std::string_view typed) {
   struct Spelling {
     std::string_view text;
     char flip;
   };
-  static constexpr Spelling kSpellings[] = {{"H", 'H'},  {"h", 'H'},  {"T", 'T'},  {"t", 'T'},  {"表", 'H'},
-                                            {"裏", 'T'}, {"Ｈ", 'H'}, {"ｈ", 'H'}, {"Ｔ", 'T'}, {"ｔ", 'T'}};
+  static constexpr Spelling kSpellings[] = {{"H", 'H'}, {"h", 'H'}, {"T", 'T'}, {"t", 'T'}, {"表", 'H'}, {"裏", 'T'}};
+  const std::string folded = rng::FoldFullWidth(typed);  // Ｈ and ｔ as H and t
+  std::string_view text = folded;
   std::string flips;
   while (!text.empty()) {
     if (const size_t blank = rng::SeparatorLength(text)) {
