@@ -183,6 +183,7 @@ TEST(ToolHelp, ShowsStartUpStateAndReadersFromTheProgram) {
       {"timer4-calibrate", "TimerDelayHit (当たった遅延) integer; the delay that was hit; left blank, the box "
                            "\"当たった遅延（フレーム）を入力してください\"; 0 to 1000000, else the box "
                            "\"当たった遅延は0から1000000までの数を入力してください\""},
+      {"target-search", "130, 143 stopped by SIGINT or SIGTERM: the run ended as the window's 中断 ends it"},
       {"timer3-calibrate", "TimerFrameHit (当たったフレーム) integer; the frame that was hit; left blank, the box "
                            "\"当たったフレームを入力してください\"; 0 to 1000000"},
   };
