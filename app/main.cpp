@@ -3,8 +3,10 @@
 // The command line needs no Qt, so this program does not link it: a headless run starts without
 // loading the toolkit's libraries. Without arguments it hands over to the window program,
 // rngcalc-window, which lies beside it.
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +20,33 @@
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
+// The signal that asked the running tool to stop; the handler only stores it (a lock-free atomic,
+// so the store is safe in a handler and the tool's threads see it).
+std::atomic<int> stopSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void AskToStop(int signal) {
+  int none = 0;
+  stopSignal.compare_exchange_strong(none, signal);
+}
+
+// SIGINT (Ctrl+C) and SIGTERM stop a run as the window's Stop does. SA_RESTART: a write to stdout
+// that the signal interrupts goes on, so no line is lost. Returns the flag the handler sets.
+const std::atomic<int>* StopOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = AskToStop;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  return &stopSignal;
+}
+#else
+// Node gives a WebAssembly program no signals, and its stdin cannot be waited on.
+const std::atomic<int>* StopOnSignals() { return nullptr; }
+#endif
+
 std::filesystem::path WindowProgram(const char* argv0) {
   std::error_code ec;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -30,7 +59,7 @@ std::filesystem::path WindowProgram(const char* argv0) {
 int main(int argc, char** argv) {
   if (argc > 1) {
     const std::vector<std::string_view> args(argv, argv + argc);
-    return app::RunCli(args, std::cout, std::cerr, std::cin);
+    return app::RunCli(args, std::cout, std::cerr, std::cin, StopOnSignals());
   }
   const std::string window = WindowProgram(argv[0]).string();
   execv(window.c_str(), argv);

@@ -1,4 +1,5 @@
-// The blanks and commas that lists typed into a field may be separated by.
+// Lists typed into a field: the blanks and commas they may be separated by, and the full-width
+// forms of letters and signs that an input method gives, read as their ASCII ones.
 #pragma once
 
 #include <algorithm>
@@ -29,7 +30,7 @@ inline size_t SeparatorLength(std::string_view text) {
   return 0;
 }
 
-// One way of typing one letter of a list (a half-width letter, its full-width form, a kanji...).
+// One way of typing one letter of a list (a letter in either case, a kanji...).
 struct Spelling {
   std::string_view text;
   char letter;
@@ -52,6 +53,27 @@ inline std::optional<std::string> ParseSpelledLetters(std::string_view text, std
     text.remove_prefix(s->text.size());
   }
   return letters;
+}
+
+// The text with every full-width form of an ASCII character (U+FF01..U+FF5E: Ｈ, ｍ, ／, ＊, ，)
+// replaced by that character; everything else as it stands.
+inline std::string FoldFullWidth(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    // U+FF01..U+FF5E are EF BC 81..BF and EF BD 80..9E in UTF-8.
+    if (i + 2 < text.size() && text[i] == '\xEF' && (text[i + 1] == '\xBC' || text[i + 1] == '\xBD')) {
+      const unsigned low = static_cast<unsigned char>(text[i + 2]);
+      const unsigned cp = 0xFF00u + ((text[i + 1] == '\xBD' ? 1u : 0u) << 6) + (low & 0x3Fu);
+      if ((low & 0xC0u) == 0x80u && cp >= 0xFF01u && cp <= 0xFF5Eu) {
+        out += static_cast<char>(cp - 0xFEE0u);
+        i += 2;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
 }
 
 }  // namespace rng

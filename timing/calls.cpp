@@ -60,10 +60,9 @@ std::string CallAnswers(uint32_t seed, CallAnswerKinds kinds, int n) {
 }
 
 std::optional<std::string> ParseCallAnswers(std::string_view text) {
-  static constexpr rng::Spelling kSpellings[] = {
-      {"E", 'E'},  {"e", 'E'},  {"K", 'K'},  {"k", 'K'},  {"P", 'P'},  {"p", 'P'},
-      {"Ｅ", 'E'}, {"ｅ", 'E'}, {"Ｋ", 'K'}, {"ｋ", 'K'}, {"Ｐ", 'P'}, {"ｐ", 'P'}};
-  return rng::ParseSpelledLetters(text, kSpellings, kCallAnswersMax);
+  static constexpr rng::Spelling kSpellings[] = {{"E", 'E'}, {"e", 'E'}, {"K", 'K'},
+                                                 {"k", 'K'}, {"P", 'P'}, {"p", 'P'}};
+  return rng::ParseSpelledLetters(rng::FoldFullWidth(text), kSpellings, kCallAnswersMax);  // Ｅ and ｐ as E and p
 }
 
 namespace {

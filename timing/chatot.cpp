@@ -25,7 +25,7 @@ int ClassOfName(std::string_view name) {
 std::optional<ChatotToken> TokenOf(std::string token) {
   for (char& ch : token)
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  if (token == "*" || token == "＊") return kAnyPitch;
+  if (token == "*") return kAnyPitch;
   const size_t slash = token.find('/');
   if (slash == std::string::npos) {
     const int c = ClassOfName(token);
@@ -105,7 +105,9 @@ int ChatotValue(uint32_t seed, uint32_t frame) {
   return ChatotValueOfOutput(rng::Jump(int64_t{frame} + 1)(seed) >> 16);
 }
 
-std::optional<std::vector<ChatotToken>> ParseChatotPitches(std::string_view text) {
+std::optional<std::vector<ChatotToken>> ParseChatotPitches(std::string_view typed) {
+  const std::string folded = rng::FoldFullWidth(typed);  // ＭＨ, ｈ／ｍｈ and ＊ as MH, h/mh and *
+  std::string_view text = folded;
   std::vector<ChatotToken> tokens;
   while (!text.empty()) {
     if (const size_t blank = rng::SeparatorLength(text)) {

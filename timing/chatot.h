@@ -37,7 +37,8 @@ using ChatotToken = uint8_t;
 
 // The pitches typed, oldest first, separated by blanks or commas: L, ML, M, MH, H (either case),
 // two neighbours joined by "/" (H/MH, MH/M, M/ML, ML/L, either way round) for a pitch between
-// them, and * for any. nullopt for an unknown token (the box kChatotPitchesBox).
+// them, and * for any; full-width letters and signs read as these. nullopt for an unknown token
+// (the box kChatotPitchesBox).
 std::optional<std::vector<ChatotToken>> ParseChatotPitches(std::string_view utf8);
 
 struct ChatotSettings {

@@ -27,10 +27,10 @@ std::string CoinFlips(uint32_t seed, int n) {
   return flips;
 }
 
-std::optional<std::string> ParseCoinFlips(std::string_view text) {
-  static constexpr rng::Spelling kSpellings[] = {{"H", 'H'},  {"h", 'H'},  {"T", 'T'},  {"t", 'T'},  {"表", 'H'},
-                                                 {"裏", 'T'}, {"Ｈ", 'H'}, {"ｈ", 'H'}, {"Ｔ", 'T'}, {"ｔ", 'T'}};
-  return rng::ParseSpelledLetters(text, kSpellings, kCoinFlipsMax);
+std::optional<std::string> ParseCoinFlips(std::string_view typed) {
+  static constexpr rng::Spelling kSpellings[] = {{"H", 'H'}, {"h", 'H'}, {"T", 'T'},
+                                                 {"t", 'T'}, {"表", 'H'}, {"裏", 'T'}};
+  return rng::ParseSpelledLetters(rng::FoldFullWidth(typed), kSpellings, kCoinFlipsMax);  // Ｈ and ｔ as H and t
 }
 
 namespace {

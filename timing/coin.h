@@ -21,7 +21,7 @@ inline constexpr std::string_view kCoinFlipsBox = "コインは表(H)か裏(T)�
 // The first n flips of `seed` as 'H' and 'T' (0 <= n <= kCoinFlipsMax).
 std::string CoinFlips(uint32_t seed, int n);
 
-// The flips typed: H or T in either case (also full width), 表 (H) or 裏 (T), blanks and commas
+// The flips typed: H or T in either case (full-width forms read as these), 表 (H) or 裏 (T), blanks and commas
 // skipped; as 'H' and 'T', empty when none were typed. nullopt for anything else or more than
 // kCoinFlipsMax flips (the box kCoinFlipsBox).
 std::optional<std::string> ParseCoinFlips(std::string_view utf8);

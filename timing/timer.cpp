@@ -12,6 +12,7 @@ std::string_view TimerErrorBox(TimerError e) {
     case TimerError::kPhaseTooShort: return kTimerPhaseTooShortBox;
     case TimerError::kFrameRate: return kTimerFrameRateBox;
     case TimerError::kHitMissing: return kTimerHitMissingBox;
+    case TimerError::kCalibrationOutOfRange: return kTimerOutOfRangeBox;
   }
   return {};
 }
@@ -89,8 +90,8 @@ TimerError CheckGen3Fields(const Gen3Timer& t) {
 }
 
 TimerError CheckHit(std::optional<int64_t> hit) {
-  if (!hit || *hit <= 0) return TimerError::kHitMissing;
-  if (*hit > kTimerMaxFrames) return TimerError::kOutOfRange;
+  if (!hit) return TimerError::kHitMissing;
+  if (!In(*hit, 0, kTimerMaxFrames)) return TimerError::kOutOfRange;
   return TimerError::kNone;
 }
 
@@ -141,7 +142,8 @@ TimerResult<TimerCalibration> Gen4Calibrate(const Gen4Timer& t, std::optional<in
   TimerCalibration c;
   c.change = r.Frames(adjustment);
   c.newValue = t.calDelay + c.change;
-  if (r.over || !In(c.newValue, 0, kTimerMaxFrames)) return {TimerError::kOutOfRange, {}};
+  if (r.over) return {TimerError::kOutOfRange, {}};
+  if (!In(c.newValue, 0, kTimerMaxFrames)) return {TimerError::kCalibrationOutOfRange, {}};
   Gen4Timer next = t;
   next.calDelay = c.newValue;
   return WithPhases(std::move(c), Gen4Phases(next));
@@ -166,7 +168,8 @@ TimerResult<TimerCalibration> Gen3Calibrate(const Gen3Timer& t, std::optional<in
   TimerCalibration c;
   c.change = r.Ms(static_cast<double>(t.targetFrame - *frameHit));
   c.newValue = t.calibration + c.change;
-  if (r.over || !In(c.newValue, -kTimerMaxOffset, kTimerMaxOffset)) return {TimerError::kOutOfRange, {}};
+  if (r.over) return {TimerError::kOutOfRange, {}};
+  if (!In(c.newValue, -kTimerMaxOffset, kTimerMaxOffset)) return {TimerError::kCalibrationOutOfRange, {}};
   Gen3Timer next = t;
   next.calibration = c.newValue;
   return WithPhases(std::move(c), Gen3Phases(next));

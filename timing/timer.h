@@ -19,10 +19,11 @@ namespace engine {
 
 enum class TimerError {
   kNone,
-  kOutOfRange,     // a field outside its range, or a result too large to count down
+  kOutOfRange,     // a field or the hit outside its range, or a result too large to count down
   kPhaseTooShort,  // a phase below 1 ms
   kFrameRate,      // the custom frame rate is not a number in (0, 1000]
-  kHitMissing,     // the hit is empty, not an integer, or not positive
+  kHitMissing,     // no hit was given
+  kCalibrationOutOfRange,  // the new calibration would leave its field's range
 };
 
 inline constexpr std::string_view kTimerOutOfRangeBox = "タイマーの値が範囲外です";
@@ -109,9 +110,10 @@ struct TimerCalibration {
 };
 
 // The checks run in this order, the first failing one giving the error: the frame rate, the
-// fields' ranges, the hit (calibrations only: nothing or <= 0 is kHitMissing, above the frame
-// range kOutOfRange), then the results (a value beyond kTimerMaxValue or a new calibration
-// outside its field's range is kOutOfRange, a phase below 1 ms is kPhaseTooShort).
+// fields' ranges, the hit (calibrations only: nothing is kHitMissing, outside 0..kTimerMaxFrames
+// kOutOfRange), then the results (a value beyond kTimerMaxValue is kOutOfRange, a new
+// calibration outside its field's range kCalibrationOutOfRange, a phase below 1 ms
+// kPhaseTooShort).
 //
 // Fourth generation: C = toMs(CalDelay - toFrames(CalSecond * 1000));
 // phase 1 = minLen(minLen(TargetSecond * 1000 + C + 200) - toMs(TargetDelay)),

@@ -1,7 +1,9 @@
 #include "app/cli/cli.h"
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -48,9 +50,21 @@ class StdoutBlocks {
   std::string block_;
 };
 
+// Waits until stdin has something to read or a signal asked the run to stop; false for the stop.
+bool WaitForStdin(const std::atomic<int>& stopSignal) {
+  while (stopSignal.load() == 0) {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    const int ready = ::poll(&p, 1, 50);
+    // Readable, at its end, or an error the read will meet; a signal's interruption looks again.
+    if (ready > 0 || (ready < 0 && errno != EINTR)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in) {
+int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in,
+           const std::atomic<int>* stopSignal) {
   try {
     if (args.size() < 2 || args[1] == "--help" || args[1] == "-h") {
       PrintUsage(args.size() < 2 ? err : out);
@@ -143,10 +157,12 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
       stdoutLines.Flush();
       err << message << '\n';
     };
+    if (stopSignal) form.stopRequested = [stopSignal] { return stopSignal->load() != 0; };
     form.onConfirm = [&](std::string_view message) {
       if (yes) return true;
       stdoutLines.Flush();
       err << message << "\n[OK/キャンセル] (y = OK) " << std::flush;
+      if (stopSignal && &in == &std::cin && !WaitForStdin(*stopSignal)) return false;
       std::string answer;
       if (!std::getline(in, answer)) return false;
       if (!answer.empty() && answer.back() == '\r') answer.pop_back();
@@ -162,6 +178,7 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
       stdoutLines.Line(name + '=' + (isCheck ? (form.Checked(name) ? "1" : "0") : form.Text(name)));
     }
     stdoutLines.Flush();
+    if (stopSignal && stopSignal->load() != 0) return 128 + stopSignal->load();
     return boxShown || fileFailed ? 1 : 0;
   } catch (const UsageError& e) {
     err << "rngcalc: " << e.message << "\n\n";

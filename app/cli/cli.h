@@ -2,6 +2,7 @@
 // [--yes] [FILE...]` runs one tool's handler on a headless form and prints what it wrote.
 #pragma once
 
+#include <atomic>
 #include <iosfwd>
 #include <span>
 #include <string_view>
@@ -14,6 +15,12 @@ void PrintUsage(std::ostream& out);
 
 // Runs the command line (argv[0] is the program). Returns the exit code: 0 done, 1 the tool
 // ended in an error or an information box or could not create or write a file, 2 a usage error.
-int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in);
+//
+// `stopSignal`, where given, is set by a signal handler to the signal that asks the run to stop
+// (SIGINT or SIGTERM). A long run polls it as the window's Stop: it ends with whole lines in its
+// file and the memo's stop line. A confirmation waiting on stdin is answered キャンセル. After a
+// signal the exit code is 128 + the signal, whatever the tool did.
+int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in,
+           const std::atomic<int>* stopSignal = nullptr);
 
 }  // namespace app

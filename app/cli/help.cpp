@@ -314,6 +314,9 @@ Doc ToolDoc(const Tool& tool) {
   for (size_t i = 0; i < why.size(); ++i) one += (i ? "; " : ": ") + why[i];
   exits.items.push_back({"1", one + "."});
   exits.items.push_back({"2", "usage error: unknown tool, control or option, or a control of the wrong kind."});
+  if (tool.longRun)
+    exits.items.push_back({"130, 143", "stopped by SIGINT or SIGTERM: the run ended as the window's 中断 ends it, "
+                                       "with whole lines in its files and the memo's stop line."});
   doc.blocks.push_back(std::move(exits));
   return doc;
 }

@@ -9,10 +9,13 @@ namespace app {
 
 namespace {
 
+static_assert(engine::kMaxBeeps == 20 && engine::kMinBeepIntervalMs == 50 && engine::kMaxBeepIntervalMs == 2000,
+              "the beep fields' boxes give these ranges");
 constexpr Field kBeeps{.control = "TimerBeeps", .reader = Reader::Int,
-                       .range = {0, engine::kMaxBeeps, engine::kTimerOutOfRangeBox}};
+                       .range = {0, engine::kMaxBeeps, "ビープ数は0から20までの数を入力してください"}};
 constexpr Field kInterval{.control = "TimerBeepInterval", .reader = Reader::Int,
-                          .range = {engine::kMinBeepIntervalMs, engine::kMaxBeepIntervalMs, engine::kTimerOutOfRangeBox}};
+                          .range = {engine::kMinBeepIntervalMs, engine::kMaxBeepIntervalMs,
+                                    "ビープの間隔(ms)は50から2000までの数を入力してください"}};
 constexpr Field kSound{.control = "TimerSound", .reader = Reader::Checked};
 
 }  // namespace

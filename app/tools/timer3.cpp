@@ -19,7 +19,7 @@ engine::Gen3Timer ReadGen3(Form& f) {
 
 namespace {
 
-constexpr auto kFields = Fields(kTimerSettingFields, kGen3Fields);
+constexpr auto kFields = Fields(kGen3SettingFields, kGen3Fields);
 
 void Timer3(Context& ctx) {
   const engine::TimerResult<engine::TimerPhases> r = engine::Gen3Phases(ReadGen3(ctx.form));
@@ -32,7 +32,8 @@ void Timer3(Context& ctx) {
 const Tool kTimer3Tool{
     .name = "timer3",
     .button = "Timer3Button",
-    .summary = "the countdown's phases for a third generation frame: a pre-timer, then the target frame",
+    .summary = "the countdown's phases for a third generation frame: a pre-timer, then the target frame (no "
+               "shortest phase: a short phase stays as it is)",
     .run = Timer3,
     .fields = kFields,
     .output = "TimerMemo, emptied when the phases are computed (a box leaves it as it was): `フェーズN MS ms` "

@@ -8,10 +8,14 @@
 namespace app {
 
 inline constexpr std::array<Field, 4> kGen4Fields = {{
-    {.control = "TimerCalDelay", .reader = Reader::Int, .note = "the calibrated delay, frames", .range = kTimerFrames},
-    {.control = "TimerCalSecond", .reader = Reader::Int, .note = "the calibrated second", .range = kTimerSeconds},
-    {.control = "TimerTargetDelay", .reader = Reader::Int, .note = "the delay aimed at, frames", .range = kTimerFrames},
-    {.control = "TimerTargetSecond", .reader = Reader::Int, .note = "the second aimed at", .range = kTimerSeconds},
+    {.control = "TimerCalDelay", .reader = Reader::Int, .note = "the calibrated delay, frames",
+     .range = {0, engine::kTimerMaxFrames, "キャリブ遅延は0から1000000までの数を入力してください"}},
+    {.control = "TimerCalSecond", .reader = Reader::Int, .note = "the calibrated second",
+     .range = {0, engine::kTimerMaxSecond, "キャリブ秒は0から59までの数を入力してください"}},
+    {.control = "TimerTargetDelay", .reader = Reader::Int, .note = "the delay aimed at, frames",
+     .range = {0, engine::kTimerMaxFrames, "目標の遅延は0から1000000までの数を入力してください"}},
+    {.control = "TimerTargetSecond", .reader = Reader::Int, .note = "the second aimed at",
+     .range = {0, engine::kTimerMaxSecond, "目標の秒は0から59までの数を入力してください"}},
 }};
 
 // The settings, then the four fields, in that order.

@@ -7,16 +7,18 @@ namespace app {
 
 namespace {
 
-constexpr Field kHit{.control = "TimerDelayHit", .reader = Reader::Text,
-                     .note = "the delay that was hit: a positive integer, else the box "
-                             "\"当たった遅延（フレーム）を入力してください\""};
+constexpr Field kHit{.control = "TimerDelayHit", .reader = Reader::Int,
+                     .note = "the delay that was hit; left blank, the box \"当たった遅延（フレーム）を入力してください\"",
+                     .range = {0, engine::kTimerMaxFrames, "当たった遅延は0から1000000までの数を入力してください"}};
+constexpr std::string_view kNewCalibrationBox = "補正後のキャリブ遅延が0から1000000の範囲を外れます";
 constexpr auto kFields = Fields(Fields(kTimerSettingFields, kGen4Fields), std::array{kHit});
 constexpr std::string_view kWrites[] = {"TimerCalDelay", "TimerDelayHit"};
 
 void Timer4Calibrate(Context& ctx) {
   const engine::Gen4Timer timer = ReadGen4(ctx.form);
-  const engine::TimerResult<engine::TimerCalibration> r = engine::Gen4Calibrate(timer, ReadHit(ctx.form, kHit));
-  if (!r.ok()) EndWithTimerBox(ctx.form, r.error);
+  const int64_t hit = ReadHit(ctx.form, kHit, engine::kTimerHitMissingBox);
+  const engine::TimerResult<engine::TimerCalibration> r = engine::Gen4Calibrate(timer, hit);
+  if (!r.ok()) EndWithTimerBox(ctx.form, r.error, kNewCalibrationBox);
   ShowCalibration(ctx, r.value, kGen4Fields[0], kHit);
 }
 
@@ -31,8 +33,8 @@ const Tool kTimer4CalibrateTool{
     .output = "TimerMemo, emptied when the calibration is made (a box leaves it as it was): `補正 +N → NEW`, then "
               "the phases as timer4 prints them",
     .writes = kWrites,
-    .boxes = "a box when the phases come out below 1 ms, the new calibration is out of range, or the custom frame "
-             "rate is not above 0 and at most 1000",
+    .boxes = "a box when the phases come out below 1 ms, the new calibration is out of range (\"補正後のキャリブ遅延が"
+             "0から1000000の範囲を外れます\"), or the custom frame rate is not above 0 and at most 1000",
 };
 
 }  // namespace app

@@ -13,7 +13,7 @@ TimerSettings ReadTimerSettings(Form& f) {
   TimerSettings s{engine::TimerConsole::kDs, std::nullopt, 0};
   size_t index = 0;
   while (index < engine::kTimerConsoleNames.size() && engine::kTimerConsoleNames[index] != console) ++index;
-  if (index == engine::kTimerConsoleNames.size()) EndWithBox(f, engine::kTimerOutOfRangeBox);
+  if (index == engine::kTimerConsoleNames.size()) EndWithBox(f, kTimerConsoleBox);
   s.console = static_cast<engine::TimerConsole>(index);
   try {
     s.customFps = ReadDecimal(fps);
@@ -24,15 +24,16 @@ TimerSettings ReadTimerSettings(Form& f) {
   return s;
 }
 
-std::optional<int64_t> ReadHit(Form& f, const Field& field) {
-  try {
-    return ReadInt64(ReadTextField(f, field));
-  } catch (const ConvertError&) {
-    return std::nullopt;
-  }
+int64_t ReadHit(Form& f, const Field& field, std::string_view missingBox) {
+  if (IsBlank(f, field)) EndWithBox(f, missingBox);
+  return ReadField(f, field);
 }
 
-void EndWithTimerBox(Form& f, engine::TimerError error) { EndWithBox(f, engine::TimerErrorBox(error)); }
+void EndWithTimerBox(Form& f, engine::TimerError error, std::string_view calibrationBox) {
+  if (error == engine::TimerError::kCalibrationOutOfRange && !calibrationBox.empty())
+    EndWithBox(f, calibrationBox);
+  EndWithBox(f, engine::TimerErrorBox(error));
+}
 
 void ShowPhases(Context& ctx, const engine::TimerPhases& phases) {
   Form& f = ctx.form;

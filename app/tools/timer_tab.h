@@ -14,19 +14,41 @@ namespace app {
 
 inline constexpr std::string_view kTimerMemo = "TimerMemo";
 
-inline constexpr Range kTimerFrames{0, engine::kTimerMaxFrames, engine::kTimerOutOfRangeBox};
-inline constexpr Range kTimerSeconds{0, engine::kTimerMaxSecond, engine::kTimerOutOfRangeBox};
-inline constexpr Range kTimerOffsets{-engine::kTimerMaxOffset, engine::kTimerMaxOffset, engine::kTimerOutOfRangeBox};
+// The fields' boxes name each field and spell its range out.
+static_assert(engine::kTimerMaxFrames == 1'000'000 && engine::kTimerMaxSecond == 59 &&
+                  engine::kTimerMaxOffset == 600'000 && engine::kTimerMaxMinLength == 600'000,
+              "the timer fields' boxes give these ranges");
 
 // The console, its frame rate when it is カスタム, and the shortest phase.
+inline constexpr std::string_view kTimerConsoleBox =
+    "機種は「DS・DSi・3DS」「DSのGBAスロット」「GBA」「カスタム」から選んでください";
+inline constexpr Field kTimerConsoleField{
+    .control = "TimerConsole", .reader = Reader::Text,
+    .note = "one of the items; another text gives the box "
+            "\"機種は「DS・DSi・3DS」「DSのGBAスロット」「GBA」「カスタム」から選んでください\""};
+inline constexpr Field kTimerFpsField{
+    .control = "TimerFps", .reader = Reader::Text,
+    .note = "used with the console カスタム only: a decimal number above 0 and at most 1000, else the box "
+            "\"フレームレートは0より大きく1000以下の数を入力してください\""};
+inline constexpr Range kTimerMinLengthRange{0, engine::kTimerMaxMinLength,
+                                            "最短フェーズは0から600000までの数を入力してください"};
+
+// The fourth generation reads the shortest phase and lifts a shorter one by whole minutes.
 inline constexpr std::array<Field, 3> kTimerSettingFields = {{
-    {.control = "TimerConsole", .reader = Reader::Text,
-     .note = "one of the items; another text gives the box \"タイマーの値が範囲外です\""},
-    {.control = "TimerFps", .reader = Reader::Text,
-     .note = "used with the console カスタム only: a decimal number above 0 and at most 1000, else the box "
-             "\"フレームレートは0より大きく1000以下の数を入力してください\""},
+    kTimerConsoleField,
+    kTimerFpsField,
     {.control = "TimerMinLength", .reader = Reader::Int, .note = "ms; a phase shorter than this gets minutes added",
-     .range = {0, engine::kTimerMaxMinLength, engine::kTimerOutOfRangeBox}},
+     .range = kTimerMinLengthRange},
+}};
+
+// The third generation reads the shortest phase too, with its range, but its countdown has no
+// minimum: the phases are what the pre-timer and the frames give.
+inline constexpr std::array<Field, 3> kGen3SettingFields = {{
+    kTimerConsoleField,
+    kTimerFpsField,
+    {.control = "TimerMinLength", .reader = Reader::Int,
+     .note = "ms; checked, but not used: the third generation's phases get no minimum and no minutes added",
+     .range = kTimerMinLengthRange},
 }};
 
 struct TimerSettings {
@@ -36,11 +58,13 @@ struct TimerSettings {
 };
 TimerSettings ReadTimerSettings(Form& f);
 
-// The hit field of a calibration: its integer, or nothing when it holds none.
-std::optional<int64_t> ReadHit(Form& f, const Field& field);
+// The hit field of a calibration: left blank, the box `missingBox` ends the tool; otherwise the
+// field's integer in its range.
+int64_t ReadHit(Form& f, const Field& field, std::string_view missingBox);
 
-// Ends the tool with the box of a failed calculation.
-void EndWithTimerBox(Form& f, engine::TimerError error);
+// Ends the tool with the box of a failed calculation; a new calibration outside its field's range
+// gives `calibrationBox`.
+void EndWithTimerBox(Form& f, engine::TimerError error, std::string_view calibrationBox = {});
 
 // The phases to the memo (emptied first) and to the countdown, which counts them down from now on.
 void ShowPhases(Context& ctx, const engine::TimerPhases& phases);

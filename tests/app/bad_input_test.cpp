@@ -82,6 +82,8 @@ Reader ReaderOf(std::string_view tool, std::string_view field) {
       {"CalFoundSeed", Reader::OptionalInt64}, {"IdShinyPID", Reader::OptionalInt64},
       // integer, or empty for any
       {"IdTID", Reader::OptionalStrict}, {"IdSID", Reader::OptionalStrict},
+      // integer, or empty for the box that asks for one
+      {"TimerDelayHit", Reader::OptionalStrict}, {"TimerFrameHit", Reader::OptionalStrict},
       // by the selected item
       {"ListSync", Reader::Index}, {"ListIVNature", Reader::Index}, {"CalCallAnswers", Reader::Index},
   };

@@ -1,30 +1,24 @@
 // The program without arguments where no window can open: it says so, shows the command-line
 // usage and ends with exit code 1, never with a crash.
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/support/child_process.h"
+
 namespace {
 
-struct Outcome {
-  bool exited = false;
-  int code = -1;
-  int signal = 0;
-  std::string err;
-};
+using app::testing_support::ChildRun;
 
-// Runs the program with no arguments and exactly the environment given.
-Outcome RunProgram(std::vector<std::string> env) {
+// Runs the program with no arguments and exactly the environment given; its stderr is the output.
+ChildRun RunProgram(std::vector<std::string> env) {
   const char* bin = std::getenv("RNGCALC_BIN");
   if (!bin) ADD_FAILURE() << "RNGCALC_BIN is not set";
-  Outcome r;
+  ChildRun r;
   if (!bin) return r;
   int pipeFd[2];
   if (pipe(pipeFd) != 0) return r;
@@ -41,27 +35,12 @@ Outcome RunProgram(std::vector<std::string> env) {
     _exit(127);
   }
   close(pipeFd[1]);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  char buf[4096];
-  for (;;) {
-    pollfd p{pipeFd[0], POLLIN, 0};
-    const int left = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
-    if (left <= 0 || poll(&p, 1, left) <= 0) {
-      ADD_FAILURE() << "the program did not end";
-      kill(pid, SIGKILL);
-      break;
-    }
-    const ssize_t n = read(pipeFd[0], buf, sizeof buf);
-    if (n <= 0) break;
-    r.err.append(buf, static_cast<size_t>(n));
+  if (!app::testing_support::ReadPipe(pipeFd[0], r.output, false)) {
+    ADD_FAILURE() << "the program did not end";
+    kill(pid, SIGKILL);
   }
   close(pipeFd[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.exited = WIFEXITED(status);
-  r.code = r.exited ? WEXITSTATUS(status) : -1;
-  r.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  app::testing_support::WaitForChild(pid, r);
   return r;
 }
 
@@ -73,11 +52,11 @@ std::vector<std::string> BaseEnv() {
 }
 
 TEST(WindowStart, WithoutADisplayTheProgramShowsTheUsage) {
-  const Outcome r = RunProgram(BaseEnv());
+  const ChildRun r = RunProgram(BaseEnv());
   EXPECT_TRUE(r.exited) << "signal " << r.signal;
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("usage: rngcalc"), std::string::npos) << r.err;
+  EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("usage: rngcalc"), std::string::npos) << r.output;
 }
 
 TEST(WindowStart, ADisplayThatNoServerAnswersEndsWithTheUsageNotACrash) {
@@ -87,11 +66,11 @@ TEST(WindowStart, ADisplayThatNoServerAnswersEndsWithTheUsageNotACrash) {
   std::vector<std::string> env = BaseEnv();
   env.push_back("DISPLAY=:" + std::to_string(display));
   env.push_back("XDG_RUNTIME_DIR=/tmp");
-  const Outcome r = RunProgram(env);
-  EXPECT_TRUE(r.exited) << "signal " << r.signal << "\n" << r.err;
+  const ChildRun r = RunProgram(env);
+  EXPECT_TRUE(r.exited) << "signal " << r.signal << "\n" << r.output;
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("cannot be reached"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("usage: rngcalc"), std::string::npos) << r.err;
+  EXPECT_NE(r.output.find("cannot be reached"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("usage: rngcalc"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -63,19 +63,34 @@ TEST(TimerTab, EveryBoxLeavesTheMemoAndTheFieldsAsTheyWere) {
     const char* text;
     const char* box;
   } cases[] = {
-      {"Timer4Button", "TimerCalSecond", "60", "タイマーの値が範囲外です"},
-      {"Timer4Button", "TimerTargetDelay", "1000001", "タイマーの値が範囲外です"},
-      {"Timer4Button", "TimerMinLength", "600001", "タイマーの値が範囲外です"},
-      {"Timer4Button", "TimerConsole", "PS2", "タイマーの値が範囲外です"},
-      {"Timer3Button", "TimerPreTimer", "-600001", "タイマーの値が範囲外です"},
-      {"Timer3Button", "TimerCalibration", "600001", "タイマーの値が範囲外です"},
+      // Every field's box names it and its range.
+      {"Timer4Button", "TimerCalSecond", "60", "キャリブ秒は0から59までの数を入力してください"},
+      {"Timer4Button", "TimerCalSecond", "-1", "キャリブ秒は0から59までの数を入力してください"},
+      {"Timer4Button", "TimerCalDelay", "1000001", "キャリブ遅延は0から1000000までの数を入力してください"},
+      {"Timer4Button", "TimerTargetDelay", "-1", "目標の遅延は0から1000000までの数を入力してください"},
+      {"Timer4Button", "TimerTargetSecond", "60", "目標の秒は0から59までの数を入力してください"},
+      {"Timer4Button", "TimerMinLength", "600001", "最短フェーズは0から600000までの数を入力してください"},
+      {"Timer4Button", "TimerConsole", "PS2",
+       "機種は「DS・DSi・3DS」「DSのGBAスロット」「GBA」「カスタム」から選んでください"},
+      {"Timer3Button", "TimerConsole", "",
+       "機種は「DS・DSi・3DS」「DSのGBAスロット」「GBA」「カスタム」から選んでください"},
+      {"Timer3Button", "TimerMinLength", "-1", "最短フェーズは0から600000までの数を入力してください"},
+      {"Timer3Button", "TimerPreTimer", "-600001", "プレタイマーは-600000から600000までの数を入力してください"},
+      {"Timer3Button", "TimerTargetFrame", "1000001", "目標のフレームは0から1000000までの数を入力してください"},
+      {"Timer3Button", "TimerCalibration", "600001", "キャリブ(ms)は-600000から600000までの数を入力してください"},
       {"Timer3Button", "TimerPreTimer", "0", "フェーズが0ms以下になります。値を見直してください"},
       {"Timer4CalibrateButton", "TimerDelayHit", "", "当たった遅延（フレーム）を入力してください"},
-      {"Timer4CalibrateButton", "TimerDelayHit", "0", "当たった遅延（フレーム）を入力してください"},
-      {"Timer4CalibrateButton", "TimerDelayHit", "abc", "当たった遅延（フレーム）を入力してください"},
-      {"Timer3CalibrateButton", "TimerFrameHit", "-3", "当たった遅延（フレーム）を入力してください"},
-      {"TimerStart", "TimerBeeps", "21", "タイマーの値が範囲外です"},
-      {"TimerStart", "TimerBeepInterval", "49", "タイマーの値が範囲外です"},
+      {"Timer4CalibrateButton", "TimerDelayHit", "  ", "当たった遅延（フレーム）を入力してください"},
+      {"Timer4CalibrateButton", "TimerDelayHit", "-1", "当たった遅延は0から1000000までの数を入力してください"},
+      {"Timer4CalibrateButton", "TimerDelayHit", "1000001", "当たった遅延は0から1000000までの数を入力してください"},
+      {"Timer3CalibrateButton", "TimerFrameHit", "", "当たったフレームを入力してください"},
+      {"Timer3CalibrateButton", "TimerFrameHit", "-3", "当たったフレームは0から1000000までの数を入力してください"},
+      // A hit the calibration cannot take: 0 is a real delay, 100 frames below the aim.
+      {"Timer4CalibrateButton", "TimerDelayHit", "0", "補正後のキャリブ遅延が0から1000000の範囲を外れます"},
+      {"TimerStart", "TimerBeeps", "21", "ビープ数は0から20までの数を入力してください"},
+      {"TimerStart", "TimerBeeps", "-3", "ビープ数は0から20までの数を入力してください"},
+      {"TimerStart", "TimerBeepInterval", "0", "ビープの間隔(ms)は50から2000までの数を入力してください"},
+      {"TimerStart", "TimerBeepInterval", "2001", "ビープの間隔(ms)は50から2000までの数を入力してください"},
   };
   for (const auto& c : cases) {
     const std::string where = std::string(c.button) + " " + c.field + "='" + c.text + "'";
@@ -98,11 +113,45 @@ TEST(TimerTab, EveryBoxLeavesTheMemoAndTheFieldsAsTheyWere) {
     form.Click("Timer4Button");
     EXPECT_EQ(form.Boxes(), std::vector<std::string>{"フレームレートは0より大きく1000以下の数を入力してください"}) << fps;
   }
-  // A field that holds no integer ends with the conversion error.
-  HeadlessForm form;
-  form.Preset("TimerTargetSecond", "x");
-  form.Click("Timer4Button");
-  EXPECT_EQ(form.Errors(), std::vector<std::string>{"'x' は整数ではありません."});
+  // A field that holds no integer ends with the conversion error, the hits as every other field.
+  const struct {
+    const char* button;
+    const char* field;
+    const char* text;
+  } notIntegers[] = {
+      {"Timer4Button", "TimerTargetSecond", "x"},
+      {"Timer4CalibrateButton", "TimerDelayHit", "590.0"},
+      {"Timer4CalibrateButton", "TimerDelayHit", "abc"},
+      {"Timer3CalibrateButton", "TimerFrameHit", "4294967296"},
+  };
+  for (const auto& c : notIntegers) {
+    HeadlessForm form;
+    form.Preset(c.field, c.text);
+    form.Click(c.button);
+    const std::string error = std::string("'") + c.text + "' は整数ではありません.";
+    EXPECT_EQ(form.Boxes(), std::vector<std::string>{error}) << c.text;  // that error alone
+    EXPECT_EQ(form.Errors(), std::vector<std::string>{error}) << c.text;
+  }
+}
+
+// A hit of 0 is a real delay or frame (a coin check can write it) and calibrates like any other.
+TEST(TimerTab, AHitOfZeroCalibrates) {
+  HeadlessForm gen4;
+  gen4.Preset("TimerCalDelay", "700");
+  gen4.Preset("TimerTargetDelay", "0");
+  gen4.Preset("TimerDelayHit", "0");
+  gen4.Click("Timer4CalibrateButton");
+  EXPECT_TRUE(gen4.Boxes().empty());
+  EXPECT_EQ(gen4.MemoLines("TimerMemo")[0], "補正 +0 → 700");
+  EXPECT_EQ(gen4.Text("TimerDelayHit"), "");
+
+  HeadlessForm gen3;
+  gen3.Preset("TimerTargetFrame", "10");
+  gen3.Preset("TimerFrameHit", "0");
+  gen3.Click("Timer3CalibrateButton");
+  EXPECT_TRUE(gen3.Boxes().empty());
+  EXPECT_EQ(gen3.Text("TimerCalibration"), "167");  // toMs(10 frames) at the DS rate
+  EXPECT_EQ(gen3.MemoLines("TimerMemo")[0], "補正 +167 → 167");
 }
 
 TEST(TimerTab, StartCountsDownTheLastPhasesWithTheBeepSettingsAndStopEndsIt) {

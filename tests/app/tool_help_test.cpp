@@ -175,12 +175,25 @@ TEST(ToolHelp, ShowsStartUpStateAndReadersFromTheProgram) {
                     "ends: seed.txt."},
       {"pid-to-ivs", "1 the tool showed an error or a message box: a field read as a decimal number holds no number."},
       {"check", "rngcalc check [options] [FILE...]"},
+      // the timer's fields name themselves and their ranges; only the fourth generation adds minutes
+      {"timer4", "TimerMinLength (最短フェーズ(ms)) integer; ms; a phase shorter than this gets minutes added; 0 to "
+                 "600000, else the box \"最短フェーズは0から600000までの数を入力してください\""},
+      {"timer3", "TimerMinLength (最短フェーズ(ms)) integer; ms; checked, but not used: the third generation's phases "
+                 "get no minimum and no minutes added;"},
+      {"timer4-calibrate", "TimerDelayHit (当たった遅延) integer; the delay that was hit; left blank, the box "
+                           "\"当たった遅延（フレーム）を入力してください\"; 0 to 1000000, else the box "
+                           "\"当たった遅延は0から1000000までの数を入力してください\""},
+      {"target-search", "130, 143 stopped by SIGINT or SIGTERM: the run ended as the window's 中断 ends it"},
+      {"timer3-calibrate", "TimerFrameHit (当たったフレーム) integer; the frame that was hit; left blank, the box "
+                           "\"当たったフレームを入力してください\"; 0 to 1000000"},
   };
   for (const auto& c : cases) {
     const CliResult r = Cli({c.tool, "--help"});
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(Words(r.out).find(c.text), std::string::npos) << c.tool << " lacks: " << c.text << "\n" << r.out;
   }
+  for (const char* tool : {"timer3", "timer3-calibrate"})
+    EXPECT_EQ(Cli({tool, "--help"}).out.find("gets minutes added"), std::string::npos) << tool;
   // Only the rules of the readers a tool uses.
   const CliResult pidToIvs = Cli({"pid-to-ivs", "--help"});
   EXPECT_NE(pidToIvs.out.find("  decimal number\n"), std::string::npos);

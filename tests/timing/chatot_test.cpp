@@ -72,6 +72,12 @@ TEST(ParseChatotPitches, ReadsEveryPitchPairAndWildcard) {
       {"H/MH MH/M M/ML ML/L", T{H | MH, MH | M, M | ML, ML | L}},
       {"MH/H,M/MH、ML/M，L/ML", T{H | MH, MH | M, M | ML, ML | L}},
       {"* ＊\tH\r\nL", T{kAny, kAny, H, L}},
+      // Full-width letters, slash, asterisk, blanks and commas, as an input method gives them.
+      {"Ｈ Ｌ ＭＨ", T{H, L, MH}},
+      {"ｈ／ｍｈ＊", std::nullopt},  // the asterisk joined to the pair: one unknown token
+      {"ｈ／ｍｈ　＊，ＭＬ、ｍ／Ｍｈ", T{H | MH, kAny, ML, M | MH}},
+      {"Ｈ／Ｌ", std::nullopt},
+      {"Ｑ", std::nullopt},
       {"X", std::nullopt},
       {"H L Q", std::nullopt},
       {"HM", std::nullopt},

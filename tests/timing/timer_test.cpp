@@ -226,12 +226,16 @@ TEST(Timer, EveryRangeAndPhaseError) {
 
 TEST(Timer, CalibrationErrors) {
   using E = TimerError;
-  for (const std::optional<int64_t> hit : {std::optional<int64_t>{}, std::optional<int64_t>{0}, std::optional<int64_t>{-5}}) {
-    EXPECT_EQ(Gen4Calibrate(Gen4Timer{}, hit).error, E::kHitMissing);
-    EXPECT_EQ(Gen3Calibrate(Gen3Timer{}, hit).error, E::kHitMissing);
+  EXPECT_EQ(Gen4Calibrate(Gen4Timer{}, std::nullopt).error, E::kHitMissing);
+  EXPECT_EQ(Gen3Calibrate(Gen3Timer{}, std::nullopt).error, E::kHitMissing);
+  for (const int64_t hit : {-5, -1, 1000001}) {
+    EXPECT_EQ(Gen4Calibrate(Gen4Timer{}, hit).error, E::kOutOfRange) << hit;
+    EXPECT_EQ(Gen3Calibrate(Gen3Timer{}, hit).error, E::kOutOfRange) << hit;
   }
-  EXPECT_EQ(Gen4Calibrate(Gen4Timer{}, 1000001).error, E::kOutOfRange);
-  EXPECT_EQ(Gen3Calibrate(Gen3Timer{}, 1000001).error, E::kOutOfRange);
+  // 0 is a frame like any other.
+  Gen4Timer nearZero = Gen4(700, 0, 50);
+  EXPECT_TRUE(Gen4Calibrate(nearZero, 0).ok());
+  EXPECT_TRUE(Gen3Calibrate(Gen3Timer{}, 0).ok());
   Gen3Timer farFrame;
   farFrame.targetFrame = 1000000;
   EXPECT_TRUE(Gen3Calibrate(farFrame, 1000000).ok());
@@ -241,10 +245,10 @@ TEST(Timer, CalibrationErrors) {
   EXPECT_EQ(Gen4Calibrate(badSecond, std::nullopt).error, E::kOutOfRange);
   // A new calibration outside its field's range.
   Gen4Timer low = Gen4(5, 600, 50);
-  EXPECT_EQ(Gen4Calibrate(low, 1).error, E::kOutOfRange);
+  EXPECT_EQ(Gen4Calibrate(low, 1).error, E::kCalibrationOutOfRange);
   Gen3Timer high;
   high.calibration = 599990;
-  EXPECT_EQ(Gen3Calibrate(high, 1).error, E::kOutOfRange);
+  EXPECT_EQ(Gen3Calibrate(high, 1).error, E::kCalibrationOutOfRange);
   // A calibration that leaves a phase below 1 ms.
   Gen3Timer shortPhase;
   shortPhase.targetFrame = 10;

@@ -388,6 +388,7 @@ function say(text, links = [], about = null) {
   for (const entry of links) {
     if (notice.childNodes.length) notice.append('、');
     notice.append(files.link(entry));
+    if (entry.stopped) notice.append(kStoppedMark);
   }
   notice.append(text);
   notice.hidden = false;
@@ -654,6 +655,7 @@ function fileOp(step) {
   fileChain = fileChain.then(step).catch((error) => console.error(error)).finally(() => { fileOpsWaiting--; });
 }
 
+const kStoppedMark = '（中断）';
 const filesToggle = document.getElementById('files-toggle');
 const filesPanel = document.getElementById('files');
 function showFileList(open) {
@@ -695,7 +697,7 @@ const files = {
       document.getElementById('files-empty').hidden = true;
       filesToggle.textContent = `書き出したファイル（${this.entries.size}）`;
     }
-    Object.assign(entry, { size: 0, done: false, downloaded: false, url: null, file: null,
+    Object.assign(entry, { size: 0, done: false, stopped: false, downloaded: false, url: null, file: null,
       parts: this.storageId ? null : [] });
     entry.closed = new Promise((resolve) => { entry.markClosed = resolve; });
     this.show(entry);
@@ -733,7 +735,13 @@ const files = {
     entry.markClosed();
   },
   closedThisEvent: [],
-  sizeText: (entry) => entry.size.toLocaleString('en-US') + ' バイト' + (entry.done ? '' : '（書き込み中）'),
+  sizeText: (entry) => entry.size.toLocaleString('en-US') + ' バイト' +
+    (!entry.done ? '（書き込み中）' : entry.stopped ? kStoppedMark : ''),
+  // A file of a run that was stopped holds only what was written up to the stop.
+  markStopped(entry) {
+    entry.stopped = true;
+    this.show(entry);
+  },
   // A download link of a written file; following one counts the file as kept.
   link(entry) {
     const a = document.createElement('a');
@@ -757,10 +765,11 @@ const files = {
   },
 };
 
-// Leaving or reloading the page during a run, or with a written file not yet downloaded, asks
-// first (the browser's own prompt): the files live only as long as the page.
+// Leaving or reloading the page during a run or a countdown, or with a written file not yet
+// downloaded, asks first (the browser's own prompt): the files live only as long as the page, and
+// a countdown cannot be taken up again.
 window.addEventListener('beforeunload', (e) => {
-  if (!running && !files.unsaved()) return;
+  if (!running && !files.unsaved() && !countdownRunning()) return;
   e.preventDefault();
   e.returnValue = '';
 });
@@ -1032,9 +1041,11 @@ worker.onmessage = (e) => {
       notice.hidden = true;
       noticeAbout = null;
     }
-    // Once its files are whole, the event's written files are named beside the window.
+    // Once its files are whole, the event's written files are named beside the window, those of
+    // a stopped run marked so.
     fileOp(() => {
       const done = files.closedThisEvent.splice(0);
+      if (m.stopped) for (const entry of done) files.markStopped(entry);
       if (done.length) say(' を書き出しました', done);
     });
     pump();

@@ -16,6 +16,7 @@ const kSendBytes = 1 << 21;     // file bytes gathered before they go to the pag
 
 let engine = null;
 let stop = false;
+let stopped = false;            // the current event's run saw the Stop and ended early
 let lastPoll = 0;
 let ops = [];                   // what the page has to do, in order
 let gathered = 0;               // file bytes in ops
@@ -65,7 +66,10 @@ const host = {
     });
     lastPoll = performance.now();
   },
-  stopRequested() { return stop; },
+  stopRequested() {
+    if (stop) stopped = true;
+    return stop;
+  },
   countdown(what) { ops.push(['countdown', what]); },
   aside: false,  // true while a click runs beside a sleeping event (runAside)
 };
@@ -240,6 +244,7 @@ const callWrapped = (name, ...args) => engine.cwrap(name, null, args.map((a) => 
 
 async function runEvent(message) {
   stop = false;
+  stopped = false;
   lastPoll = performance.now();
   takeState(message, callWrapped);
   let state;
@@ -260,7 +265,7 @@ async function runEvent(message) {
   outputs.clear();
   created.length = 0;
   flush();
-  postMessage({ type: 'done', state: JSON.parse(state), memoryBytes: engine.HEAP8.buffer.byteLength });
+  postMessage({ type: 'done', state: JSON.parse(state), memoryBytes: engine.HEAP8.buffer.byteLength, stopped });
 }
 
 // A click that the page lets through during a long run (the countdown's button): it runs at once,

@@ -178,6 +178,37 @@ describe('written files', () => {
     assert.equal(prompts.length, 2, 'nothing to lose: the page reloads without asking');
   });
 
+  test('a file of a stopped run is marked 中断 in the list and in the line that names it', async () => {
+    const s = await session();
+    const { page } = s;
+    await openShinySearch(page);
+    await ui.click(page, 'Button5');
+    // Stopped from inside the page once out.csv has grown, so that the stop comes in time.
+    await page.evaluate(() => {
+      new MutationObserver((changes, observer) => {
+        const li = document.querySelector('#file-list li[data-file="out.csv"]');
+        if (!li || li.dataset.done !== '0' || Number(li.dataset.size) < 1000000) return;
+        observer.disconnect();
+        document.getElementById('run-stop').click();
+      }).observe(document.getElementById('file-list'), { subtree: true, attributes: true });
+    });
+    await page.locator('dialog#box[open] button', { hasText: 'OK' }).click();
+    await ui.idle(page);
+    assert.equal((await ui.memo(page, 'CheckMemo')).split('\n').pop(), '処理を中断しました。');
+    const size = page.locator('#file-list li[data-file="out.csv"] .size');
+    assert.match(await size.textContent(), /^[1-9][\d,]* バイト（中断）$/);
+    assert.equal(await page.locator('#notice').textContent(), 'out.csv（中断） を書き出しました');
+
+    // A run that ends whole names its file unmarked, also where a stopped one stood before.
+    await ui.type(page, 'ShinyNatureFilter', 'おくびょう');
+    await ui.type(page, 'ShinyIVHPFilter', '31');
+    await ui.click(page, 'Button5');
+    await page.locator('dialog#box[open] button', { hasText: 'OK' }).click();
+    await ui.idle(page);
+    assert.match(await size.textContent(), /^[1-9][\d,]* バイト$/);
+    assert.equal(await page.locator('#notice').textContent(), 'out.csv を書き出しました');
+  });
+
   test('the list shows the size of a file while it is written', async () => {
     const s = await session();
     const { page } = s;

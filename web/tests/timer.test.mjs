@@ -239,7 +239,7 @@ describe('the countdown', () => {
     await ui.tab(page, 'timer');
     await ui.click(page, 'TimerStart');
     await page.locator('#box[open]').waitFor();
-    assert.equal(await page.locator('#box .box-text').textContent(), 'タイマーの値が範囲外です');
+    assert.equal(await page.locator('#box .box-text').textContent(), 'ビープ数は0から20までの数を入力してください');
     await page.locator('#box button', { hasText: 'OK' }).click();
     assert.equal(await page.locator('#run-stop').isVisible(), true, 'the long run goes on');
     assert.equal((await shown(page)).TimerStart, 'スタート');
@@ -274,6 +274,26 @@ describe('the countdown', () => {
       await ui.click(page, 'TimerStart');
       await ui.idle(page);
     }
+  });
+
+  test('reloading during a countdown asks first; once it is over the page reloads without asking', async () => {
+    const { page } = await timerPage();
+    const prompts = [];
+    page.on('dialog', (d) => {
+      prompts.push(d.type());
+      d.dismiss();
+    });
+    await gen3(page, { pre: 60000, frame: 100 });
+    await ui.click(page, 'TimerStart');
+    await page.waitForFunction(() => document.querySelector('[data-name="TimerStart"]').textContent === 'ストップ');
+    await page.reload({ timeout: 2000 }).catch(() => {});  // the prompt is dismissed: the page stays
+    assert.deepEqual(prompts, ['beforeunload']);
+    assert.equal((await shown(page)).TimerStart, 'ストップ', 'the countdown goes on');
+    await ui.click(page, 'TimerStart');
+    await page.waitForFunction(() => document.querySelector('[data-name="TimerStart"]').textContent === 'スタート');
+    await page.reload();
+    await page.waitForSelector('body[data-ready="1"]');
+    assert.deepEqual(prompts, ['beforeunload'], 'nothing runs: no prompt');
   });
 
   test('without Web Audio the run counts down silent and says so once', async () => {
