@@ -114,6 +114,24 @@ const std::vector<LongTool>& Tools() {
          f.SetChecked("ListisShiny", false);
        },
        ""},
+      {"call check", "CallCheckButton", "SeedMemo",
+       [](Form& f) {  // the largest grid, every roamer, answers heard
+         f.SetText("CalDelay", "30000");
+         f.SetText("CalSecondRange", "60");
+         f.SetText("CalDelayRange", "1000");
+         for (const char* box : {"CalRaikou", "CalEntei", "CalLati"}) f.SetChecked(box, true);
+         f.SetText("CalCalls", "EKPEKPEKPEKPEKPEKPEK");
+       },
+       [](Form& f) {  // the start-up ranges round a fixed aim, Raikou alone
+         const char* aim[][2] = {{"CalYear", "2009"}, {"CalMonth", "3"},        {"CalDay", "7"},
+                                 {"CalHour", "9"},    {"CalMinute", "30"},      {"CalSecond", "15"},
+                                 {"CalDelay", "600"}, {"CalSecondRange", "1"}, {"CalDelayRange", "10"}};
+         for (const auto& [name, text] : aim) f.SetText(name, text);
+         f.SetChecked("CalRaikou", true);
+         for (const char* box : {"CalEntei", "CalLati"}) f.SetChecked(box, false);
+         f.SetText("CalCalls", "");
+       },
+       ""},
   };
   return tools;
 }
@@ -241,7 +259,7 @@ TEST_F(LongTools, StopInTheMiddleKeepsWholeLinesAndTheNextRunsWork) {
     const std::string control = t.control;
     const Reference ref = control == "Button5"              ? HeadlessRun(t, t.longSettings, "約6%完了")
                           : control == "Button8"            ? HeadlessRun(t, t.longSettings)
-                          : control == "TargetSearchButton" ? ShortRunHeadless(t)
+                          : control == "TargetSearchButton" || control == "CallCheckButton" ? ShortRunHeadless(t)
                                                             : HeadlessRun(t, [](Form& f) {
                                                                 f.SetText("ListCount", "3000");
                                                                 f.SetItemIndex("ListSync", 25);
