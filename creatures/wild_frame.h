@@ -1,0 +1,75 @@
+// The frames of the fourth generation's static and wild encounters in Diamond/Pearl, Platinum
+// ("Method J") and HeartGold/SoulSilver ("Method K"): which encounter a frame gives (whether one
+// happens, its slot and level), its PID, IVs and held item, by game, kind of encounter and lead.
+// Frame f of a seed starts at the seed advanced f times; its calls are counted from there.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+// In the order of the game list's items.
+enum class WildGame { DiamondPearl, Platinum, HeartGoldSoulSilver };
+inline constexpr std::array<std::string_view, 3> kWildGameNames = {"ダイヤモンド・パール", "プラチナ",
+                                                                    "ハートゴールド・ソウルシルバー"};
+
+// In the order of the kind list's items.
+enum class WildKind { Static, Grass, Surf, OldRod, GoodRod, SuperRod, RockSmash };
+inline constexpr std::array<std::string_view, 7> kWildKindNames = {
+    "固定シンボル", "草むら", "なみのり", "ボロいつりざお", "いいつりざお", "すごいつりざお", "いわくだき"};
+
+// In the order of the lead list's items. A lead that does nothing for a kind acts as None.
+enum class WildLead {
+  None,
+  Synchronize,
+  CuteCharmFemale,  // メロメロボディ, the lead female
+  CuteCharmMale,    // メロメロボディ, the lead male
+  Pressure,         // プレッシャー・はりきり・やるき: the level
+  CompoundEyes,     // ふくがん・きょううん: the held item
+  SuctionCups,      // きゅうばん・ねんちゃく: the bite (HeartGold/SoulSilver)
+  ArenaTrap,        // ありじごく・はっこう・ノーガード: いわくだき (HeartGold/SoulSilver)
+};
+inline constexpr std::array<std::string_view, 8> kWildLeadNames = {
+    "なし", "シンクロ", "メロメロボディ（先頭♀）", "メロメロボディ（先頭♂）", "プレッシャー・はりきり・やるき",
+    "ふくがん・きょううん", "きゅうばん・ねんちゃく", "ありじごく・はっこう・ノーガード"};
+
+// The gender ratio items and the ratio each stands for (PID & 0xFF below the ratio: female);
+// kFixedRatio: the species has one gender or none.
+inline constexpr uint32_t kFixedRatio = 0;
+inline constexpr std::array<std::string_view, 5> kGenderRatioNames = {"性別なし・♂のみ・♀のみ", "♂7：♀1", "♂3：♀1",
+                                                                      "♂1：♀1", "♂1：♀3"};
+inline constexpr std::array<uint32_t, 5> kGenderRatios = {kFixedRatio, 31, 63, 127, 191};
+
+struct WildSettings {
+  WildGame game = WildGame::Platinum;
+  WildKind kind = WildKind::Grass;
+  WildLead lead = WildLead::None;
+  uint32_t syncNature = 13;  // 0..24, read with Synchronize only
+  uint32_t ratio = 127;      // kFixedRatio or 31, 63, 127, 191
+  int32_t levelMin = 20, levelMax = 40;  // 1 <= min <= max <= 100 (kinds that draw a level)
+  int32_t rate = 50;                     // 0..100 (rods, いわくだき)
+  uint32_t tid = 0, sid = 0;
+};
+
+// The held item column.
+enum class WildItem { None, Half, Twentieth };  // なし, 50%, 5%
+
+// What one frame gives.
+struct WildFrame {
+  bool encounter = true;  // false: no bite or no いわくだき encounter (出現 ×); every other column still shown
+  int32_t slot = -1;      // 0-based slot; -1 for 固定シンボル
+  int32_t level = -1;     // the level; 0: the slot's highest (最高); -1: no level drawn (草むら without a lead, static)
+  uint32_t pid = 0;
+  uint32_t nature = 0;  // 0..24 (PID % 25)
+  uint32_t ivWord = 0;  // MakeIvWord of the two IV calls
+  WildItem item = WildItem::None;  // 固定シンボル: none drawn
+  bool itemDrawn = false;          // false for 固定シンボル ("-")
+  uint32_t firstCall = 0;          // the upper 16 bits of the frame's first call (phone answer, Chatot's pitch)
+};
+
+// Frame f of `seed`: the frame that starts at the state `frameSeed` (the seed advanced f times).
+WildFrame GenerateWildFrame(uint32_t frameSeed, const WildSettings& s);
+
+}  // namespace engine
