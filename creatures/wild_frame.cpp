@@ -149,4 +149,19 @@ WildFrame GenerateWildFrame(uint32_t frameSeed, const WildSettings& s) {
   return w;
 }
 
+FrameRowCells WildRowCells(uint32_t frame, const WildFrame& w) {
+  return {.frame = frame,
+          .encounter = w.encounter,
+          .slot = w.slot,
+          .level = w.level,
+          .pid = w.pid,
+          .ivWord = w.ivWord,
+          .item = w.itemDrawn ? kWildItemNames[static_cast<size_t>(w.item)] : "-",
+          .firstCall = w.firstCall};
+}
+
+FrameRowShape WildRowShape(const WildSettings& s) {
+  return {.ratio = s.ratio, .tid = s.tid, .sid = s.sid, .wildColumns = true};
+}
+
 }  // namespace engine
