@@ -88,4 +88,11 @@ constexpr bool WildHasRate(WildKind kind) {
 // The number of slots of the kind (0 for 固定シンボル); slots are numbered 0 to this less one.
 int32_t WildSlotCount(WildKind kind);
 
+// A number below n from a call's output r, the game's way: Method K takes r modulo n, Method J
+// divides r by 0xFFFF / n + 1.
+constexpr uint32_t WildDraw(uint32_t r, uint32_t n, bool methodK) { return methodK ? r % n : r / (0xFFFFu / n + 1); }
+
+// The lead that acts for the settings' kind and game; a lead that does nothing there is None.
+WildLead WildActingLead(const WildSettings& s);
+
 }  // namespace engine
