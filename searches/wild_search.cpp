@@ -245,7 +245,7 @@ double SampledShare(const WildSearchSettings& s) {
 
 WildSearchMethod ChooseWildSearchMethod(const WildSearchSettings& s) {
   if (s.method != WildSearchMethod::Auto) return s.method;
-  if (NoFrameCanPass(s)) return WildSearchMethod::FromIvs;  // goes through no word
+  if (NoFrameCanPass(s)) return WildSearchMethod::Forward;  // which looks at nothing then
   // Rough costs in nanoseconds, measured on the benchmark's queries. Forward: every frame of the
   // seeds up to the cap. Backwards: the words or PIDs gone through, the frames they lead to, made
   // and tested, and for each frame that passes its seeds looked at where the delays fall.
@@ -269,7 +269,8 @@ WildSearchFound FindWildSeeds(const WildSearchSettings& s, rng::Progress& progre
   found.method = ChooseWildSearchMethod(s);
   bool done = true;
   if (found.method == WildSearchMethod::Forward) {
-    done = SearchForward(s, found.rows, progress);
+    // Nothing to look at when no frame can pass.
+    if (s.method == WildSearchMethod::Forward || !NoFrameCanPass(s)) done = SearchForward(s, found.rows, progress);
   } else {
     StartupCollector<WildSearchRow> collector(s.cap);
     WildWalk walk(s, collector);

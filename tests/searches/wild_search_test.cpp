@@ -268,6 +268,14 @@ TEST(WildSearch, ChoosesTheWayByTheFilter) {
   s.seeds.delayMax = 1599;
   s.filter = Shiny();
   EXPECT_EQ(ChooseWildSearchMethod(s), WildSearchMethod::FromPids);
+  // No bite ever, with every IV open: no row, found at once.
+  s.wild.rate = 0;
+  s.filter = {};
+  s.seeds.delayMax = 65535;
+  rng::Progress progress;
+  const WildSearchFound none = FindWildSeeds(s, progress);
+  EXPECT_TRUE(none.rows.empty());
+  EXPECT_FALSE(none.stopped);
 }
 
 // ---- the cap, frames past a cycle, the memo ----
