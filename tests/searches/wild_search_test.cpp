@@ -116,6 +116,10 @@ void ExpectLiteral(WildSearchSettings s, std::vector<WildSearchMethod> ways, boo
   if (rowsWanted) {
     EXPECT_GT(found, 0u) << "the case finds rows";
   }
+  // Auto runs too; a way named that Auto takes is run once, as Auto.
+  s.method = WildSearchMethod::Auto;
+  const WildSearchMethod autoWay = ChooseWildSearchMethod(s);
+  ways.erase(std::remove(ways.begin(), ways.end(), autoWay), ways.end());
   ways.insert(ways.begin(), WildSearchMethod::Auto);
   for (const WildSearchMethod way : ways) {
     s.method = way;
