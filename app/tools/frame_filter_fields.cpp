@@ -11,9 +11,11 @@ namespace app {
 namespace {
 
 // The slot numbers of the text as bits; a number that is no integer raises the conversion error.
+// Without slots the text is read and not used.
 uint32_t ReadSlots(Form& f, const Field& field, int32_t slotCount) {
   const std::string text = ReadTextField(f, field);
   uint32_t bits = 0;
+  if (slotCount <= 0) return bits;
   for (const std::string_view word : rng::SeparatedWords(text)) {
     const int32_t slot = ReadInt(word);
     if (slot < 0 || slot >= slotCount) {
@@ -41,7 +43,7 @@ engine::FrameFilter ReadFrameFilter(Form& f, const FrameFilterFields& fields, in
   }
   if (!fields.hiddenType.control.empty()) filter.hiddenType = ReadIndex(f, fields.hiddenType) - 1;
   if (!fields.hiddenPower.control.empty()) filter.hiddenPowerMin = ReadField(f, fields.hiddenPower);
-  if (!fields.slots.control.empty() && slotCount > 0) filter.slots = ReadSlots(f, fields.slots, slotCount);
+  if (!fields.slots.control.empty()) filter.slots = ReadSlots(f, fields.slots, slotCount);
   if (!fields.shinyOnly.control.empty()) filter.shinyOnly = ReadChecked(f, fields.shinyOnly);
   return filter;
 }

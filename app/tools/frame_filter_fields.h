@@ -84,14 +84,14 @@ constexpr FrameFilterFields MakeFrameFilterFields(const FrameFilterNames& n) {
              .reader = Reader::Text,
              .note =
                  "slot numbers from 0, separated by blanks or commas; empty: any slot; each an integer (else the "
-                 "conversion error) up to the kind's last slot; not read for 固定シンボル"};
+                 "conversion error) up to the kind's last slot; not used for 固定シンボル"};
   f.shinyOnly = {.control = n.shinyOnly, .reader = Reader::Checked, .note = "only shiny frames for the IDs pass"};
   return f;
 }
 
 // Reads the filter group into an engine filter (its ratio and IDs are the caller's). `slotCount`:
 // the slots of the kind, slot numbers 0 to slotCount - 1; 0 for a kind without slots (the slot
-// field is not read). A combo without a chosen item, an IV or power outside its range or a
+// field's text is read and not used). A combo without a chosen item, an IV or power outside its range or a
 // least IV above its most, and a slot number beyond the last show their box and end the tool.
 engine::FrameFilter ReadFrameFilter(Form& f, const FrameFilterFields& fields, int32_t slotCount);
 

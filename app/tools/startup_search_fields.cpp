@@ -1,7 +1,5 @@
 #include "app/tools/startup_search_fields.h"
 
-#include "app/handlers/common.h"
-
 namespace app {
 
 StartupSearchInput ReadStartupSearch(Form& f, const StartupSearchFields& fields) {
@@ -13,22 +11,6 @@ StartupSearchInput ReadStartupSearch(Form& f, const StartupSearchFields& fields)
     EndWithBox(f, kStartupDelayBox);
   in.frameMax = ReadField(f, fields.frameMax);
   return in;
-}
-
-void ShowStartupSearchEnd(Form& f, std::string_view memo, engine::ListEnd end) {
-  switch (end) {
-    case engine::ListEnd::CannotCreate:
-      f.Information(kCannotCreateOutput);
-      break;
-    case engine::ListEnd::WriteFailed:
-      f.Information(kWriteFailed);
-      break;
-    case engine::ListEnd::Stopped:
-      f.MemoAppend(memo, kStopped);
-      break;
-    case engine::ListEnd::Done:
-      break;
-  }
 }
 
 }  // namespace app

@@ -1,13 +1,12 @@
-// What the start-up seed searches of the frame tabs share on the form: the year, the delay range
-// and the last frame, read the same way with the same boxes, and the end of a run (the file
-// failures' boxes, the stop line).
+// What the start-up seed searches share on the form: the year, the delay range and the last
+// frame, read the same way with the same boxes. (The end of a run: ShowWriterEnd,
+// app/handlers/common.h.)
 #pragma once
 
 #include <string_view>
 
 #include "app/tool.h"
 #include "app/tools/seed_tab.h"
-#include "creatures/iv_list.h"
 #include "searches/startup_search.h"
 
 namespace app {
@@ -43,9 +42,5 @@ struct StartupSearchInput {
 
 // Reads the four fields in their order; a value outside its range shows its box and ends the tool.
 StartupSearchInput ReadStartupSearch(Form& f, const StartupSearchFields& fields);
-
-// What the form shows at the end of a run: the box of a file that could not be created or
-// written, or the stop line in the memo.
-void ShowStartupSearchEnd(Form& f, std::string_view memo, engine::ListEnd end);
 
 }  // namespace app

@@ -61,7 +61,7 @@ void SearchTargets(Context& ctx) {
   DiskFolder folder;
   MemoSink memo(f, kSeedMemo);
   FormProgress progress(f);
-  ShowStartupSearchEnd(f, kSeedMemo, engine::RunTargetSearch(s, folder, memo, progress).end);
+  ShowWriterEnd(f, kSeedMemo, engine::RunTargetSearch(s, folder, memo, progress).end);
 }
 
 }  // namespace

@@ -29,4 +29,5 @@
   X(kCoinCheckTool)            \
   X(kChatotTool)               \
   X(kIdOfSeedTool)             \
-  X(kIdSearchTool)
+  X(kIdSearchTool)            \
+  X(kWildListTool)

@@ -133,14 +133,19 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
         ASSERT_EQ(combo->count(), static_cast<int>(row.items.size()));
         for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i), Q(row.items[static_cast<size_t>(i)]));
         EXPECT_TRUE(combo->isEditable());
-        const int selected = row.name == "ListIVNature" ? 0 : row.name == "ListSync" ? 13 : -1;
-        EXPECT_EQ(combo->currentIndex(), selected);
+        // The start-up actions select the combos whose selection a tool reads.
+        static const std::map<std::string_view, int> selected = {
+            {"ListIVNature", 0},     {"ListSync", 13},        {"WildGame", 1},          {"WildKind", 1},
+            {"WildLead", 0},         {"WildSyncNature", 13},  {"WildGenderRatio", 3},   {"WildNatureFilter", 0},
+            {"WildAbilityFilter", 0}, {"WildGenderFilter", 0}, {"WildHiddenType", 0}};
+        const auto it = selected.find(row.name);
+        EXPECT_EQ(combo->currentIndex(), it == selected.end() ? -1 : it->second);
         EXPECT_EQ(combo->currentText(), Q(row.caption));
         break;
       }
     }
   }
-  EXPECT_EQ(tabIndex, 5);
+  EXPECT_EQ(tabIndex, 6);
 }
 
 TEST(Window, StartUpShowsTheListTabAndOnlyTheNotesInTheMemos) {
