@@ -29,5 +29,6 @@
   X(kCoinCheckTool)            \
   X(kChatotTool)               \
   X(kIdOfSeedTool)             \
-  X(kIdSearchTool)            \
-  X(kWildListTool)
+  X(kIdSearchTool)             \
+  X(kWildListTool)             \
+  X(kWildSearchTool)

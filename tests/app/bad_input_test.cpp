@@ -90,6 +90,9 @@ Reader ReaderOf(std::string_view tool, std::string_view field) {
       {"WildDefMax", Reader::Strict}, {"WildSAtkMin", Reader::Strict}, {"WildSAtkMax", Reader::Strict},
       {"WildSDefMin", Reader::Strict}, {"WildSDefMax", Reader::Strict}, {"WildSpeMin", Reader::Strict},
       {"WildSpeMax", Reader::Strict}, {"WildHiddenPower", Reader::Strict}, {"WildSlots", Reader::OptionalStrict},
+      // the "wild" tab's start-up seed search
+      {"WildSearchYear", Reader::Strict}, {"WildSearchDelayMin", Reader::Strict},
+      {"WildSearchDelayMax", Reader::Strict}, {"WildSearchFrameMax", Reader::Strict},
   };
   if (tool == "pid-to-ivs" && field == "GPID") return Reader::Float;
   const auto it = kFields.find(field);

@@ -99,6 +99,17 @@ const cases = [
     '--set', 'ListIVAtkFilter=0', '--set', 'ListIVDefFilter=0', '--set', 'ListIVSAtkFilter=0', '--set', 'ListIVSDefFilter=0',
     '--set', 'ListIVAgiFilter=0'] },
   { args: ['target-search', '--set', 'SearchDelayMin=10', '--set', 'SearchDelayMax=9'] },
+  // The wild tab's start-up seed search: from the IVs, from the shiny PIDs, forward to the cap, a box.
+  { args: ['wild-search', '--set', 'WildSearchYear=2026', '--set', 'WildNatureFilter=ようき', '--set', 'WildHPMin=30',
+    '--set', 'WildAtkMin=30', '--set', 'WildDefMin=30', '--set', 'WildSAtkMin=30', '--set', 'WildSDefMin=30',
+    '--set', 'WildSpeMin=30', '--set', 'WildSlots=2 3'] },
+  { args: ['wild-search', '--set', 'WildSearchYear=2026', '--set', 'WildSearchDelayMax=700',
+    '--set', 'WildGame=ハートゴールド・ソウルシルバー', '--set', 'WildKind=すごいつりざお', '--set', 'WildLead=シンクロ',
+    '--set', 'WildSyncNature=いじっぱり', '--set', 'WildRate=50', '--check', 'WildShinyOnly', '--set', 'WildTID=34132',
+    '--set', 'WildSID=20589'] },
+  { args: ['wild-search', '--set', 'WildSearchYear=2026', '--set', 'WildKind=固定シンボル', '--set', 'WildNatureFilter=ようき'] },
+  { args: ['wild-search', '--set', 'WildSearchDelayMin=10', '--set', 'WildSearchDelayMax=9'] },
+  { args: ['wild-search', '--help'] },
   // The timer tab: phases, calibrations and their boxes.
   { args: ['timer4'] },
   { args: ['timer4', '--set', 'TimerConsole=GBA', '--set', 'TimerTargetDelay=5000', '--set', 'TimerTargetSecond=3',
