@@ -246,8 +246,9 @@ double SampledShare(const WildSearchSettings& s) {
 WildSearchMethod ChooseWildSearchMethod(const WildSearchSettings& s) {
   if (s.method != WildSearchMethod::Auto) return s.method;
   if (NoFrameCanPass(s)) return WildSearchMethod::Forward;  // which looks at nothing then
-  // Rough costs in nanoseconds, measured on the benchmark's queries. Forward: every frame of the
-  // seeds up to the cap. Backwards: the words or PIDs gone through, the frames they lead to, made
+  // Rough costs in nanoseconds (a frame made and tested about 60; a word or PID walked back about
+  // 250 with the frames it leads to). Forward: every frame of the seeds up to the cap, the share
+  // of frames that pass taken from a sample. Backwards: the words or PIDs gone through, the frames they lead to, made
   // and tested, and for each frame that passes its seeds looked at where the delays fall.
   const double frames = FramesPerSeed(s);
   const double seeds = static_cast<double>(s.seeds.Count());
