@@ -75,6 +75,14 @@ void FormCreate(Context& ctx) {
   ctx.form.SetItemIndex("ListIVNature", 0);
   ctx.form.SetItemIndex("ListSync", 13);
   ctx.form.SetItemIndex("CalCallAnswers", 0);
+  // The "wild" tab: プラチナ, 草むら, no lead, ようき, ♂1：♀1, and a filter that lets every frame pass.
+  ctx.form.SetItemIndex("WildGame", 1);
+  ctx.form.SetItemIndex("WildKind", 1);
+  ctx.form.SetItemIndex("WildLead", 0);
+  ctx.form.SetItemIndex("WildSyncNature", 13);
+  ctx.form.SetItemIndex("WildGenderRatio", 3);
+  for (const std::string_view combo : {"WildNatureFilter", "WildAbilityFilter", "WildGenderFilter", "WildHiddenType"})
+    ctx.form.SetItemIndex(combo, 0);
   FillClockFields(ctx.form);
 }
 

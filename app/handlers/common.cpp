@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/readers.h"
+#include "creatures/iv_list.h"
 #include "timing/date_seed.h"
 
 namespace app {
@@ -12,6 +13,22 @@ std::array<std::string, 6> NowFieldTexts() {
   std::tm local{};
   localtime_r(&now, &local);
   return engine::DateFieldTexts(local);
+}
+
+void ShowWriterEnd(Form& f, std::string_view memo, engine::ListEnd end) {
+  switch (end) {
+    case engine::ListEnd::CannotCreate:
+      f.Information(kCannotCreateOutput);
+      break;
+    case engine::ListEnd::WriteFailed:
+      f.Information(kWriteFailed);
+      break;
+    case engine::ListEnd::Stopped:
+      f.MemoAppend(memo, kStopped);
+      break;
+    case engine::ListEnd::Done:
+      break;
+  }
 }
 
 rng::Ivs ReadIvs(Form& f, const std::array<Field, 6>& fields) {

@@ -12,6 +12,10 @@
 #include "core/rng.h"
 #include "core/sink.h"
 
+namespace engine {
+enum class ListEnd;  // creatures/iv_list.h
+}  // namespace engine
+
 namespace app {
 
 inline constexpr std::string_view kCannotCreateOutput =
@@ -29,6 +33,10 @@ class FormProgress : public rng::Progress {
  private:
   Form& form_;
 };
+
+// How a writer of a list or search file ended, as the searches show it: a box when the file
+// could not be created or written, "処理を中断しました。" in the memo after a stop.
+void ShowWriterEnd(Form& f, std::string_view memo, engine::ListEnd end);
 
 // Six IV fields named in packing order (HP, 攻撃, 防御, 素早, 特攻, 特防), read in that order with the
 // strict integer rule (the first field that is no integer raises the conversion error).

@@ -30,4 +30,6 @@
   X(kCallCheckTool)            \
   X(kChatotTool)               \
   X(kIdOfSeedTool)             \
-  X(kIdSearchTool)
+  X(kIdSearchTool)             \
+  X(kWildListTool)             \
+  X(kWildSearchTool)

@@ -86,6 +86,17 @@ Reader ReaderOf(std::string_view tool, std::string_view field) {
       {"TimerDelayHit", Reader::OptionalStrict}, {"TimerFrameHit", Reader::OptionalStrict},
       // by the selected item
       {"ListSync", Reader::Index}, {"ListIVNature", Reader::Index}, {"CalCallAnswers", Reader::Index},
+      // the "wild" tab: the list's seed and count, the IDs, the filter's IV ranges and power; the
+      // slots are integers or empty; the levels and the rate are not used by the start-up kind
+      {"WildSeed", Reader::Int64}, {"WildCount", Reader::Strict}, {"WildTID", Reader::Strict},
+      {"WildSID", Reader::Strict}, {"WildHPMin", Reader::Strict}, {"WildHPMax", Reader::Strict},
+      {"WildAtkMin", Reader::Strict}, {"WildAtkMax", Reader::Strict}, {"WildDefMin", Reader::Strict},
+      {"WildDefMax", Reader::Strict}, {"WildSAtkMin", Reader::Strict}, {"WildSAtkMax", Reader::Strict},
+      {"WildSDefMin", Reader::Strict}, {"WildSDefMax", Reader::Strict}, {"WildSpeMin", Reader::Strict},
+      {"WildSpeMax", Reader::Strict}, {"WildHiddenPower", Reader::Strict}, {"WildSlots", Reader::OptionalStrict},
+      // the "wild" tab's start-up seed search
+      {"WildSearchYear", Reader::Strict}, {"WildSearchDelayMin", Reader::Strict},
+      {"WildSearchDelayMax", Reader::Strict}, {"WildSearchFrameMax", Reader::Strict},
   };
   if (tool == "pid-to-ivs" && field == "GPID") return Reader::Float;
   const auto it = kFields.find(field);

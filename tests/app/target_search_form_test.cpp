@@ -12,6 +12,8 @@
 #include "creatures/iv_list.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_failures.h"
+#include "tests/support/form_settings.h"
 #include "tests/support/temp_folder.h"
 
 namespace app {
@@ -20,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::Cli;
 using testing_support::CliResult;
+using testing_support::FileLines;
 using testing_support::LinesFault;
 using testing_support::Slurp;
 
@@ -29,33 +32,10 @@ const std::string kDelayBox = "遅延は0から65535までの範囲で、最小�
 const std::string kFrameBox = "フレームは0から1000000までの数を入力してください";
 const std::string kSyncBox = "シンクロの性格を1つ選んでください";
 const std::string kOffsetBox = "未使用欄には0以上の数を入力してください";
-const std::string kCannotCreate =
-    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
-const std::string kWriteFailed = "出力ファイルへの書き込みに失敗しました";
 const std::string kStopped = "処理を中断しました。";
 
-using Settings = std::vector<std::pair<std::string, std::string>>;
-
-void Apply(HeadlessForm& form, const Settings& settings) {
-  for (const auto& [name, text] : settings) {
-    if (name == "ListisShiny")
-      form.PresetChecked(name, text == "1");
-    else
-      form.Preset(name, text);
-  }
-}
-
-// File lines without their CR LF, in UTF-8.
-std::vector<std::string> FileLines(const std::string& name) {
-  const std::string text = rng::FromCp932(Slurp(name));
-  std::vector<std::string> lines;
-  for (size_t at = 0; at < text.size();) {
-    const size_t end = text.find("\r\n", at);
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
+using testing_support::Apply;
+using testing_support::Settings;
 
 class TargetSearchForm : public testing_support::InTempFolder {};
 
@@ -229,26 +209,7 @@ TEST_F(TargetSearchForm, StopKeepsTheHeaderAndWholeRows) {
 }
 
 TEST_F(TargetSearchForm, FileThatCannotBeCreatedOrWritten) {
-  fs::create_directory(kFile);
-  HeadlessForm form;
-  form.Click("TargetSearchButton");
-  EXPECT_EQ(form.Boxes(), std::vector<std::string>{kCannotCreate});
-  EXPECT_TRUE(form.MemoLines("SeedMemo").empty());
-  CliResult r = Cli({"target-search"});
-  EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, kCannotCreate + "\n");
-  EXPECT_EQ(r.out, "");
-
-  fs::remove(kFile);
-  fs::create_symlink("/dev/full", kFile);
-  HeadlessForm full;
-  full.Click("TargetSearchButton");
-  EXPECT_EQ(full.Boxes(), std::vector<std::string>{kWriteFailed});
-  for (const std::string& line : full.MemoLines("SeedMemo"))
-    EXPECT_EQ(line.find("件見つかりました"), std::string::npos);
-  r = Cli({"target-search"});
-  EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, kWriteFailed + "\n");
+  testing_support::ExpectFileFailures("target-search", "TargetSearchButton", kFile, "SeedMemo", "件見つかりました");
 }
 
 TEST_F(TargetSearchForm, CommandLinePrintsTheMemoAndWritesTheFile) {

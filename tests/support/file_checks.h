@@ -51,4 +51,16 @@ inline std::string LinesFault(const std::string& bytes) {
   return "";
 }
 
+// A code-page-932 file's lines without their CR LF, in UTF-8.
+inline std::vector<std::string> FileLines(const std::filesystem::path& p) {
+  const std::string text = rng::FromCp932(Slurp(p));
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
 }  // namespace app::testing_support

@@ -1,0 +1,16 @@
+#include "app/tools/startup_search_fields.h"
+
+namespace app {
+
+StartupSearchInput ReadStartupSearch(Form& f, const StartupSearchFields& fields) {
+  StartupSearchInput in;
+  in.seeds.year = ReadField(f, fields.year);
+  in.seeds.delayMin = ReadField(f, fields.delayMin);
+  in.seeds.delayMax = ReadField(f, fields.delayMax);
+  if (in.seeds.delayMin < 0 || in.seeds.delayMin > in.seeds.delayMax || in.seeds.delayMax > 65535)
+    EndWithBox(f, kStartupDelayBox);
+  in.frameMax = ReadField(f, fields.frameMax);
+  return in;
+}
+
+}  // namespace app

@@ -1,0 +1,60 @@
+// "リスト出力" on the "wild" tab: every frame after a seed to 野生リスト.csv, the frames that pass
+// the filter to the memo.
+#include "creatures/wild_list.h"
+
+#include "app/disk_folder.h"
+#include "app/handlers/common.h"
+#include "app/memo_sink.h"
+#include "app/tools/tools.h"
+#include "app/tools/wild_tab.h"
+
+namespace app {
+
+namespace {
+
+constexpr Field kSeed{.control = "WildSeed", .reader = Reader::Int64, .note = "the low 32 bits: frame 0's state"};
+constexpr Field kCount{.control = "WildCount",
+                       .reader = Reader::Int,
+                       .note = "frames 0 to this less one are written",
+                       .range = {1, engine::kWildCountMax, "行数は1から1000000までの数を入力してください"}};
+constexpr auto kFields = Fields(std::array{kSeed, kCount}, kWildTabFields);
+constexpr OutputFile kFiles[] = {{engine::kWildListFileName, "the header and one row per frame"}};
+
+void WriteWildList(Context& ctx) {
+  Form& f = ctx.form;
+  f.MemoClear(kWildMemo);
+  engine::WildListSettings s;
+  s.seed = ReadLow32(f, kSeed);
+  s.count = ReadField(f, kCount);
+  const WildTabInput in = ReadWildTab(f);
+  s.wild = in.settings;
+  s.filter = in.filter;
+
+  DiskFolder folder;
+  MemoSink memo(f, kWildMemo);
+  FormProgress progress(f);
+  ShowWriterEnd(f, kWildMemo, engine::WriteWildList(s, folder, memo, progress).end);
+}
+
+}  // namespace
+
+const Tool kWildListTool{
+    .name = "wild-list",
+    .button = "WildListButton",
+    .summary = "every frame of a static or wild encounter after a seed (Diamond/Pearl, Platinum, HeartGold/SoulSilver)",
+    .run = WriteWildList,
+    .fields = kFields,
+    .longRun = true,
+    .output =
+        "WildMemo, emptied first: the first 1000 rows that pass the filter, as in the file, then the end line "
+        "with the numbers of rows written and passed; a line when the list was stopped",
+    .files = kFiles,
+    .boxes =
+        "いわくだきはハートゴールド・ソウルシルバーでのみ選べます for いわくだき with Diamond/Pearl or Platinum; "
+        "レベルは1から100までの範囲で、最小が最大以下になるように入力してください and 個体値は0から31までの範囲で、"
+        "最小が最大以下になるように入力してください when a least is above its most; "
+        "スロットは0から%dまでの番号を空白かカンマで区切って入力してください (%d the kind's last slot) for a slot "
+        "beyond it; a box when the file cannot be created or written",
+};
+
+}  // namespace app

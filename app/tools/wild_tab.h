@@ -1,0 +1,92 @@
+// What the "wild" tab's tools share (the list and the start-up seed search): the memo, the
+// settings' fields and their reading, and the filter's fields.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "app/tool.h"
+#include "app/tools/frame_filter_fields.h"
+#include "creatures/wild_frame.h"
+
+namespace app {
+
+inline constexpr std::string_view kWildMemo = "WildMemo";
+inline constexpr std::string_view kRockSmashGameBox = "いわくだきはハートゴールド・ソウルシルバーでのみ選べます";
+inline constexpr std::string_view kWildLevelBox =
+    "レベルは1から100までの範囲で、最小が最大以下になるように入力してください";
+
+inline constexpr std::string_view kWildSyncBox = "シンクロの性格を1つ選んでください";
+inline constexpr std::string_view kWildRateBox = "確率は0から100までの数を入力してください";
+
+// The settings in reading order: game, kind, lead, the synchronize nature, the gender ratio, the
+// level range, the rate, the IDs. Every one is read on every run; the synchronize nature, the
+// levels and the rate are taken (and checked) only where the kind and lead use them, so a field
+// the settings do not use may hold anything.
+inline constexpr std::array<Field, 10> kWildSettingsFields = {{
+    {.control = "WildGame",
+     .reader = Reader::Index,
+     .note = "items 0 to 2; Diamond/Pearl and Platinum compute alike",
+     .range = {0, 2, "ゲームを1つ選んでください"}},
+    {.control = "WildKind",
+     .reader = Reader::Index,
+     .note = "items 0 to 6; いわくだき with HeartGold/SoulSilver only (otherwise the box "
+             "いわくだきはハートゴールド・ソウルシルバーでのみ選べます)",
+     .range = {0, 6, "出現の種類を1つ選んでください"}},
+    {.control = "WildLead",
+     .reader = Reader::Index,
+     .note = "items 0 to 7; a lead that does nothing for the kind acts as なし",
+     .range = {0, 7, "先頭のポケモンを1つ選んでください"}},
+    {.control = "WildSyncNature",
+     .reader = Reader::Index,
+     .note = "items 0 to 24, used with シンクロ only (then no item chosen gives the box "
+             "シンクロの性格を1つ選んでください)"},
+    {.control = "WildGenderRatio",
+     .reader = Reader::Index,
+     .note = "items 0 to 4: a fixed gender, ratios 31, 63, 127, 191 (a gender value below it: ♀)",
+     .range = {0, 4, "性別比を1つ選んでください"}},
+    {.control = "WildLevelMin",
+     .reader = Reader::Text,
+     .note = "used by the kinds that draw a level (not 固定シンボル, 草むら): an integer (else the conversion error), "
+             "1 <= least <= most <= 100 (else the box "
+             "レベルは1から100までの範囲で、最小が最大以下になるように入力してください)"},
+    {.control = "WildLevelMax", .reader = Reader::Text, .note = "the most level, as the least"},
+    {.control = "WildRate",
+     .reader = Reader::Text,
+     .note = "used by the rods and いわくだき: an integer 0 to 100 (else the conversion error or the box "
+             "確率は0から100までの数を入力してください), the percentage of frames with an encounter"},
+    {.control = "WildTID",
+     .reader = Reader::Int,
+     .note = "the ID of the shiny column and filter",
+     .range = {0, 65535, "IDと裏IDは0から65535までの数を入力してください"}},
+    {.control = "WildSID",
+     .reader = Reader::Int,
+     .note = "the secret ID",
+     .range = {0, 65535, "IDと裏IDは0から65535までの数を入力してください"}},
+}};
+
+inline constexpr FrameFilterFields kWildFilterFields = MakeFrameFilterFields({
+    .nature = "WildNatureFilter",
+    .ability = "WildAbilityFilter",
+    .gender = "WildGenderFilter",
+    .ivMin = {"WildHPMin", "WildAtkMin", "WildDefMin", "WildSAtkMin", "WildSDefMin", "WildSpeMin"},
+    .ivMax = {"WildHPMax", "WildAtkMax", "WildDefMax", "WildSAtkMax", "WildSDefMax", "WildSpeMax"},
+    .hiddenType = "WildHiddenType",
+    .hiddenPower = "WildHiddenPower",
+    .slots = "WildSlots",
+    .shinyOnly = "WildShinyOnly",
+});
+inline constexpr std::array<Field, 19> kWildFilterFieldList = kWildFilterFields.List<19>();
+
+// The settings and filter together, in reading order.
+inline constexpr std::array<Field, 29> kWildTabFields = Fields(kWildSettingsFields, kWildFilterFieldList);
+
+struct WildTabInput {
+  engine::WildSettings settings;
+  engine::FrameFilter filter;  // with the settings' ratio and IDs
+};
+
+// Reads the settings, then the filter; a bad value shows its box and ends the tool.
+WildTabInput ReadWildTab(Form& f);
+
+}  // namespace app
