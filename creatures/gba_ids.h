@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
+#include "core/sink.h"
 #include "creatures/gba_frame.h"
 
 namespace engine {
@@ -17,5 +20,28 @@ struct GbaIds {
 // The pair of frame (advance) n: from the trainer ID `tid` (FireRed/LeafGreen, Emerald) or from
 // the start-up seed `seed` (Ruby/Sapphire); the other argument is not read.
 GbaIds GbaIdsAt(GbaGame game, uint32_t tid, uint32_t seed, uint32_t n);
+
+}  // namespace engine
+
+namespace engine {
+
+inline constexpr uint32_t kGbaIdFrameMax = 1000000;
+inline constexpr uint32_t kGbaIdMemoRows = 1000;  // rows shown at most
+inline constexpr std::string_view kGbaIdHeader = "回数,ID,裏ID";
+
+// The pairs of frames 0..frameMax that fit what is wanted (each unset: any).
+struct GbaIdQuery {
+  GbaGame game = GbaGame::Emerald;
+  uint32_t tid = 0;   // FireRed/LeafGreen, Emerald: the trainer ID the secret ID is drawn from
+  uint32_t seed = 0;  // Ruby/Sapphire: the 16-bit start-up seed
+  uint32_t frameMax = 1000;
+  std::optional<uint32_t> wantTid = {};  // Ruby/Sapphire only
+  std::optional<uint32_t> wantSid = {};
+  std::optional<uint32_t> shinyPid = {};  // a PID the pair must make shiny
+};
+
+// The header, the rows "%d,%05d,%05d" (frame, ID, secret ID) of the fitting pairs, the first
+// kGbaIdMemoRows of them, then "一致 %d件" with their number, or "一致なし".
+void ListGbaIds(const GbaIdQuery& q, rng::LineSink& out);
 
 }  // namespace engine

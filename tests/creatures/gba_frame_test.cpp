@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "core/rng.h"
@@ -147,6 +149,48 @@ TEST(GbaIds, TheChecksHold) {
     const engine::GbaIds ids = engine::GbaIdsAt(c.game, c.tid, c.seed, c.n);
     EXPECT_EQ(ids.tid, c.wantTid) << static_cast<int>(c.game) << " seed " << c.seed << " n " << c.n;
     EXPECT_EQ(ids.sid, c.wantSid) << static_cast<int>(c.game) << " seed " << c.seed << " n " << c.n;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct Lines : rng::LineSink {
+  std::vector<std::string> lines;
+  void Line(std::string_view s) override { lines.emplace_back(s); }
+};
+
+TEST(GbaIds, TheListKeepsThePairsThatFitAndAgreesWithEachFrame) {
+  struct Case {
+    engine::GbaIdQuery q;
+    std::vector<std::string> want;
+  };
+  const std::vector<Case> cases = {
+      {{.game = GbaGame::Emerald, .tid = 0, .frameMax = 2}, {"回数,ID,裏ID", "0,00000,00000", "1,00000,59774", "2,00000,21105", "一致 3件"}},
+      {{.game = GbaGame::Emerald, .tid = 0, .frameMax = 2, .wantTid = 5, .wantSid = 59774},  // the ID is not asked outside Ruby/Sapphire
+       {"回数,ID,裏ID", "1,00000,59774", "一致 1件"}},
+      {{.game = GbaGame::RubySapphire, .seed = 0x5A0, .frameMax = 0}, {"回数,ID,裏ID", "0,48163,64377", "一致 1件"}},
+      {{.game = GbaGame::RubySapphire, .seed = 0, .frameMax = 1, .wantTid = 21105}, {"回数,ID,裏ID", "1,21105,59774", "一致 1件"}},
+      {{.game = GbaGame::RubySapphire, .seed = 0, .frameMax = 1, .wantSid = 1}, {"回数,ID,裏ID", "一致なし"}},
+  };
+  for (const Case& c : cases) {
+    Lines out;
+    engine::ListGbaIds(c.q, out);
+    EXPECT_EQ(out.lines, c.want) << static_cast<int>(c.q.game) << " seed " << c.q.seed;
+  }
+  // The shiny test and each row against the pair of its frame.
+  const engine::GbaIdQuery q{.game = GbaGame::FireRedLeafGreen, .tid = 34132, .frameMax = 200000, .shinyPid = 0x12345678};
+  Lines out;
+  engine::ListGbaIds(q, out);
+  ASSERT_GE(out.lines.size(), 3u);
+  for (size_t i = 1; i + 1 < out.lines.size(); ++i) {
+    unsigned n = 0, tid = 0, sid = 0;
+    ASSERT_EQ(std::sscanf(out.lines[i].c_str(), "%u,%u,%u", &n, &tid, &sid), 3) << out.lines[i];
+    const engine::GbaIds ids = engine::GbaIdsAt(q.game, q.tid, 0, n);
+    EXPECT_EQ(tid, ids.tid) << out.lines[i];
+    EXPECT_EQ(sid, ids.sid) << out.lines[i];
+    EXPECT_TRUE(rng::IsShiny(*q.shinyPid, tid, sid)) << out.lines[i];
   }
 }
 
