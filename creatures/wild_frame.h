@@ -1,0 +1,91 @@
+// The frames of the fourth generation's static and wild encounters in Diamond/Pearl, Platinum
+// ("Method J") and HeartGold/SoulSilver ("Method K"): which encounter a frame gives (whether one
+// happens, its slot and level), its PID, IVs and held item, by game, kind of encounter and lead.
+// Frame f of a seed starts at the seed advanced f times; its calls are counted from there.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "creatures/frame_filter.h"  // the gender ratios
+#include "creatures/frame_row.h"
+
+namespace engine {
+
+// In the order of the game list's items.
+enum class WildGame { DiamondPearl, Platinum, HeartGoldSoulSilver };
+inline constexpr std::array<std::string_view, 3> kWildGameNames = {"ダイヤモンド・パール", "プラチナ",
+                                                                    "ハートゴールド・ソウルシルバー"};
+
+// In the order of the kind list's items.
+enum class WildKind { Static, Grass, Surf, OldRod, GoodRod, SuperRod, RockSmash };
+inline constexpr std::array<std::string_view, 7> kWildKindNames = {
+    "固定シンボル", "草むら", "なみのり", "ボロいつりざお", "いいつりざお", "すごいつりざお", "いわくだき"};
+
+// In the order of the lead list's items. A lead that does nothing for a kind acts as None.
+enum class WildLead {
+  None,
+  Synchronize,
+  CuteCharmFemale,  // メロメロボディ, the lead female
+  CuteCharmMale,    // メロメロボディ, the lead male
+  Pressure,         // プレッシャー・はりきり・やるき: the level
+  CompoundEyes,     // ふくがん・きょううん: the held item
+  SuctionCups,      // きゅうばん・ねんちゃく: the bite (HeartGold/SoulSilver)
+  ArenaTrap,        // ありじごく・はっこう・ノーガード: いわくだき (HeartGold/SoulSilver)
+};
+inline constexpr std::array<std::string_view, 8> kWildLeadNames = {
+    "なし", "シンクロ", "メロメロボディ（先頭♀）", "メロメロボディ（先頭♂）", "プレッシャー・はりきり・やるき",
+    "ふくがん・きょううん", "きゅうばん・ねんちゃく", "ありじごく・はっこう・ノーガード"};
+
+struct WildSettings {
+  WildGame game = WildGame::Platinum;
+  WildKind kind = WildKind::Grass;
+  WildLead lead = WildLead::None;
+  uint32_t syncNature = 13;  // 0..24, read with Synchronize only
+  uint32_t ratio = 127;      // kFixedRatio or 31, 63, 127, 191
+  int32_t levelMin = 20, levelMax = 40;  // 1 <= min <= max <= 100 (kinds that draw a level)
+  int32_t rate = 50;                     // 0..100 (rods, いわくだき)
+  uint32_t tid = 0, sid = 0;
+};
+
+// The held item column.
+enum class WildItem { None, Half, Twentieth };  // なし, 50%, 5%
+inline constexpr std::array<std::string_view, 3> kWildItemNames = {"なし", "50%", "5%"};
+
+// What one frame gives.
+struct WildFrame {
+  bool encounter = true;  // false: no bite or no いわくだき encounter (出現 ×); every other column still shown
+  int32_t slot = -1;      // 0-based slot; -1 for 固定シンボル
+  int32_t level = -1;     // the level; 0: the slot's highest (最高); -1: no level drawn (草むら without a lead, static)
+  uint32_t pid = 0;
+  uint32_t nature = 0;  // 0..24 (PID % 25)
+  uint32_t ivWord = 0;  // MakeIvWord of the two IV calls
+  WildItem item = WildItem::None;  // 固定シンボル: none drawn
+  bool itemDrawn = false;          // false for 固定シンボル ("-")
+  uint32_t firstCall = 0;          // the upper 16 bits of the frame's first call (phone answer, Chatot's pitch)
+};
+
+// Frame f of `seed`: the frame that starts at the state `frameSeed` (the seed advanced f times).
+WildFrame GenerateWildFrame(uint32_t frameSeed, const WildSettings& s);
+
+// The cells of frame f's row, and how the rows of these settings are shown (the gender by the
+// ratio, the shiny column by the IDs, the wild columns on).
+FrameRowCells WildRowCells(uint32_t frame, const WildFrame& w);
+FrameRowShape WildRowShape(const WildSettings& s);
+
+// HeartGold/SoulSilver draw "Method K" (r % n); Diamond/Pearl and Platinum "Method J".
+constexpr bool IsMethodK(WildGame game) { return game == WildGame::HeartGoldSoulSilver; }
+// Whether the game has the kind (いわくだき: HeartGold/SoulSilver only).
+constexpr bool WildKindInGame(WildGame game, WildKind kind) { return kind != WildKind::RockSmash || IsMethodK(game); }
+// The kinds that draw a level from the level range (every wild kind but 草むら).
+constexpr bool WildDrawsLevel(WildKind kind) { return kind != WildKind::Static && kind != WildKind::Grass; }
+// The kinds whose encounter depends on a rate (the rods' bite, いわくだき).
+constexpr bool WildHasRate(WildKind kind) {
+  return kind == WildKind::OldRod || kind == WildKind::GoodRod || kind == WildKind::SuperRod ||
+         kind == WildKind::RockSmash;
+}
+// The number of slots of the kind (0 for 固定シンボル); slots are numbered 0 to this less one.
+int32_t WildSlotCount(WildKind kind);
+
+}  // namespace engine
