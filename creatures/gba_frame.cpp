@@ -101,4 +101,12 @@ GbaFrame GenerateGbaFrame(uint32_t frameSeed, const GbaSettings& s) {
   return f;
 }
 
+FrameRowCells GbaRowCells(uint32_t frame, const GbaFrame& g) {
+  return {.frame = frame, .encounter = g.encounter, .slot = g.slot, .level = g.level, .pid = g.pid, .ivWord = g.ivWord};
+}
+
+FrameRowShape GbaRowShape(const GbaSettings& s, uint32_t tid, uint32_t sid) {
+  return {.ratio = s.ratio, .tid = tid, .sid = sid, .wildColumns = false};
+}
+
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "creatures/frame_row.h"
+
 namespace engine {
 
 // In the order of the game list's items.
@@ -56,5 +58,10 @@ std::span<const uint8_t> GbaSlotBounds(GbaKind kind);
 
 // The frame that starts at the state `frameSeed`.
 GbaFrame GenerateGbaFrame(uint32_t frameSeed, const GbaSettings& s);
+
+// The row of frame `frame` (the "wild" tab's row without 持ち物, 電話, ペラップ), and how the rows of
+// these settings are shown.
+FrameRowCells GbaRowCells(uint32_t frame, const GbaFrame& g);
+FrameRowShape GbaRowShape(const GbaSettings& s, uint32_t tid, uint32_t sid);
 
 }  // namespace engine

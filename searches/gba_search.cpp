@@ -1,9 +1,13 @@
 #include "searches/gba_search.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "core/rng.h"
+#include "core/cp932.h"
 #include "core/seed_recovery.h"
+#include "searches/startup_search.h"
 
 namespace engine {
 
@@ -20,31 +24,6 @@ uint64_t IvWords(const GbaSearchSettings& s) {
 uint64_t Seeds(const GbaSearchSettings& s) {
   return s.gen.game == GbaGame::Emerald ? 1 : uint64_t{s.seedMax} - s.seedMin + 1;
 }
-
-// The rows found, kept to the first cap + 1 by seed and frame.
-class Rows {
- public:
-  explicit Rows(uint32_t cap) : keep_(size_t{cap} + 1) {}
-  void Add(const GbaSearchRow& row) {
-    rows_.push_back(row);
-    if (rows_.size() >= 4 * keep_ + 1024) Cut();
-  }
-  std::vector<GbaSearchRow> Take() {
-    Cut();
-    return std::move(rows_);
-  }
-
- private:
-  static uint64_t Key(const GbaSearchRow& r) { return uint64_t{r.seed} << 32 | r.frame; }
-  void Cut() {
-    std::sort(rows_.begin(), rows_.end(), [](const auto& a, const auto& b) { return Key(a) < Key(b); });
-    rows_.erase(std::unique(rows_.begin(), rows_.end(), [](const auto& a, const auto& b) { return Key(a) == Key(b); }),
-                rows_.end());
-    if (rows_.size() > keep_) rows_.resize(keep_);
-  }
-  const size_t keep_;
-  std::vector<GbaSearchRow> rows_;
-};
 
 GbaSearchFound Forward(const GbaSearchSettings& s, rng::Progress& progress) {
   GbaSearchFound found;
@@ -80,7 +59,7 @@ GbaSearchFound Forward(const GbaSearchSettings& s, rng::Progress& progress) {
 // state to the start-up seeds it lies within frameMax of.
 class WalkBack {
  public:
-  WalkBack(const GbaSearchSettings& s, Rows& out) : s_(s), out_(out) {
+  WalkBack(const GbaSearchSettings& s, engine::StartupCollector<GbaSearchRow>& out) : s_(s), out_(out) {
     const uint32_t first = s.gen.game == GbaGame::Emerald ? 0 : s.seedMin;
     const uint32_t last = s.gen.game == GbaGame::Emerald ? 0 : s.seedMax;
     // Where each start-up seed stands in the generator's one cycle through every state.
@@ -151,12 +130,13 @@ class WalkBack {
   }
 
   void Confirm(uint32_t seed, uint32_t frame, uint32_t state) {
+    if (!out_.Wanted(seed, frame)) return;
     const GbaFrame f = GenerateGbaFrame(state, s_.gen);
     if (f.encounter && s_.passes(f)) out_.Add({seed, frame, f});
   }
 
   const GbaSearchSettings& s_;
-  Rows& out_;
+  StartupCollector<GbaSearchRow>& out_;
   std::vector<std::pair<uint32_t, uint32_t>> places_;  // (place in the cycle, seed), ascending
   bool sync_ = false, charm_ = false;
   int before_ = 2;
@@ -165,7 +145,7 @@ class WalkBack {
 GbaSearchFound FromIvs(const GbaSearchSettings& s, rng::Progress& progress) {
   GbaSearchFound found;
   found.way = GbaSearchWay::FromIvs;
-  Rows rows(s.cap);
+  StartupCollector<GbaSearchRow> rows(s.cap);
   WalkBack walk(s, rows);
   // The second IV call is one call after the first (methods 1 and 2) or two (method 4).
   const rng::LcgStep toSecond = rng::Jump(s.gen.method == GbaMethod::Four ? 2 : 1);
@@ -221,6 +201,49 @@ GbaSearchWay ChooseGbaSearchWay(const GbaSearchSettings& s) {
 GbaSearchFound FindGbaTargets(const GbaSearchSettings& s, rng::Progress& progress) {
   const GbaSearchWay way = s.way == GbaSearchWay::Auto ? ChooseGbaSearchWay(s) : s.way;
   return way == GbaSearchWay::Forward ? Forward(s, progress) : FromIvs(s, progress);
+}
+
+namespace {
+
+// The rows of a search, for the run that writes them.
+class GbaRows : public StartupRows {
+ public:
+  GbaRows(const GbaSearchSettings& s, const FrameRowShape& shape) : s_(s), shape_(shape) {}
+  bool Find(rng::Progress& progress) override {
+    found_ = FindGbaTargets(s_, progress);
+    return !found_.stopped;
+  }
+  size_t Count() const override { return found_.rows.size(); }
+  uint32_t Seed(size_t i) const override { return found_.rows[i].seed; }
+  void AppendKey(std::string& cp932, size_t i, int32_t /*year*/) const override {
+    char key[16];
+    const int n = std::snprintf(key, sizeof key, "%04X,", Seed(i));
+    cp932.append(key, static_cast<size_t>(n));
+  }
+  void Append(std::string& cp932, size_t i) const override {
+    const GbaSearchRow& r = found_.rows[i];
+    std::string row = FrameRow(GbaRowCells(r.frame, r.creature), shape_);
+    row += '\n';
+    cp932 += rng::ToCp932Crlf(row);
+  }
+
+ private:
+  const GbaSearchSettings& s_;
+  const FrameRowShape& shape_;
+  GbaSearchFound found_;
+};
+
+}  // namespace
+
+GbaSearchEnd RunGbaSearch(const GbaSearchSettings& s, const FrameRowShape& shape, rng::OutputFolder& folder,
+                          rng::LineSink& memo, rng::Progress& progress) {
+  GbaRows rows(s, shape);
+  const StartupSearchFile file{.name = kGbaSearchFileName,
+                               .rowHeader = FrameRowHeader(false),
+                               .keyHeader = "seed,",
+                               .endFormat = "seed検索終了。%u件見つかりました。結果は%sに出力されました。"};
+  const StartupSearchEnd end = RunStartupSearch(file, 2000, s.cap, rows, folder, memo, progress);
+  return {end.end, end.rows, end.capped};
 }
 
 }  // namespace engine

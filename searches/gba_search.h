@@ -17,9 +17,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
+#include "core/output_file.h"
 #include "core/sink.h"
+#include "creatures/frame_row.h"
+#include "creatures/iv_list.h"  // ListEnd
 #include "creatures/gba_frame.h"
 
 namespace engine {
@@ -56,5 +60,21 @@ struct GbaSearchFound {
 GbaSearchWay ChooseGbaSearchWay(const GbaSearchSettings& s);
 
 GbaSearchFound FindGbaTargets(const GbaSearchSettings& s, rng::Progress& progress);
+
+inline constexpr std::string_view kGbaSearchFileName = "GBAseed検索.csv";
+
+struct GbaSearchEnd {
+  ListEnd end = ListEnd::Done;
+  uint32_t rows = 0;  // rows written to the file
+  bool capped = false;
+};
+
+// Creates GBAseed検索.csv ("seed," and the row header), finds the rows and writes them as
+// "%04X," (the start-up seed) and the row, the first cap; the memo gets the first 1,000, the cap
+// line when there were more, and "seed検索終了。%d件見つかりました。結果はGBAseed検索.csvに出力されました。".
+// A stop leaves the header and the rows written so far, whole lines in order. `shape`: how the
+// rows are shown (the ratio and the IDs of the shiny column).
+GbaSearchEnd RunGbaSearch(const GbaSearchSettings& s, const FrameRowShape& shape, rng::OutputFolder& folder,
+                          rng::LineSink& memo, rng::Progress& progress);
 
 }  // namespace engine

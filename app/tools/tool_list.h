@@ -29,4 +29,9 @@
   X(kCoinCheckTool)            \
   X(kChatotTool)               \
   X(kIdOfSeedTool)             \
-  X(kIdSearchTool)
+  X(kIdSearchTool)             \
+  X(kGbaListTool)              \
+  X(kGbaSearchTool)            \
+  X(kRsSeedTool)               \
+  X(kRsSeedTimesTool)          \
+  X(kGbaIdsTool)
