@@ -25,4 +25,20 @@ rng::Ivs ReadIvs(Form& f, const std::array<Field, 6>& fields) {
   return ivs;
 }
 
+void ReportListEnd(Form& f, std::string_view memo, engine::ListEnd end) {
+  switch (end) {
+    case engine::ListEnd::CannotCreate:
+      f.Information(kCannotCreateOutput);
+      break;
+    case engine::ListEnd::WriteFailed:
+      f.Information(kWriteFailed);
+      break;
+    case engine::ListEnd::Stopped:
+      f.MemoAppend(memo, kStopped);
+      break;
+    case engine::ListEnd::Done:
+      break;
+  }
+}
+
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "app/tool.h"
 #include "core/rng.h"
 #include "core/sink.h"
+#include "creatures/iv_list.h"
 
 namespace app {
 
@@ -18,6 +19,11 @@ inline constexpr std::string_view kCannotCreateOutput =
     "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
 inline constexpr std::string_view kWriteFailed = "出力ファイルへの書き込みに失敗しました";
 inline constexpr std::string_view kStopped = "処理を中断しました。";
+
+// How a list or search that writes a file ended, as the user is told: a box when the file could not
+// be created or written, the stop line in `memo` when the user stopped it, nothing when it is done
+// (its own end line is already in the memo).
+void ReportListEnd(Form& f, std::string_view memo, engine::ListEnd end);
 
 // The window's Stop button and progress bar, as an engine sees them.
 class FormProgress : public rng::Progress {

@@ -35,20 +35,9 @@ void WriteGbaList(Context& ctx) {
     engine::AppendFrameRow(row, engine::GbaRowCells(n, g), shape);
     return in.filter.Passes(g.encounter, g.slot, g.pid, g.ivWord);
   };
-  switch (engine::WriteFrameList(kFileName, engine::FrameRowHeader(false), seed, count, folder, memo, progress, frame)
-              .end) {
-    case engine::ListEnd::CannotCreate:
-      f.Information(kCannotCreateOutput);
-      break;
-    case engine::ListEnd::WriteFailed:
-      f.Information(kWriteFailed);
-      break;
-    case engine::ListEnd::Stopped:
-      f.MemoAppend(kGbaMemo, kStopped);
-      break;
-    case engine::ListEnd::Done:
-      break;
-  }
+  const engine::FrameListResult r =
+      engine::WriteFrameList(kFileName, engine::FrameRowHeader(false), seed, count, folder, memo, progress, frame);
+  ReportListEnd(f, kGbaMemo, r.end);
 }
 
 }  // namespace

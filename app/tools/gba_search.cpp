@@ -54,19 +54,7 @@ void SearchGba(Context& ctx) {
   MemoSink memo(f, kGbaMemo);
   FormProgress progress(f);
   const engine::FrameRowShape shape = engine::GbaRowShape(in.settings, in.filter.tid, in.filter.sid);
-  switch (engine::RunGbaSearch(s, shape, folder, memo, progress).end) {
-    case engine::ListEnd::CannotCreate:
-      f.Information(kCannotCreateOutput);
-      break;
-    case engine::ListEnd::WriteFailed:
-      f.Information(kWriteFailed);
-      break;
-    case engine::ListEnd::Stopped:
-      f.MemoAppend(kGbaMemo, kStopped);
-      break;
-    case engine::ListEnd::Done:
-      break;
-  }
+  ReportListEnd(f, kGbaMemo, engine::RunGbaSearch(s, shape, folder, memo, progress).end);
 }
 
 }  // namespace

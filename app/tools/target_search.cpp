@@ -64,19 +64,7 @@ void SearchTargets(Context& ctx) {
   MemoSink memo(f, kSeedMemo);
   FormProgress progress(f);
   const engine::TargetResult r = engine::RunTargetSearch(s, folder, memo, progress);
-  switch (r.end) {
-    case engine::ListEnd::CannotCreate:
-      f.Information(kCannotCreateOutput);
-      break;
-    case engine::ListEnd::WriteFailed:
-      f.Information(kWriteFailed);
-      break;
-    case engine::ListEnd::Stopped:
-      f.MemoAppend(kSeedMemo, kStopped);
-      break;
-    case engine::ListEnd::Done:
-      break;
-  }
+  ReportListEnd(f, kSeedMemo, r.end);
 }
 
 }  // namespace

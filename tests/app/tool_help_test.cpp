@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "app/control_table.h"
 #include "app/cli/help.h"
 #include "app/headless_form.h"
 #include "tests/support/cli_run.h"
@@ -108,7 +109,12 @@ TEST_F(ToolRecords, DeclareTheRangeEachControlIsCheckedWith) {
         ReadLog form;
         std::vector<std::string> boxes;
         form.onInformation = [&boxes](std::string_view m) { boxes.emplace_back(m); };
-        form.Preset(field.control, std::to_string(value));
+        // A combo read by its selection takes the item of that index (a number typed into it
+        // selects no item).
+        if (field.reader == Reader::Index)
+          form.Preset(field.control, FindControl(field.control)->items[static_cast<size_t>(value)]);
+        else
+          form.Preset(field.control, std::to_string(value));
         Run(form, *tool);
         EXPECT_EQ(std::count(boxes.begin(), boxes.end(), field.range.box), 0) << where;
       }
