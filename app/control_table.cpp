@@ -605,8 +605,8 @@ constexpr ControlSpec kControls[] = {
 
     // The trainer IDs a new game can get.
     Group("GroupGbaIds", "gba", 495, 292, 463, 84, "IDの候補"),
-    Label("Label_GbaIdSeed", "GroupGbaIds", 12, 27, 96, "seed（ルビサファ）"),
-    Edit("GbaIdSeed", "GroupGbaIds", 112, 24, 70, "0x5A0"),
+    Label("Label_GbaIdSeed", "GroupGbaIds", 12, 27, 104, "seed（ルビサファ）"),
+    Edit("GbaIdSeed", "GroupGbaIds", 120, 24, 66, "0x5A0"),
     Label("Label_GbaIdFrameMax", "GroupGbaIds", 196, 27, 70, "フレーム 0～"),
     Edit("GbaIdFrameMax", "GroupGbaIds", 270, 24, 70, "1000"),
     Button("GbaIdsButton", "GroupGbaIds", 352, 22, 98, "IDの候補"),

@@ -26,6 +26,7 @@
 #include <set>
 
 #include "app/control_table.h"
+#include "app/headless_form.h"
 #include "app/window/main_window.h"
 #include "tests/window/window_test_util.h"
 
@@ -77,6 +78,7 @@ struct Calls {
 // ---- Controls and start-up ----------------------------------------------------------------------
 
 TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState) {
+  const HeadlessForm startup;  // the form after the start-up actions, as the command line has it
   TForm1 w;
   auto* page = Get<QTabWidget>(w, "page");
   ASSERT_NE(page, nullptr);
@@ -111,21 +113,17 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
       }
       case Kind::Memo: EXPECT_EQ(Get<QPlainTextEdit>(w, row.name)->toPlainText(), Q(row.caption)); break;
       case Kind::Edit: {
-        // The start-up actions fill the date fields and the delay field; every other edit keeps
-        // its designer text.
+        // The start-up actions fill the date fields from the clock and the delay field; every
+        // other edit keeps its designer text. A date field has the digits the form's has.
         const QString text = Get<QLineEdit>(w, row.name)->text();
-        static const std::map<std::string_view, QString> pattern = {
-            {"Edityy", "^\\d{4}$"}, {"Editmm", "^\\d{2}$"}, {"Editdd", "^\\d{2}$"},
-            {"Edithh", "^\\d{2}$"}, {"Editnn", "^\\d{2}$"}, {"Editss", "^\\d{2}$"},
-            {"TimeYear", "^\\d{4}$"}, {"SearchYear", "^\\d{4}$"}, {"CalYear", "^\\d{4}$"}, {"IdYear", "^\\d{4}$"},
-            {"CalMonth", "^\\d{2}$"}, {"CalDay", "^\\d{2}$"}, {"CalHour", "^\\d{2}$"},
-            {"CalMinute", "^\\d{2}$"}, {"CalSecond", "^\\d{2}$"}};
-        if (auto it = pattern.find(row.name); it != pattern.end())
-          EXPECT_TRUE(QRegularExpression(it->second).match(text).hasMatch()) << text.toStdString();
-        else if (row.name == "r4value")
-          EXPECT_EQ(text, "0x25A");
+        const std::string atStart = startup.Text(row.name);
+        const bool fromClock = atStart != row.caption && !atStart.empty() &&
+                               atStart.find_first_not_of("0123456789") == std::string::npos;
+        if (fromClock)
+          EXPECT_TRUE(QRegularExpression(QString("^\\d{%1}$").arg(atStart.size())).match(text).hasMatch())
+              << text.toStdString();
         else
-          EXPECT_EQ(text, Q(row.caption));
+          EXPECT_EQ(text, Q(atStart));
         break;
       }
       case Kind::Combo: {
@@ -133,14 +131,14 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
         ASSERT_EQ(combo->count(), static_cast<int>(row.items.size()));
         for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i), Q(row.items[static_cast<size_t>(i)]));
         EXPECT_TRUE(combo->isEditable());
-        const int selected = row.name == "ListIVNature" ? 0 : row.name == "ListSync" ? 13 : -1;
-        EXPECT_EQ(combo->currentIndex(), selected);
+        // The start-up actions select the items the tools read by index; the rest stay unselected.
+        EXPECT_EQ(combo->currentIndex(), startup.ItemIndex(row.name));
         EXPECT_EQ(combo->currentText(), Q(row.caption));
         break;
       }
     }
   }
-  EXPECT_EQ(tabIndex, 5);
+  EXPECT_EQ(tabIndex, page->count());
 }
 
 TEST(Window, StartUpShowsTheListTabAndOnlyTheNotesInTheMemos) {
