@@ -34,6 +34,15 @@ StartupFrameWalk::StartupFrameWalk(const StartupSeeds& seeds, int32_t frameMax, 
   toFrameZeroPlace_ = callsToFrameZero & 0xFFFFu;
 }
 
+void StartupRows::AppendKey(std::string& cp932, size_t i, int32_t year) const {
+  const uint32_t seed = Seed(i);
+  char key[40];
+  // Every seed found is a start-up seed of the year, so its hour and delay exist.
+  const HourDelay hd = *HourDelayOf(seed, year);
+  const int n = std::snprintf(key, sizeof key, "%08X,%02d,%d,", seed, hd.hour, hd.delay);
+  cp932.append(key, static_cast<size_t>(n));
+}
+
 StartupSearchEnd RunStartupSearch(const StartupSearchFile& file, int32_t year, uint32_t cap, StartupRows& rows,
                                   rng::OutputFolder& folder, rng::LineSink& memo, rng::Progress& progress) {
   StartupSearchEnd result;
@@ -42,7 +51,7 @@ StartupSearchEnd RunStartupSearch(const StartupSearchFile& file, int32_t year, u
     result.end = ListEnd::CannotCreate;
     return result;
   }
-  std::string bytes = rng::ToCp932Crlf("初期seed,時,遅延," + std::string(file.rowHeader) + "\n");
+  std::string bytes = rng::ToCp932Crlf(std::string(file.keyHeader) + std::string(file.rowHeader) + "\n");
   bool ok = out->Write(bytes.data(), bytes.size());
   bytes.clear();
   bool stopped = ok && !rows.Find(progress);
@@ -60,13 +69,8 @@ StartupSearchEnd RunStartupSearch(const StartupSearchFile& file, int32_t year, u
       stopped = progress.Stopped();
       if (stopped) break;
     }
-    const uint32_t seed = rows.Seed(i);
     const size_t at = bytes.size();
-    char prefix[40];
-    // Every seed found is a start-up seed of the year, so its hour and delay exist.
-    const HourDelay hd = *HourDelayOf(seed, year);
-    const int n = std::snprintf(prefix, sizeof prefix, "%08X,%02d,%d,", seed, hd.hour, hd.delay);
-    bytes.append(prefix, static_cast<size_t>(n));
+    rows.AppendKey(bytes, i, year);
     rows.Append(bytes, i);
     if (i < kStartupMemoRows)
       memo.Line(rng::FromCp932(std::string_view(bytes).substr(at, bytes.size() - at - 2)));  // without CR LF
@@ -81,8 +85,7 @@ StartupSearchEnd RunStartupSearch(const StartupSearchFile& file, int32_t year, u
   } else {
     if (result.capped) memo.Line(kStartupCapLine);
     char end[200];
-    std::snprintf(end, sizeof end, "初期seed検索終了。%u件見つかりました。結果は%sに出力されました。", result.rows,
-                  std::string(file.name).c_str());
+    std::snprintf(end, sizeof end, std::string(file.endFormat).c_str(), result.rows, std::string(file.name).c_str());
     memo.Line(end);
   }
   return result;

@@ -211,11 +211,16 @@ class StartupRows {
   virtual uint32_t Seed(size_t i) const = 0;
   // Appends row i's text after its seed, hour and delay: code page 932, ending in CR LF.
   virtual void Append(std::string& cp932, size_t i) const = 0;
+  // Appends what comes before row i's text: "%08X,%02d,%d," (the seed, its hour and delay in `year`).
+  virtual void AppendKey(std::string& cp932, size_t i, int32_t year) const;
 };
 
 struct StartupSearchFile {
   std::string_view name;       // the file (UTF-8), also named by the end line
-  std::string_view rowHeader;  // the header of the row text, after "初期seed,時,遅延,"
+  std::string_view rowHeader;  // the header of the row text, after keyHeader
+  std::string_view keyHeader = "初期seed,時,遅延,";  // the header of what AppendKey writes
+  // The end line: the number of rows (%u), then the file's name (%s).
+  std::string_view endFormat = "初期seed検索終了。%u件見つかりました。結果は%sに出力されました。";
 };
 
 struct StartupSearchEnd {

@@ -11,6 +11,7 @@
 #include "app/tool.h"
 #include "core/rng.h"
 #include "core/sink.h"
+#include "creatures/iv_list.h"
 
 namespace engine {
 enum class ListEnd;  // creatures/iv_list.h

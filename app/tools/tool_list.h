@@ -32,4 +32,9 @@
   X(kIdOfSeedTool)             \
   X(kIdSearchTool)             \
   X(kWildListTool)             \
-  X(kWildSearchTool)
+  X(kWildSearchTool)           \
+  X(kGbaListTool)              \
+  X(kGbaSearchTool)            \
+  X(kRsSeedTool)               \
+  X(kRsSeedTimesTool)          \
+  X(kGbaIdsTool)

@@ -1,0 +1,54 @@
+#include "creatures/gba_ids.h"
+
+#include <cstdio>
+
+#include "core/rng.h"
+
+namespace engine {
+
+GbaIds GbaIdsAt(GbaGame game, uint32_t tid, uint32_t seed, uint32_t n) {
+  if (game == GbaGame::RubySapphire) {
+    const uint32_t sidState = rng::PrngNext(rng::Jump(n)(seed));
+    return {rng::Output(rng::PrngNext(sidState)), rng::Output(sidState)};
+  }
+  return {tid, rng::Output(rng::Jump(int64_t{n} + 1)(tid))};
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void ListGbaIds(const GbaIdQuery& q, rng::LineSink& out) {
+  out.Line(kGbaIdHeader);
+  uint32_t matches = 0;
+  // Frame n's pair: the two calls after the seed's n-th state (Ruby/Sapphire), or the call after
+  // the trainer ID's n-th (the others).
+  const bool ruby = q.game == GbaGame::RubySapphire;
+  uint32_t state = ruby ? q.seed : q.tid;
+  char line[48];
+  for (uint32_t n = 0;; ++n) {
+    GbaIds ids;
+    if (ruby) {
+      const uint32_t sidState = rng::PrngNext(state);
+      ids = {rng::Output(rng::PrngNext(sidState)), rng::Output(sidState)};
+    } else {
+      ids = {q.tid, rng::Output(rng::PrngNext(state))};
+    }
+    const bool fits = (!ruby || !q.wantTid || ids.tid == *q.wantTid) && (!q.wantSid || ids.sid == *q.wantSid) &&
+                      (!q.shinyPid || rng::IsShiny(*q.shinyPid, ids.tid, ids.sid));
+    if (fits && matches++ < kGbaIdMemoRows) {
+      std::snprintf(line, sizeof line, "%u,%05u,%05u", n, ids.tid, ids.sid);
+      out.Line(line);
+    }
+    if (n == q.frameMax) break;
+    state = rng::PrngNext(state);
+  }
+  if (matches == 0) {
+    out.Line("一致なし");
+  } else {
+    std::snprintf(line, sizeof line, "一致 %u件", matches);
+    out.Line(line);
+  }
+}
+
+}  // namespace engine

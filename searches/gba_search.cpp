@@ -1,0 +1,249 @@
+#include "searches/gba_search.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "core/rng.h"
+#include "core/cp932.h"
+#include "core/seed_recovery.h"
+#include "searches/startup_search.h"
+
+namespace engine {
+
+namespace {
+
+constexpr rng::LcgStep kNext = rng::Jump(1);
+
+uint64_t IvWords(const GbaSearchSettings& s) {
+  uint64_t n = 1;
+  for (size_t k = 0; k < 6; ++k) n *= s.ivMax[k] >= s.ivMin[k] ? s.ivMax[k] - s.ivMin[k] + 1u : 0u;
+  return n;
+}
+
+uint64_t Seeds(const GbaSearchSettings& s) {
+  return s.gen.game == GbaGame::Emerald ? 1 : uint64_t{s.seedMax} - s.seedMin + 1;
+}
+
+GbaSearchFound Forward(const GbaSearchSettings& s, rng::Progress& progress) {
+  GbaSearchFound found;
+  found.way = GbaSearchWay::Forward;
+  const uint32_t first = s.gen.game == GbaGame::Emerald ? 0 : s.seedMin;
+  const uint32_t last = s.gen.game == GbaGame::Emerald ? 0 : s.seedMax;
+  const uint64_t total = (uint64_t{last} - first + 1) * (uint64_t{s.frameMax} + 1);
+  uint64_t done = 0;
+  for (uint32_t seed = first; seed <= last; ++seed) {
+    uint32_t state = seed;
+    for (uint32_t f = 0;; ++f, state = kNext(state)) {
+      if ((++done & 0xFFFFu) == 0) {
+        if (progress.Stopped()) {
+          found.stopped = true;
+          found.rows.clear();
+          return found;
+        }
+        progress.Advance(done, total);
+      }
+      const GbaFrame frame = GenerateGbaFrame(state, s.gen);
+      if (frame.encounter && s.passes(frame)) {
+        found.rows.push_back({seed, f, frame});
+        if (found.rows.size() > s.cap) return found;
+      }
+      if (f == s.frameMax) break;
+    }
+  }
+  progress.Advance(total, total);
+  return found;
+}
+
+// From the first IV state of a frame back to the frames that lead there, and from a frame's first
+// state to the start-up seeds it lies within frameMax of.
+class WalkBack {
+ public:
+  WalkBack(const GbaSearchSettings& s, engine::StartupCollector<GbaSearchRow>& out) : s_(s), out_(out) {
+    const uint32_t first = s.gen.game == GbaGame::Emerald ? 0 : s.seedMin;
+    const uint32_t last = s.gen.game == GbaGame::Emerald ? 0 : s.seedMax;
+    // Where each start-up seed stands in the generator's one cycle through every state.
+    for (uint32_t seed = first; seed <= last; ++seed) places_.push_back({rng::CallsBetween(0, seed), seed});
+    std::sort(places_.begin(), places_.end());
+    const GbaLead lead = s.gen.game == GbaGame::Emerald ? s.gen.lead : GbaLead::None;
+    sync_ = lead == GbaLead::Synchronize;
+    charm_ = (lead == GbaLead::CuteCharmFemale || lead == GbaLead::CuteCharmMale) && s.gen.ratio != 0;
+    // The calls before the nature's: いわくだき's, the slot's and the level's, and the charm's.
+    before_ = 2 + (s.gen.kind == GbaKind::RockSmash && s.gen.game != GbaGame::FireRedLeafGreen) + charm_;
+  }
+
+  // `ivState`: the state of the frame's first IV call.
+  void FromIvState(uint32_t ivState) {
+    // The place of a state in the cycle, less one per call back: one solve for every frame tried.
+    const uint32_t ivPlace = rng::CallsBetween(0, ivState);
+    const uint32_t toHigh = s_.gen.method == GbaMethod::Two ? 2 : 1;  // from the first IV call to the PID's high half
+    uint32_t high = ivState;
+    for (uint32_t k = 0; k < toHigh; ++k) high = rng::PrngPrev(high);
+    const uint32_t low = rng::PrngPrev(high);  // the PID's low half
+    uint32_t back = toHigh + 1;                // calls from the PID's low half to ivState
+    if (s_.gen.kind == GbaKind::Static) {
+      FromFrame(rng::PrngPrev(low), ivPlace - back - 1);
+      return;
+    }
+    const uint32_t nature = rng::MakePid(low, high) % 25;
+    // `at`: the first call of the PID loop, two calls further back per rejected PID. A loop that
+    // started before a PID it would have taken would have ended there.
+    uint32_t at = low;
+    for (int tries = 0;; ++tries) {
+      if (tries > 0) {
+        const uint32_t h = rng::PrngPrev(at), l = rng::PrngPrev(h);
+        const uint32_t pid = rng::MakePid(l, h);
+        if (pid % 25 == nature && (!charm_ || Charmed(pid))) return;
+        at = l;
+        back += 2;
+      }
+      // Before the loop: the calls of the encounter, the slot, the level and the charm, then the
+      // nature's; with synchronize, one more when the synchronize call was odd.
+      uint32_t start = at;
+      for (int k = 0; k < before_ + 2; ++k) start = rng::PrngPrev(start);
+      const uint32_t startPlace = ivPlace - back - static_cast<uint32_t>(before_) - 2;
+      FromFrame(start, startPlace);
+      if (sync_) FromFrame(rng::PrngPrev(start), startPlace - 1);
+      if (tries > 4096) return;  // no PID loop of the game runs this long
+    }
+  }
+
+ private:
+  bool Charmed(uint32_t pid) const {
+    const bool male = (pid & 0xFFu) >= s_.gen.ratio;
+    return male == (s_.gen.lead == GbaLead::CuteCharmFemale);
+  }
+
+  // Every start-up seed of the range that has `state` (at `here` in the cycle) as frame f <= frameMax.
+  void FromFrame(uint32_t state, uint32_t here) {
+    const auto take = [&](uint32_t lo, uint32_t hi) {
+      auto it = std::lower_bound(places_.begin(), places_.end(), std::pair<uint32_t, uint32_t>{lo, 0});
+      for (; it != places_.end() && it->first <= hi; ++it) Confirm(it->second, here - it->first, state);
+    };
+    const uint32_t from = here - s_.frameMax;
+    if (from <= here) {
+      take(from, here);
+    } else {  // around the end of the cycle
+      take(0, here);
+      take(from, UINT32_MAX);
+    }
+  }
+
+  void Confirm(uint32_t seed, uint32_t frame, uint32_t state) {
+    if (!out_.Wanted(seed, frame)) return;
+    const GbaFrame f = GenerateGbaFrame(state, s_.gen);
+    if (f.encounter && s_.passes(f)) out_.Add({seed, frame, f});
+  }
+
+  const GbaSearchSettings& s_;
+  StartupCollector<GbaSearchRow>& out_;
+  std::vector<std::pair<uint32_t, uint32_t>> places_;  // (place in the cycle, seed), ascending
+  bool sync_ = false, charm_ = false;
+  int before_ = 2;
+};
+
+GbaSearchFound FromIvs(const GbaSearchSettings& s, rng::Progress& progress) {
+  GbaSearchFound found;
+  found.way = GbaSearchWay::FromIvs;
+  StartupCollector<GbaSearchRow> rows(s.cap);
+  WalkBack walk(s, rows);
+  // The second IV call is one call after the first (methods 1 and 2) or two (method 4).
+  const rng::LcgStep toSecond = rng::Jump(s.gen.method == GbaMethod::Four ? 2 : 1);
+  const uint64_t total = IvWords(s);
+  const rng::RecoveryTable* table = total > 64 ? &rng::TableFor(toSecond) : nullptr;
+  uint64_t done = 0;
+  std::array<uint32_t, 6> iv{};
+  // Every IV set inside the ranges, HP fastest.
+  for (size_t k = 0; k < 6; ++k) iv[k] = s.ivMin[k];
+  for (;;) {
+    const uint32_t firstHalf = iv[0] | iv[1] << 5 | iv[2] << 10;
+    const uint32_t secondHalf = iv[3] | iv[4] << 5 | iv[5] << 10;
+    for (const uint32_t hi : {firstHalf, firstHalf | 0x8000u}) {
+      const rng::LowHalves xs = table != nullptr ? table->FindHalf(hi, toSecond, secondHalf)
+                                                 : rng::FindHalfWithoutTable(hi, toSecond, secondHalf);
+      for (const uint16_t x : xs) walk.FromIvState(hi << 16 | x);
+    }
+    if ((++done & 0xFFu) == 0) {
+      if (progress.Stopped()) {
+        found.stopped = true;
+        return found;
+      }
+      progress.Advance(done, total);
+    }
+    size_t k = 0;
+    for (; k < 6; ++k) {
+      if (iv[k] < s.ivMax[k]) {
+        ++iv[k];
+        break;
+      }
+      iv[k] = s.ivMin[k];
+    }
+    if (k == 6) break;
+  }
+  progress.Advance(total, total);
+  found.rows = rows.Take();
+  return found;
+}
+
+}  // namespace
+
+GbaSearchWay ChooseGbaSearchWay(const GbaSearchSettings& s) {
+  const uint64_t words = IvWords(s);
+  if (words == 0) return GbaSearchWay::FromIvs;
+  // About four states make an IV word, each walked back through a PID loop of some 25 tries, each
+  // try confirmed forward: a few thousand steps a word, against a hundred a frame forward. The
+  // forward walk also ends once the cap is passed, which a filter that many frames pass soon does.
+  const double back = static_cast<double>(words) * 4000.0;
+  const double forward = static_cast<double>(Seeds(s)) * (static_cast<double>(s.frameMax) + 1) * 100.0;
+  return back < forward ? GbaSearchWay::FromIvs : GbaSearchWay::Forward;
+}
+
+GbaSearchFound FindGbaTargets(const GbaSearchSettings& s, rng::Progress& progress) {
+  const GbaSearchWay way = s.way == GbaSearchWay::Auto ? ChooseGbaSearchWay(s) : s.way;
+  return way == GbaSearchWay::Forward ? Forward(s, progress) : FromIvs(s, progress);
+}
+
+namespace {
+
+// The rows of a search, for the run that writes them.
+class GbaRows : public StartupRows {
+ public:
+  GbaRows(const GbaSearchSettings& s, const FrameRowShape& shape) : s_(s), shape_(shape) {}
+  bool Find(rng::Progress& progress) override {
+    found_ = FindGbaTargets(s_, progress);
+    return !found_.stopped;
+  }
+  size_t Count() const override { return found_.rows.size(); }
+  uint32_t Seed(size_t i) const override { return found_.rows[i].seed; }
+  void AppendKey(std::string& cp932, size_t i, int32_t /*year*/) const override {
+    char key[16];
+    const int n = std::snprintf(key, sizeof key, "%04X,", Seed(i));
+    cp932.append(key, static_cast<size_t>(n));
+  }
+  void Append(std::string& cp932, size_t i) const override {
+    const GbaSearchRow& r = found_.rows[i];
+    std::string row = FrameRow(GbaRowCells(r.frame, r.creature), shape_);
+    row += '\n';
+    cp932 += rng::ToCp932Crlf(row);
+  }
+
+ private:
+  const GbaSearchSettings& s_;
+  const FrameRowShape& shape_;
+  GbaSearchFound found_;
+};
+
+}  // namespace
+
+GbaSearchEnd RunGbaSearch(const GbaSearchSettings& s, const FrameRowShape& shape, rng::OutputFolder& folder,
+                          rng::LineSink& memo, rng::Progress& progress) {
+  GbaRows rows(s, shape);
+  const StartupSearchFile file{.name = kGbaSearchFileName,
+                               .rowHeader = FrameRowHeader(false),
+                               .keyHeader = "seed,",
+                               .endFormat = "seed検索終了。%u件見つかりました。結果は%sに出力されました。"};
+  const StartupSearchEnd end = RunStartupSearch(file, 2000, s.cap, rows, folder, memo, progress);
+  return {end.end, end.rows, end.capped};
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "searches/gba_search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/rng.h"
+
+namespace {
+
+using engine::GbaFrame;
+using engine::GbaGame;
+using engine::GbaKind;
+using engine::GbaLead;
+using engine::GbaMethod;
+using engine::GbaSearchRow;
+using engine::GbaSearchSettings;
+using engine::GbaSearchWay;
+
+// Every seed and frame of the range, in order: the search as its rows are defined.
+std::vector<GbaSearchRow> Literal(const GbaSearchSettings& s) {
+  std::vector<GbaSearchRow> rows;
+  const bool emerald = s.gen.game == GbaGame::Emerald;
+  for (uint32_t seed = emerald ? 0 : s.seedMin; seed <= (emerald ? 0 : s.seedMax); ++seed) {
+    uint32_t state = seed;
+    for (uint32_t f = 0; f <= s.frameMax; ++f, state = rng::PrngNext(state)) {
+      const GbaFrame frame = engine::GenerateGbaFrame(state, s.gen);
+      const rng::Ivs iv = rng::UnpackIvs(frame.ivWord);
+      const int ivs[6] = {iv.hp, iv.atk, iv.def, iv.spe, iv.spa, iv.spd};
+      bool inside = true;
+      for (int k = 0; k < 6; ++k) inside &= ivs[k] >= s.ivMin[k] && ivs[k] <= s.ivMax[k];
+      if (frame.encounter && inside && s.passes(frame)) rows.push_back({seed, f, frame});
+    }
+  }
+  return rows;
+}
+
+std::string Text(const std::vector<GbaSearchRow>& rows) {
+  std::string t;
+  for (const GbaSearchRow& r : rows)
+    t += std::to_string(r.seed) + "," + std::to_string(r.frame) + "," + std::to_string(r.creature.pid) + "," +
+         std::to_string(r.creature.ivWord) + "," + std::to_string(r.creature.slot) + "," +
+         std::to_string(r.creature.level) + "\n";
+  return t;
+}
+
+// The IV ranges' test inside the filter too, as the tool's filter has it.
+bool IvsInside(const GbaSearchSettings& s, const GbaFrame& f) {
+  const rng::Ivs iv = rng::UnpackIvs(f.ivWord);
+  const int ivs[6] = {iv.hp, iv.atk, iv.def, iv.spe, iv.spa, iv.spd};
+  for (int k = 0; k < 6; ++k)
+    if (ivs[k] < s.ivMin[k] || ivs[k] > s.ivMax[k]) return false;
+  return true;
+}
+
+struct Case {
+  const char* name;
+  engine::GbaSettings gen;
+  uint32_t seedMin, seedMax, frameMax;
+  int nature;  // -1: any
+};
+
+TEST(GbaSearch, FromTheIvsFindsExactlyTheRowsOfTheLiteralSearch) {
+  const Case cases[] = {
+      {"E grass H-1", {.game = GbaGame::Emerald, .kind = GbaKind::Grass, .levelMin = 5, .levelMax = 7}, 0, 0, 200000, -1},
+      {"E surf H-2 sync", {.game = GbaGame::Emerald, .kind = GbaKind::Surf, .method = GbaMethod::Two,
+                           .lead = GbaLead::Synchronize, .syncNature = 3, .levelMin = 20, .levelMax = 30}, 0, 0, 200000, -1},
+      {"E rock H-4 charm F", {.game = GbaGame::Emerald, .kind = GbaKind::RockSmash, .method = GbaMethod::Four,
+                              .lead = GbaLead::CuteCharmFemale, .ratio = 127, .levelMin = 1, .levelMax = 1, .rockRate = 100},
+       0, 0, 200000, -1},
+      {"E super rod charm M", {.game = GbaGame::Emerald, .kind = GbaKind::SuperRod, .lead = GbaLead::CuteCharmMale,
+                               .ratio = 31, .levelMin = 10, .levelMax = 20}, 0, 0, 200000, -1},
+      {"E static 2", {.game = GbaGame::Emerald, .kind = GbaKind::Static, .method = GbaMethod::Two}, 0, 0, 200000, -1},
+      {"RS old rod", {.game = GbaGame::RubySapphire, .kind = GbaKind::OldRod, .levelMin = 5, .levelMax = 10}, 0, 99, 4000, -1},
+      {"RS rock smash rate 20", {.game = GbaGame::RubySapphire, .kind = GbaKind::RockSmash, .method = GbaMethod::Four,
+                                 .levelMin = 3, .levelMax = 9, .rockRate = 20}, 0x580, 0x5FF, 4000, -1},
+      {"FRLG good rod, lead ignored", {.game = GbaGame::FireRedLeafGreen, .kind = GbaKind::GoodRod,
+                                       .lead = GbaLead::Synchronize, .syncNature = 3}, 0xFF00, 0xFFFF, 4000, 5},
+      {"FRLG static 4", {.game = GbaGame::FireRedLeafGreen, .kind = GbaKind::Static, .method = GbaMethod::Four}, 10, 90, 4000, -1},
+      {"FRLG rock smash", {.game = GbaGame::FireRedLeafGreen, .kind = GbaKind::RockSmash, .method = GbaMethod::Two}, 0, 60, 4000, -1},
+  };
+  for (const Case& c : cases) {
+    GbaSearchSettings s;
+    s.gen = c.gen;
+    s.seedMin = c.seedMin;
+    s.seedMax = c.seedMax;
+    s.frameMax = c.frameMax;
+    s.ivMin = {25, 25, 25, 25, 25, 25};
+    const int nature = c.nature;
+    s.passes = [&s, nature](const GbaFrame& f) {
+      return IvsInside(s, f) && (nature < 0 || f.nature == static_cast<uint32_t>(nature));
+    };
+    rng::Progress none;
+    s.way = GbaSearchWay::FromIvs;
+    const engine::GbaSearchFound back = engine::FindGbaTargets(s, none);
+    const std::vector<GbaSearchRow> want = Literal(s);
+    EXPECT_FALSE(want.empty()) << c.name;
+    EXPECT_EQ(Text(back.rows), Text(want)) << c.name;
+    s.way = GbaSearchWay::Forward;
+    EXPECT_EQ(Text(engine::FindGbaTargets(s, none).rows), Text(want)) << c.name;
+  }
+}
+
+TEST(GbaSearch, BothWaysStopAtTheCapPlusOneAndAtAStop) {
+  GbaSearchSettings s;
+  s.gen = {.game = GbaGame::RubySapphire, .kind = GbaKind::Grass};
+  s.seedMax = 3;
+  s.frameMax = 100000;
+  s.cap = 10;
+  s.ivMin = {27, 27, 27, 27, 27, 27};
+  s.passes = [&s](const GbaFrame& f) { return IvsInside(s, f); };
+  const std::vector<GbaSearchRow> all = Literal(s);
+  ASSERT_GT(all.size(), 11u);
+  const std::vector<GbaSearchRow> first(all.begin(), all.begin() + 11);
+  rng::Progress none;
+  for (const GbaSearchWay way : {GbaSearchWay::Forward, GbaSearchWay::FromIvs}) {
+    s.way = way;
+    EXPECT_EQ(Text(engine::FindGbaTargets(s, none).rows), Text(first)) << static_cast<int>(way);
+  }
+  struct Stop : rng::Progress {
+    bool Stopped() const override { return true; }
+  } stop;
+  s.passes = [](const GbaFrame&) { return false; };  // nothing passes: only a stop ends the walks early
+  for (const GbaSearchWay way : {GbaSearchWay::Forward, GbaSearchWay::FromIvs}) {
+    s.way = way;
+    const engine::GbaSearchFound found = engine::FindGbaTargets(s, stop);
+    EXPECT_TRUE(found.stopped) << static_cast<int>(way);
+  }
+}
+
+TEST(GbaSearch, AFrameFarAlongEmeraldsOneSeedIsFoundFromItsIvs) {
+  // The frame 987,654,321 of seed 0, asked for by its own IVs and nature.
+  const engine::GbaSettings gen{.game = GbaGame::Emerald, .kind = GbaKind::Grass, .levelMin = 2, .levelMax = 4};
+  const GbaFrame want = engine::GenerateGbaFrame(rng::Jump(987654321)(0), gen);
+  GbaSearchSettings s;
+  s.gen = gen;
+  s.frameMax = engine::kGbaFrameMax;
+  const rng::Ivs iv = rng::UnpackIvs(want.ivWord);
+  s.ivMin = s.ivMax = {static_cast<uint8_t>(iv.hp), static_cast<uint8_t>(iv.atk), static_cast<uint8_t>(iv.def),
+                       static_cast<uint8_t>(iv.spe), static_cast<uint8_t>(iv.spa), static_cast<uint8_t>(iv.spd)};
+  s.passes = [&](const GbaFrame& f) { return f.pid == want.pid && IvsInside(s, f); };
+  rng::Progress none;
+  EXPECT_EQ(engine::ChooseGbaSearchWay(s), GbaSearchWay::FromIvs);
+  const engine::GbaSearchFound found = engine::FindGbaTargets(s, none);
+  bool seen = false;
+  for (const GbaSearchRow& r : found.rows) seen |= r.seed == 0 && r.frame == 987654321u;
+  EXPECT_TRUE(seen);
+}
+
+}  // namespace
