@@ -9,14 +9,13 @@
 #include "core/output_file.h"
 #include "core/sink.h"
 #include "creatures/frame_filter.h"
-#include "creatures/iv_list.h"  // ListEnd
+#include "creatures/frame_list.h"
 #include "creatures/wild_frame.h"
 
 namespace engine {
 
 inline constexpr std::string_view kWildListFileName = "野生リスト.csv";
 inline constexpr int32_t kWildCountMax = 1000000;
-inline constexpr uint32_t kWildMemoRows = 1000;  // passing rows shown in the memo at most
 
 struct WildListSettings {
   uint32_t seed = 0;
@@ -25,16 +24,12 @@ struct WildListSettings {
   FrameFilter filter;  // its ratio and IDs are the settings'
 };
 
-struct WildListResult {
-  ListEnd end = ListEnd::Done;
-  uint32_t rows = 0;    // rows written to the file
-  uint32_t passed = 0;  // of them, the rows that passed the filter
-};
+using WildListResult = FrameListResult;
 
 // "野生リスト.csvに%d行を出力しました。フィルタを通ったのは%d行です。"
 std::string WildListEndLine(uint32_t rows, uint32_t passed);
 
-// Creates the file (header first) and writes the rows; the memo gets the first kWildMemoRows
+// Creates the file (header first) and writes the rows; the memo gets the first kFrameListMemoRows
 // passing rows and, when the list is done, the end line. A stop or a failed write leaves the
 // header and the rows written so far, whole lines in order.
 WildListResult WriteWildList(const WildListSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
