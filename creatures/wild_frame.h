@@ -72,4 +72,18 @@ struct WildFrame {
 // Frame f of `seed`: the frame that starts at the state `frameSeed` (the seed advanced f times).
 WildFrame GenerateWildFrame(uint32_t frameSeed, const WildSettings& s);
 
+// HeartGold/SoulSilver draw "Method K" (r % n); Diamond/Pearl and Platinum "Method J".
+constexpr bool IsMethodK(WildGame game) { return game == WildGame::HeartGoldSoulSilver; }
+// Whether the game has the kind (いわくだき: HeartGold/SoulSilver only).
+constexpr bool WildKindInGame(WildGame game, WildKind kind) { return kind != WildKind::RockSmash || IsMethodK(game); }
+// The kinds that draw a level from the level range (every wild kind but 草むら).
+constexpr bool WildDrawsLevel(WildKind kind) { return kind != WildKind::Static && kind != WildKind::Grass; }
+// The kinds whose encounter depends on a rate (the rods' bite, いわくだき).
+constexpr bool WildHasRate(WildKind kind) {
+  return kind == WildKind::OldRod || kind == WildKind::GoodRod || kind == WildKind::SuperRod ||
+         kind == WildKind::RockSmash;
+}
+// The number of slots of the kind (0 for 固定シンボル); slots are numbered 0 to this less one.
+int32_t WildSlotCount(WildKind kind);
+
 }  // namespace engine

@@ -3,21 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <memory>
-#include <optional>
 
-#include "core/cp932.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
-#include "timing/date_seed.h"
-#include "timing/seed_times.h"
 
 namespace engine {
 
 namespace {
 
-constexpr rng::LcgStep kNext = rng::Jump(1), kBack = rng::Jump(-1);
+constexpr rng::LcgStep kNext = rng::Jump(1);
 
 // The calls from a start-up seed to frame 0 of its list: A, then the offset (not in the plain rule).
 uint32_t CallsToFrameZero(const TargetSettings& s) {
@@ -25,63 +19,9 @@ uint32_t CallsToFrameZero(const TargetSettings& s) {
   return s.kind == ListKind::Plain ? a : a + static_cast<uint32_t>(s.offset);
 }
 
+StartupSeeds SeedsOf(const TargetSettings& s) { return {s.year, s.delayMin, s.delayMax}; }
+
 uint32_t FramesPerSeed(const TargetSettings& s) { return static_cast<uint32_t>(s.frameMax) + 1; }
-
-// The low 16 bits of a state follow a cycle of their own through all 65,536 values: those of n
-// calls after a state depend only on its low 16 bits and on n mod 65536. PlaceInCycle(v) is how
-// many calls after the state 0 the low bits are v, in 16 steps; PlaceTable()[v] the same from a
-// table of all 65,536, built on first use, for the searches that ask many times.
-constexpr uint32_t PlaceInCycle(uint32_t low16) { return rng::CallsBetween(0, low16, 16); }
-const std::vector<uint16_t>& PlaceTable() {
-  static const std::vector<uint16_t> place = [] {
-    std::vector<uint16_t> p(65536);
-    uint32_t low = 0;
-    for (uint32_t n = 0; n < 65536; ++n) {
-      p[low] = static_cast<uint16_t>(n);
-      low = kNext(low) & 0xFFFFu;
-    }
-    return p;
-  }();
-  return place;
-}
-
-// The rows found so far, kept to the first cap + 1 by seed and frame: when many have come in,
-// they are sorted and cut, and a row after the last kept one is no longer taken.
-class Collector {
- public:
-  explicit Collector(uint32_t cap) : keep_(size_t{cap} + 1) {}
-
-  // Whether a row of this seed and frame could still be among the first.
-  bool Wanted(uint32_t seed, uint32_t frame) const { return !full_ || Key(seed, frame) < last_; }
-  void Add(const TargetRow& row) {
-    rows_.push_back(row);
-    if (rows_.size() >= 4 * keep_ + 1024) Cut();
-  }
-  std::vector<TargetRow> Take() {
-    Cut();
-    return std::move(rows_);
-  }
-
- private:
-  static uint64_t Key(uint32_t seed, uint32_t frame) { return uint64_t{seed} << 32 | frame; }
-  static uint64_t Key(const TargetRow& r) { return Key(r.seed, r.frame); }
-  void Cut() {
-    std::sort(rows_.begin(), rows_.end(), [](const TargetRow& a, const TargetRow& b) { return Key(a) < Key(b); });
-    rows_.erase(std::unique(rows_.begin(), rows_.end(),
-                            [](const TargetRow& a, const TargetRow& b) { return Key(a) == Key(b); }),
-                rows_.end());
-    if (rows_.size() >= keep_) {
-      rows_.resize(keep_);
-      full_ = true;
-      last_ = Key(rows_.back());
-    }
-  }
-
-  const size_t keep_;
-  std::vector<TargetRow> rows_;
-  bool full_ = false;
-  uint64_t last_ = 0;
-};
 
 // What the search reads of the filter, for the choice of the way: the shares of PIDs and IV
 // words that pass.
@@ -153,22 +93,10 @@ class Confirmer {
 // frame to the start-up seeds that have it within the frames searched.
 class WalkBack {
  public:
-  WalkBack(const TargetSettings& s, const ListRowFilter& filter, Collector& out)
-      : s_(s), out_(out), confirm_(s, filter), year_(s.year) {
-    // back_[f]: from frame f's state to the start-up seed.
-    const uint32_t frames = FramesPerSeed(s);
-    back_.resize(frames);
-    rng::LcgStep step = rng::Jump(-int64_t{CallsToFrameZero(s)});
-    for (uint32_t f = 0; f < frames; ++f, step = kBack.After(step)) back_[f] = step;
-    // The places in the cycle of the low 16 bits that the seeds of the delays take, ascending.
-    for (int32_t d = s.delayMin; d <= s.delayMax; ++d)
-      delayPlaces_.push_back(static_cast<uint16_t>(PlaceInCycle(StartSeed(0, 0, s.year, d))));
-    std::sort(delayPlaces_.begin(), delayPlaces_.end());
-    toFrameZeroPlace_ = CallsToFrameZero(s) & 0xFFFFu;
-  }
+  WalkBack(const TargetSettings& s, const ListRowFilter& filter, StartupCollector<TargetRow>& out)
+      : s_(s), out_(out), confirm_(s, filter), frames_(SeedsOf(s), s.frameMax, CallsToFrameZero(s)) {}
 
-  // Frames looked at so far: the walks' work, for polls that come often enough whatever the ranges.
-  uint64_t tried() const { return tried_; }
+  const StartupFrameWalk& frames() const { return frames_; }
 
   // The PID at `first` (its low half) and the call after it (its high half) ended a nature search
   // (or, by the plain rule, was the frame's PID): every frame whose search ends there.
@@ -204,87 +132,19 @@ class WalkBack {
   }
 
  private:
-  // Every frame f of the range with `state` as its state: the seed f calls (and the calls to
-  // frame 0) before it, when it is a start-up seed of the year and delays. Only the frames whose
-  // seed's low 16 bits are those of a delay are looked at, found by their place in the cycle.
+  // Every frame of the range with `state` as its state, made again forward and kept when it passes.
   void FromFrame(uint32_t state) {
-    const uint32_t frameMax = static_cast<uint32_t>(s_.frameMax);
-    const uint32_t here = (PlaceOf(state) - toFrameZeroPlace_) & 0xFFFFu;
-    // Both kept inline: the walk spends most of its time in them, and a call of its own would
-    // read what they capture from memory on every frame.
-    const auto tryPlace = [&](uint32_t place) __attribute__((always_inline)) {
-      for (uint32_t f = (here - place) & 0xFFFFu; f <= frameMax; f += 65536) Try(state, f);
-    };
-    if (frameMax >= 65535) {
-      for (const uint16_t place : delayPlaces_) tryPlace(place);
-      return;
-    }
-    // The places here - frameMax .. here, around the cycle.
-    const auto span = [&](uint32_t lo, uint32_t hi) __attribute__((always_inline)) {
-      auto it = std::lower_bound(delayPlaces_.begin(), delayPlaces_.end(), lo);
-      for (; it != delayPlaces_.end() && *it <= hi; ++it) tryPlace(*it);
-    };
-    if (here >= frameMax) {
-      span(here - frameMax, here);
-    } else {
-      span(0, here);
-      span(here + 65536 - frameMax, 65535);
-    }
-  }
-
-  // The place of a state's low bits: computed for the first few thousand states, from the table
-  // after that, when it pays for itself.
-  uint32_t PlaceOf(uint32_t state) {
-    constexpr uint32_t kComputed = 4096;
-    if (places_ == nullptr && ++computed_ > kComputed) places_ = PlaceTable().data();
-    return places_ != nullptr ? places_[state & 0xFFFFu] : PlaceInCycle(state);
-  }
-
-  void Try(uint32_t state, uint32_t frame) {
-    ++tried_;
-    const uint32_t seed = back_[frame](state);
-    // HourDelayOf, without the optional: this test runs for every frame tried.
-    const uint32_t bytes = HourAndDelayBytes(seed, year_);
-    const int delay = DelayBytes(bytes);
-    if (HourByte(bytes) > 23 || delay < s_.delayMin || delay > s_.delayMax) return;
-    if (!out_.Wanted(seed, frame)) return;
-    TargetRow row;
-    if (confirm_.Row(seed, frame, row)) out_.Add(row);
+    frames_.FromFrame(state, [this](uint32_t seed, uint32_t frame) __attribute__((always_inline)) {
+      if (!out_.Wanted(seed, frame)) return;
+      TargetRow row;
+      if (confirm_.Row(seed, frame, row)) out_.Add(row);
+    });
   }
 
   const TargetSettings& s_;
-  Collector& out_;
+  StartupCollector<TargetRow>& out_;
   Confirmer confirm_;
-  const int year_;  // kept here: the walk reads it for every frame it tries
-  std::vector<rng::LcgStep> back_;
-  std::vector<uint16_t> delayPlaces_;
-  uint32_t toFrameZeroPlace_ = 0;
-  const uint16_t* places_ = nullptr;  // PlaceTable(), once taken
-  uint32_t computed_ = 0;
-  uint64_t tried_ = 0;
-};
-
-// A poll for a stop (and a progress report) every so many words or PIDs gone through, and at
-// the latest once the walks have looked at so many frames since the last.
-constexpr uint32_t kPollEvery = 1024;
-constexpr uint64_t kTriesPerPoll = 1 << 20;
-
-class Poll {
- public:
-  Poll(rng::Progress& progress, const WalkBack& walk) : progress_(progress), walk_(walk) {}
-  // False when the user asked to stop.
-  bool Due(uint64_t done, uint64_t total) {
-    if (done % kPollEvery != 0 && walk_.tried() < next_) return true;
-    next_ = walk_.tried() + kTriesPerPoll;
-    if (progress_.Stopped()) return false;
-    progress_.Advance(done, total);
-    return true;
-  }
-
- private:
-  rng::Progress& progress_;
-  const WalkBack& walk_;
-  uint64_t next_ = 0;
+  StartupFrameWalk frames_;
 };
 
 // Every IV word that passes, and the states whose two calls make it.
@@ -300,7 +160,7 @@ bool SearchFromIvs(const TargetSettings& s, const ListRowFilter& filter, WalkBac
   // A few words are looked up without the table: building it would take longer than they do.
   constexpr uint64_t kWordsWithoutTable = 1024;
   const rng::RecoveryTable* table = total > kWordsWithoutTable ? &rng::TableFor(kNext) : nullptr;
-  Poll poll(progress, walk);
+  StartupPoll poll(progress, walk.frames());
   for (uint64_t done = 0; done < total; ++done) {
     if (!poll.Due(done, total)) return false;
     uint32_t w = 0;
@@ -347,9 +207,10 @@ bool SearchFromPids(const TargetSettings& s, const ListRowFilter& filter, WalkBa
     if (any) natures.push_back(n);
   }
   const uint32_t idPair = static_cast<uint32_t>(s.filter.idPair);
-  Poll poll(progress, walk);
+  StartupPoll poll(progress, walk.frames());
   for (uint32_t high = 0; high < 65536; ++high) {
-    if (!poll.Due(high * uint64_t{kPollEvery / 64}, uint64_t{65536} * (kPollEvery / 64))) return false;
+    constexpr uint64_t kStep = StartupPoll::kEvery / 64;
+    if (!poll.Due(high * kStep, 65536 * kStep)) return false;
     if (s.filter.shinyOnly) {
       // The eight low halves that make the PID shiny for the ID pair.
       for (uint32_t v = 0; v < 8; ++v) {
@@ -378,32 +239,20 @@ bool SearchForward(const TargetSettings& s, const ListRowFilter& filter, std::ve
   ListFrames maker(s.kind, s.syncNature, block);
   std::vector<ListCreature> made(block);
   const rng::LcgStep toFrameZero = rng::Jump(CallsToFrameZero(s)), oneBlock = rng::Jump(block);
-  const uint32_t delays = static_cast<uint32_t>(s.delayMax - s.delayMin) + 1;
-  const uint64_t total = uint64_t{256} * 24 * delays;
   const uint64_t pollSeeds = std::max<uint64_t>(1, 65536 / frames);  // a poll every 65,536 frames or so
-  uint64_t done = 0;
-  for (uint32_t top = 0; top < 256; ++top) {
-    for (uint32_t hour = 0; hour < 24; ++hour) {
-      for (uint32_t d = 0; d < delays; ++d, ++done) {
-        if (done % pollSeeds == 0) {
-          if (progress.Stopped()) return false;
-          progress.Advance(done, total);
-        }
-        const uint32_t seed = StartSeed(top, hour, s.year, s.delayMin + static_cast<int32_t>(d));
-        uint32_t base = toFrameZero(seed);
-        for (uint32_t first = 0; first < frames; first += block, base = oneBlock(base)) {
-          const uint32_t count = std::min(block, frames - first);
-          maker.Make(base, count, made.data());
-          for (uint32_t i = 0; i < count; ++i) {
-            if (!filter.Passes(made[i].pid, made[i].ivWord)) continue;
-            rows.push_back({seed, first + i, made[i].pid, made[i].ivWord});
-            if (rows.size() > s.cap) return true;
-          }
-        }
+  return ForEachStartupSeed(SeedsOf(s), pollSeeds, progress, [&](uint32_t seed) {
+    uint32_t base = toFrameZero(seed);
+    for (uint32_t first = 0; first < frames; first += block, base = oneBlock(base)) {
+      const uint32_t count = std::min(block, frames - first);
+      maker.Make(base, count, made.data());
+      for (uint32_t i = 0; i < count; ++i) {
+        if (!filter.Passes(made[i].pid, made[i].ivWord)) continue;
+        rows.push_back({seed, first + i, made[i].pid, made[i].ivWord});
+        if (rows.size() > s.cap) return false;
       }
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 }  // namespace
@@ -448,7 +297,7 @@ TargetFound FindTargets(const TargetSettings& s, rng::Progress& progress) {
     if (share.pidRows * share.ivWords > 0 || s.method == TargetMethod::Forward)
       done = SearchForward(s, filter, found.rows, progress);
   } else {
-    Collector collector(s.cap);
+    StartupCollector<TargetRow> collector(s.cap);
     WalkBack walk(s, filter, collector);
     done = found.method == TargetMethod::FromIvs ? SearchFromIvs(s, filter, walk, progress)
                                                  : SearchFromPids(s, filter, walk, progress);
@@ -461,61 +310,38 @@ TargetFound FindTargets(const TargetSettings& s, rng::Progress& progress) {
   return found;
 }
 
+namespace {
+
+// The rows of the search for the run that writes them.
+class TargetRows : public StartupRows {
+ public:
+  explicit TargetRows(const TargetSettings& s) : s_(s) {}
+  bool Find(rng::Progress& progress) override {
+    found_ = FindTargets(s_, progress);
+    return !found_.stopped;
+  }
+  size_t Count() const override { return found_.rows.size(); }
+  uint32_t Seed(size_t i) const override { return found_.rows[i].seed; }
+  void Append(std::string& cp932, size_t i) const override {
+    const TargetRow& r = found_.rows[i];
+    formatter_.Append(cp932, r.frame, r.pid, r.ivWord, s_.filter.idPair);
+  }
+  TargetMethod method() const { return found_.method; }
+
+ private:
+  const TargetSettings& s_;
+  const ListRowFormatter formatter_;
+  TargetFound found_;
+};
+
+}  // namespace
+
 TargetResult RunTargetSearch(const TargetSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
                              rng::Progress& progress) {
-  TargetResult result;
-  std::unique_ptr<rng::OutputFile> file = folder.Create(kTargetFileName);
-  if (!file) {
-    result.end = ListEnd::CannotCreate;
-    return result;
-  }
-  std::string bytes = rng::ToCp932Crlf(std::string(kTargetHeader) + "\n");
-  bool ok = file->Write(bytes.data(), bytes.size());
-  bytes.clear();
-  TargetFound found;
-  if (ok) found = FindTargets(s, progress);
-  result.method = found.method;
-  result.capped = found.rows.size() > s.cap;
-  if (result.capped) found.rows.resize(s.cap);
-
-  // The rows go out a stretch at a time, with a poll for a stop before each.
-  constexpr size_t kStretch = 4096;
-  const ListRowFormatter formatter;
-  bool stopped = found.stopped;
-  for (size_t i = 0; ok && !stopped && i < found.rows.size(); ++i) {
-    if (i % kStretch == 0 && i > 0) {
-      ok = file->Write(bytes.data(), bytes.size());
-      bytes.clear();
-      if (!ok) break;
-      stopped = progress.Stopped();
-      if (stopped) break;
-    }
-    const TargetRow& r = found.rows[i];
-    const size_t at = bytes.size();
-    char prefix[40];
-    // Every seed found is a start-up seed of the year, so its hour and delay exist.
-    const HourDelay hd = *HourDelayOf(r.seed, s.year);
-    const int n = std::snprintf(prefix, sizeof prefix, "%08X,%02d,%d,", r.seed, hd.hour, hd.delay);
-    bytes.append(prefix, static_cast<size_t>(n));
-    formatter.Append(bytes, r.frame, r.pid, r.ivWord, s.filter.idPair);
-    if (i < kTargetMemoRows)
-      memo.Line(rng::FromCp932(std::string_view(bytes).substr(at, bytes.size() - at - 2)));  // without CR LF
-    ++result.rows;
-  }
-  if (ok && !bytes.empty()) ok = file->Write(bytes.data(), bytes.size());
-  ok = file->Close() && ok;
-  if (!ok) {
-    result.end = ListEnd::WriteFailed;
-  } else if (stopped) {
-    result.end = ListEnd::Stopped;
-  } else {
-    if (result.capped) memo.Line(kTargetCapLine);
-    char end[160];
-    std::snprintf(end, sizeof end, "初期seed検索終了。%u件見つかりました。結果は%sに出力されました。", result.rows,
-                  std::string(kTargetFileName).c_str());
-    memo.Line(end);
-  }
-  return result;
+  TargetRows rows(s);
+  const StartupSearchEnd end =
+      RunStartupSearch({kTargetFileName, kTargetRowHeader}, s.year, s.cap, rows, folder, memo, progress);
+  return {.end = end.end, .rows = end.rows, .capped = end.capped, .method = rows.method()};
 }
 
 }  // namespace engine

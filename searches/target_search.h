@@ -23,16 +23,16 @@
 #include "core/shiny_filter.h"
 #include "core/sink.h"
 #include "creatures/iv_list.h"
+#include "searches/startup_search.h"
 
 namespace engine {
 
 inline constexpr std::string_view kTargetFileName = "初期seed検索.csv";
-inline constexpr std::string_view kTargetHeader =
-    "初期seed,時,遅延,回数,H,A,B,C,D,S,性格,めざぱタイプ,めざぱ威力,特性値,性別値";
-inline constexpr uint32_t kTargetRowCap = 100000;  // rows in the file at most
-inline constexpr uint32_t kTargetMemoRows = 1000;  // rows shown in the memo at most
+// The file's header is "初期seed,時,遅延," and this.
+inline constexpr std::string_view kTargetRowHeader = "回数,H,A,B,C,D,S,性格,めざぱタイプ,めざぱ威力,特性値,性別値";
+inline constexpr uint32_t kTargetRowCap = kStartupRowCap;
 inline constexpr int32_t kTargetFrameMax = 1000000;
-inline constexpr std::string_view kTargetCapLine = "結果が多すぎるので最初の100000件までにしました";
+inline constexpr std::string_view kTargetCapLine = kStartupCapLine;
 
 enum class TargetMethod { Auto, Forward, FromIvs, FromPids };
 

@@ -1,0 +1,91 @@
+#include "searches/startup_search.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "core/cp932.h"
+
+namespace engine {
+
+const std::vector<uint16_t>& PlaceTable() {
+  static const std::vector<uint16_t> place = [] {
+    constexpr rng::LcgStep kNext = rng::Jump(1);
+    std::vector<uint16_t> p(65536);
+    uint32_t low = 0;
+    for (uint32_t n = 0; n < 65536; ++n) {
+      p[low] = static_cast<uint16_t>(n);
+      low = kNext(low) & 0xFFFFu;
+    }
+    return p;
+  }();
+  return place;
+}
+
+StartupFrameWalk::StartupFrameWalk(const StartupSeeds& seeds, int32_t frameMax, uint32_t callsToFrameZero)
+    : seeds_(seeds), frameMax_(static_cast<uint32_t>(frameMax)) {
+  constexpr rng::LcgStep kBack = rng::Jump(-1);
+  const uint32_t frames = frameMax_ + 1;
+  back_.resize(frames);
+  rng::LcgStep step = rng::Jump(-int64_t{callsToFrameZero});
+  for (uint32_t f = 0; f < frames; ++f, step = kBack.After(step)) back_[f] = step;
+  for (int32_t d = seeds.delayMin; d <= seeds.delayMax; ++d)
+    delayPlaces_.push_back(static_cast<uint16_t>(PlaceInCycle(StartSeed(0, 0, seeds.year, d))));
+  std::sort(delayPlaces_.begin(), delayPlaces_.end());
+  toFrameZeroPlace_ = callsToFrameZero & 0xFFFFu;
+}
+
+StartupSearchEnd RunStartupSearch(const StartupSearchFile& file, int32_t year, uint32_t cap, StartupRows& rows,
+                                  rng::OutputFolder& folder, rng::LineSink& memo, rng::Progress& progress) {
+  StartupSearchEnd result;
+  std::unique_ptr<rng::OutputFile> out = folder.Create(file.name);
+  if (!out) {
+    result.end = ListEnd::CannotCreate;
+    return result;
+  }
+  std::string bytes = rng::ToCp932Crlf("初期seed,時,遅延," + std::string(file.rowHeader) + "\n");
+  bool ok = out->Write(bytes.data(), bytes.size());
+  bytes.clear();
+  bool stopped = ok && !rows.Find(progress);
+  const size_t found = ok && !stopped ? rows.Count() : 0;
+  result.capped = found > cap;
+  const size_t count = std::min<size_t>(found, cap);
+
+  // The rows go out a stretch at a time, with a poll for a stop before each.
+  constexpr size_t kStretch = 4096;
+  for (size_t i = 0; ok && !stopped && i < count; ++i) {
+    if (i % kStretch == 0 && i > 0) {
+      ok = out->Write(bytes.data(), bytes.size());
+      bytes.clear();
+      if (!ok) break;
+      stopped = progress.Stopped();
+      if (stopped) break;
+    }
+    const uint32_t seed = rows.Seed(i);
+    const size_t at = bytes.size();
+    char prefix[40];
+    // Every seed found is a start-up seed of the year, so its hour and delay exist.
+    const HourDelay hd = *HourDelayOf(seed, year);
+    const int n = std::snprintf(prefix, sizeof prefix, "%08X,%02d,%d,", seed, hd.hour, hd.delay);
+    bytes.append(prefix, static_cast<size_t>(n));
+    rows.Append(bytes, i);
+    if (i < kStartupMemoRows)
+      memo.Line(rng::FromCp932(std::string_view(bytes).substr(at, bytes.size() - at - 2)));  // without CR LF
+    ++result.rows;
+  }
+  if (ok && !bytes.empty()) ok = out->Write(bytes.data(), bytes.size());
+  ok = out->Close() && ok;
+  if (!ok) {
+    result.end = ListEnd::WriteFailed;
+  } else if (stopped) {
+    result.end = ListEnd::Stopped;
+  } else {
+    if (result.capped) memo.Line(kStartupCapLine);
+    char end[200];
+    std::snprintf(end, sizeof end, "初期seed検索終了。%u件見つかりました。結果は%sに出力されました。", result.rows,
+                  std::string(file.name).c_str());
+    memo.Line(end);
+  }
+  return result;
+}
+
+}  // namespace engine
