@@ -11,11 +11,13 @@
 #include <bit>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "core/cp932.h"
 #include "core/mt.h"
 #include "core/portable.h"
 #include "core/turns.h"
@@ -25,38 +27,49 @@ namespace engine {
 
 namespace {
 
-// One row found: the start-up seed's delay, the frame (held advance or pickup frame) and what
-// the row needs of the egg.
+// One row found: the start-up seed, the frame (held advance or pickup frame) and what the row
+// needs of the egg. In a stretch, `seed` holds the delay's place in it until the rows are handed out.
 struct FoundRow {
-  uint32_t delay;
+  uint32_t seed;
   uint32_t frame;
   uint32_t pid;  // held: the PID
   EggIvs egg;    // picked up: the IVs
 };
 
-// The walk over the start-up seeds shared by both searches: stretch n is hour n % 24 of top byte
-// n / 24 (its seeds ascend with the delay, and the stretches with n), run by thread n % threads;
-// a thread waits for its turn to hand out its rows, while the other runs the next stretch. So the
-// sink sees the rows in ascending order of seed, then frame, one thread at a time, and a stop
-// comes between stretches.
-template <class Search, class Format>
-class StartupWalk {
- public:
-  StartupWalk(const StartupRange& r, uint32_t cap, rng::LineSink& out, rng::Progress& progress, Search& search,
-              Format& format)
-      : r_(r), cap_(cap), out_(out), progress_(progress), search_(search), format_(format) {}
+// The rows of the seeds first..first+count-1 (row.seed: the seed's place i in the stretch).
+using StretchSearch = std::function<void(uint32_t first, uint32_t count, std::vector<FoundRow>& rows)>;
 
-  StartupSearchResult Run() {
+// The start-up seeds on rng::kWriterThreads threads: stretch n is hour n % 24 of top byte n / 24
+// (its seeds ascend with the delay, and the stretches with n), run by thread n % threads; a
+// thread waits for its turn to hand over its rows, while the other runs the next stretch. So the
+// rows come in ascending order of seed, then frame, and a stop comes between stretches. The
+// rows, the first cap + 1 at most, are then written by the run every start-up search shares.
+class EggRows : public StartupRows {
+ public:
+  EggRows(const StartupSeeds& seeds, uint32_t cap, StretchSearch search,
+          std::function<void(std::string&, const FoundRow&)> format)
+      : seeds_(seeds), keep_(size_t{cap} + 1), search_(std::move(search)), format_(std::move(format)) {}
+
+  bool Find(rng::Progress& progress) override {
+    progress_ = &progress;
     if (rng::kWriterThreads == 2) {
-      std::thread helper(&StartupWalk::Work, this, 1u, 2u);
+      std::thread helper(&EggRows::Work, this, 1u, 2u);
       Work(0, 2);
       helper.join();
     } else {
       Work(0, 1);
     }
     turns_.Rethrow();
-    if (!result_.stopped && !result_.capped) progress_.Advance(kStretches, kStretches);
-    return result_;
+    if (!stopped_) progress.Advance(kStretches, kStretches);
+    return !stopped_;
+  }
+  size_t Count() const override { return rows_.size(); }
+  uint32_t Seed(size_t i) const override { return rows_[i].seed; }
+  void Append(std::string& cp932, size_t i) const override {
+    std::string text;
+    format_(text, rows_[i]);
+    cp932 += rng::ToCp932(text);
+    cp932 += "\r\n";
   }
 
  private:
@@ -67,10 +80,10 @@ class StartupWalk {
       std::vector<FoundRow> rows;
       for (uint32_t n = thread; n < kStretches; n += step) {
         rows.clear();
-        const uint32_t first = StartSeed(n / 24, n % 24, r_.year, r_.delayMin);
-        search_(first, static_cast<uint32_t>(r_.delayMax - r_.delayMin) + 1, rows);
+        const uint32_t first = StartSeed(n / 24, n % 24, seeds_.year, seeds_.delayMin);
+        search_(first, seeds_.Delays(), rows);
         if (!turns_.WaitFor(n)) return;
-        const bool goOn = HandOut(rows, first, n);
+        const bool goOn = HandOver(rows, first, n);
         turns_.Pass(n, goOn);
         if (!goOn) return;
       }
@@ -79,48 +92,33 @@ class StartupWalk {
     }
   }
 
-  bool HandOut(std::vector<FoundRow>& rows, uint32_t first, uint32_t n) {
-    if (progress_.Stopped()) {
-      result_.stopped = true;
+  // Keeps a stretch's rows; false when the search ends here (a stop, or more than the cap).
+  bool HandOver(std::vector<FoundRow>& rows, uint32_t first, uint32_t n) {
+    if (progress_->Stopped()) {
+      stopped_ = true;
       return false;
     }
     std::sort(rows.begin(), rows.end(), [](const FoundRow& a, const FoundRow& b) {
-      return a.delay != b.delay ? a.delay < b.delay : a.frame < b.frame;
+      return a.seed != b.seed ? a.seed < b.seed : a.frame < b.frame;
     });
-    std::string line;
-    char head[32];
-    for (const FoundRow& row : rows) {
-      if (result_.rows == cap_) {
-        result_.capped = true;
-        return false;
-      }
-      const int len = std::snprintf(head, sizeof head, "%08X,%02u,%u,", first + row.delay, n % 24,
-                                    static_cast<uint32_t>(r_.delayMin) + row.delay);
-      line.assign(head, static_cast<size_t>(len));
-      format_(line, row);
-      out_.Line(line);
-      ++result_.rows;
+    for (FoundRow& row : rows) {
+      row.seed += first;
+      rows_.push_back(row);
+      if (rows_.size() == keep_) return false;
     }
-    progress_.Advance(n + 1, kStretches);
+    progress_->Advance(n + 1, kStretches);
     return true;
   }
 
-  const StartupRange& r_;
-  const uint32_t cap_;
-  rng::LineSink& out_;
-  rng::Progress& progress_;
-  Search& search_;
-  Format& format_;
-  StartupSearchResult result_;
+  const StartupSeeds seeds_;
+  const size_t keep_;
+  const StretchSearch search_;
+  const std::function<void(std::string&, const FoundRow&)> format_;
+  rng::Progress* progress_ = nullptr;
+  std::vector<FoundRow> rows_;
+  bool stopped_ = false;
   rng::Turns turns_;
 };
-
-template <class Search, class Format>
-StartupSearchResult WalkStartupSeeds(const StartupRange& r, uint32_t cap, rng::LineSink& out,
-                                     rng::Progress& progress, Search search, Format format) {
-  if (r.delayMin > r.delayMax) return {};
-  return StartupWalk<Search, Format>(r, cap, out, progress, search, format).Run();
-}
 
 // --- The held egg ---
 
@@ -241,21 +239,20 @@ class IvPrefilter {
 
 }  // namespace
 
-StartupSearchResult RunEggSearch(const EggSearchSettings& s, rng::LineSink& rows, rng::Progress& progress) {
-  const HeldQuery q{s.held, s.filter, static_cast<uint32_t>(s.range.frameMax) + 1, s.held.tid ^ s.held.sid};
+StartupSearchEnd RunEggSearch(const EggSearchSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
+                              rng::Progress& progress) {
+  const HeldQuery q{s.held, s.filter, static_cast<uint32_t>(s.frameMax) + 1, s.held.tid ^ s.held.sid};
   const HeldStretch stretch = ChooseHeldStretch(s.path, q.frames);
-  const auto search = [&](uint32_t first, uint32_t count, std::vector<FoundRow>& found) {
-    stretch(q, first, count, found);
-  };
-  const auto format = [&](std::string& line, const FoundRow& row) {
-    AppendHeldEggRow(line, row.frame, row.pid, s.held);
-  };
-  return WalkStartupSeeds(s.range, s.cap, rows, progress, search, format);
+  EggRows rows(
+      s.seeds, s.cap, [&](uint32_t first, uint32_t count, std::vector<FoundRow>& found) { stretch(q, first, count, found); },
+      [&](std::string& text, const FoundRow& row) { AppendHeldEggRow(text, row.frame, row.pid, s.held); });
+  return RunStartupSearch({kEggSearchFileName, kHeldEggHeader}, s.seeds.year, s.cap, rows, folder, memo, progress);
 }
 
-StartupSearchResult RunEggIvSearch(const EggIvSearchSettings& s, rng::LineSink& rows, rng::Progress& progress) {
+StartupSearchEnd RunEggIvSearch(const EggIvSearchSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
+                                rng::Progress& progress) {
   const auto prefilter = std::make_unique<IvPrefilter>(s.filter, s.a, s.b);
-  const uint32_t frames = static_cast<uint32_t>(s.range.frameMax) + 1;
+  const uint32_t frames = static_cast<uint32_t>(s.frameMax) + 1;
   const auto search = [&](uint32_t first, uint32_t count, std::vector<FoundRow>& found) {
     // The calls' values of a seed, enough for the last frame's eight.
     std::vector<uint32_t> calls(frames + 8);
@@ -272,8 +269,9 @@ StartupSearchResult RunEggIvSearch(const EggIvSearchSettings& s, rng::LineSink& 
       }
     }
   };
-  const auto format = [&](std::string& line, const FoundRow& row) { AppendEggIvRow(line, row.frame, row.egg); };
-  return WalkStartupSeeds(s.range, s.cap, rows, progress, search, format);
+  EggRows rows(s.seeds, s.cap, search,
+               [](std::string& text, const FoundRow& row) { AppendEggIvRow(text, row.frame, row.egg); });
+  return RunStartupSearch({kEggIvSearchFileName, kEggIvHeader}, s.seeds.year, s.cap, rows, folder, memo, progress);
 }
 
 }  // namespace engine
