@@ -183,7 +183,7 @@ void HeldStretch128(const HeldQuery& q, uint32_t first, uint32_t count, std::vec
 #define RNG_EGG_AVX2_PATH 1
 __attribute__((target("avx2"))) void HeldStretchAvx2(const HeldQuery& q, uint32_t first, uint32_t count,
                                                      std::vector<FoundRow>& rows) {
-  HeldStretchWith<rng::U32x8, 4>(q, first, count, rows);
+  HeldStretchWith<rng::U32x8, 8>(q, first, count, rows);
 }
 #endif
 
