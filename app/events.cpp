@@ -74,6 +74,9 @@ void FormCreate(Context& ctx) {
   ctx.form.SetText("r4value", "0x25A");
   ctx.form.SetItemIndex("ListIVNature", 0);
   ctx.form.SetItemIndex("ListSync", 13);
+  ctx.form.SetItemIndex("EggGenderRatio", 3);  // ♂1：♀1
+  for (const std::string_view combo : {"EggNatureFilter", "EggAbilityFilter", "EggGenderFilter", "EggIvGame", "EggHiddenType"})
+    ctx.form.SetItemIndex(combo, 0);
   FillClockFields(ctx.form);
 }
 

@@ -29,4 +29,8 @@
   X(kCoinCheckTool)            \
   X(kChatotTool)               \
   X(kIdOfSeedTool)             \
-  X(kIdSearchTool)
+  X(kIdSearchTool)             \
+  X(kEggPidTool)               \
+  X(kEggIvsTool)               \
+  X(kEggSearchTool)            \
+  X(kEggIvSearchTool)
