@@ -6,7 +6,9 @@
 #include "core/hidden_power.h"
 #include "core/rng.h"
 #include "creatures/egg.h"
+#include "creatures/frame_filter.h"
 #include "creatures/list_frames.h"
+#include "creatures/wild_frame.h"
 #include "timing/timer.h"
 
 namespace app {
@@ -41,9 +43,15 @@ constexpr std::array<std::string_view, 3> kAbilities = {rng::kAny, rng::kAbility
 constexpr std::array<std::string_view, 17> kHiddenPowers = Prepend(rng::kAny, rng::kHiddenPowerTypes);
 constexpr std::array<std::string_view, 4> kTimerConsoles = engine::kTimerConsoleNames;
 constexpr std::array<std::string_view, 6> kEggGenders = engine::kEggGenderNames;
-constexpr std::array<std::string_view, 3> kGenderFilter = {rng::kAny, "♂", "♀"};
 constexpr std::array<std::string_view, 2> kEggGames = engine::kEggGameNames;
 constexpr std::array<std::string_view, 2> kEncountTypes = {"草むら・ダンジョン", "なみのり"};
+
+// The settings and filter of the frame tabs ("wild", and the tabs that share its filter).
+constexpr std::array<std::string_view, 3> kWildGames = engine::kWildGameNames;
+constexpr std::array<std::string_view, 7> kWildKinds = engine::kWildKindNames;
+constexpr std::array<std::string_view, 8> kWildLeads = engine::kWildLeadNames;
+constexpr std::array<std::string_view, 5> kGenderRatios = engine::kGenderRatioNames;
+constexpr std::array<std::string_view, 3> kGenderFilters = engine::kGenderFilterNames;
 
 static_assert(kAnyNatures[0] == "指定無し" && kAnyNatures[1] == "がんばりや" && kAnyNatures[25] == "きまぐれ");
 static_assert(kSyncNatures[13] == "ようき" && kSyncNatures[25] == "全て出力");
@@ -508,7 +516,7 @@ constexpr ControlSpec kControls[] = {
     Label("Label_EggAbilityFilter", "GroupEggPid", 158, 57, 30, "特性"),
     Combo("EggAbilityFilter", "GroupEggPid", 192, 54, 94, "", kAbilities),
     Label("Label_EggGenderFilter", "GroupEggPid", 300, 57, 30, "性別"),
-    Combo("EggGenderFilter", "GroupEggPid", 334, 54, 80, "", kGenderFilter),
+    Combo("EggGenderFilter", "GroupEggPid", 334, 54, 80, "", kGenderFilters),
     Check("EggShinyOnly", "GroupEggPid", 430, 56, 110, "色違いのみ", false),
     Button("EggPidButton", "GroupEggPid", 632, 52, 170, "タマゴの性格値"),
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace rng {
 
@@ -23,6 +24,22 @@ inline size_t SeparatorLength(std::string_view text) {
   for (const std::string_view wide : {"　", "，", "、"})
     if (text.starts_with(wide)) return wide.size();
   return 0;
+}
+
+// The words of `text` between its blanks and commas, in order.
+inline std::vector<std::string_view> SeparatedWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  while (!text.empty()) {
+    if (const size_t blank = SeparatorLength(text)) {
+      text.remove_prefix(blank);
+      continue;
+    }
+    size_t end = 0;
+    while (end < text.size() && SeparatorLength(text.substr(end)) == 0) ++end;
+    words.push_back(text.substr(0, end));
+    text.remove_prefix(end);
+  }
+  return words;
 }
 
 }  // namespace rng

@@ -16,7 +16,8 @@ bool HeldEggPasses(uint32_t pid, const HeldEggSettings& s, const HeldEggFilter& 
   if (f.shinyOnly && !rng::IsShiny(pid, s.tid, s.sid)) return false;
   if (f.nature >= 0 && rng::NatureIndex(pid) != static_cast<uint32_t>(f.nature)) return false;
   if (f.ability >= 0 && (pid & 1u) != static_cast<uint32_t>(f.ability)) return false;
-  if (f.gender >= 0) {
+  // With a fixed ratio every egg has the species' one gender, so the gender filter is not applied.
+  if (f.gender >= 0 && s.ratio != kFixedRatio) {
     const EggGender g = HeldEggGender(pid, s.ratio);
     if (g != (f.gender == 0 ? EggGender::Male : EggGender::Female)) return false;
   }

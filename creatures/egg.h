@@ -49,7 +49,7 @@ struct HeldEggSettings {
 struct HeldEggFilter {
   int32_t nature = -1;   // 0..24
   int32_t ability = -1;  // 0: 特性１, 1: 特性２
-  int32_t gender = -1;   // 0: ♂, 1: ♀ (a fixed ratio passes neither)
+  int32_t gender = -1;   // 0: ♂, 1: ♀ (not applied with a fixed ratio)
   bool shinyOnly = false;
 };
 

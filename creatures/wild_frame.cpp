@@ -19,10 +19,7 @@ class Calls {
     return state_ >> 16;
   }
   // A number below n: Method J divides the value by 0xFFFF / n + 1, Method K takes it modulo n.
-  uint32_t Draw(uint32_t n) {
-    const uint32_t r = Next();
-    return methodK_ ? r % n : r / (0xFFFFu / n + 1);
-  }
+  uint32_t Draw(uint32_t n) { return WildDraw(Next(), n, methodK_); }
   // A number below n taken modulo n in both methods.
   uint32_t Mod(uint32_t n) { return Next() % n; }
 
@@ -148,5 +145,22 @@ WildFrame GenerateWildFrame(uint32_t frameSeed, const WildSettings& s) {
   }
   return w;
 }
+
+FrameRowCells WildRowCells(uint32_t frame, const WildFrame& w) {
+  return {.frame = frame,
+          .encounter = w.encounter,
+          .slot = w.slot,
+          .level = w.level,
+          .pid = w.pid,
+          .ivWord = w.ivWord,
+          .item = w.itemDrawn ? kWildItemNames[static_cast<size_t>(w.item)] : "-",
+          .firstCall = w.firstCall};
+}
+
+FrameRowShape WildRowShape(const WildSettings& s) {
+  return {.ratio = s.ratio, .tid = s.tid, .sid = s.sid, .wildColumns = true};
+}
+
+WildLead WildActingLead(const WildSettings& s) { return ActingLead(s); }
 
 }  // namespace engine

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "creatures/frame_filter.h"  // the gender ratios
+#include "creatures/frame_row.h"
+
 namespace engine {
 
 // In the order of the game list's items.
@@ -35,13 +38,6 @@ inline constexpr std::array<std::string_view, 8> kWildLeadNames = {
     "なし", "シンクロ", "メロメロボディ（先頭♀）", "メロメロボディ（先頭♂）", "プレッシャー・はりきり・やるき",
     "ふくがん・きょううん", "きゅうばん・ねんちゃく", "ありじごく・はっこう・ノーガード"};
 
-// The gender ratio items and the ratio each stands for (PID & 0xFF below the ratio: female);
-// kFixedRatio: the species has one gender or none.
-inline constexpr uint32_t kFixedRatio = 0;
-inline constexpr std::array<std::string_view, 5> kGenderRatioNames = {"性別なし・♂のみ・♀のみ", "♂7：♀1", "♂3：♀1",
-                                                                      "♂1：♀1", "♂1：♀3"};
-inline constexpr std::array<uint32_t, 5> kGenderRatios = {kFixedRatio, 31, 63, 127, 191};
-
 struct WildSettings {
   WildGame game = WildGame::Platinum;
   WildKind kind = WildKind::Grass;
@@ -55,6 +51,7 @@ struct WildSettings {
 
 // The held item column.
 enum class WildItem { None, Half, Twentieth };  // なし, 50%, 5%
+inline constexpr std::array<std::string_view, 3> kWildItemNames = {"なし", "50%", "5%"};
 
 // What one frame gives.
 struct WildFrame {
@@ -72,6 +69,11 @@ struct WildFrame {
 // Frame f of `seed`: the frame that starts at the state `frameSeed` (the seed advanced f times).
 WildFrame GenerateWildFrame(uint32_t frameSeed, const WildSettings& s);
 
+// The cells of frame f's row, and how the rows of these settings are shown (the gender by the
+// ratio, the shiny column by the IDs, the wild columns on).
+FrameRowCells WildRowCells(uint32_t frame, const WildFrame& w);
+FrameRowShape WildRowShape(const WildSettings& s);
+
 // HeartGold/SoulSilver draw "Method K" (r % n); Diamond/Pearl and Platinum "Method J".
 constexpr bool IsMethodK(WildGame game) { return game == WildGame::HeartGoldSoulSilver; }
 // Whether the game has the kind (いわくだき: HeartGold/SoulSilver only).
@@ -85,5 +87,12 @@ constexpr bool WildHasRate(WildKind kind) {
 }
 // The number of slots of the kind (0 for 固定シンボル); slots are numbered 0 to this less one.
 int32_t WildSlotCount(WildKind kind);
+
+// A number below n from a call's output r, the game's way: Method K takes r modulo n, Method J
+// divides r by 0xFFFF / n + 1.
+constexpr uint32_t WildDraw(uint32_t r, uint32_t n, bool methodK) { return methodK ? r % n : r / (0xFFFFu / n + 1); }
+
+// The lead that acts for the settings' kind and game; a lead that does nothing there is None.
+WildLead WildActingLead(const WildSettings& s);
 
 }  // namespace engine

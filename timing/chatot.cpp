@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kPitchNames = {"L", "ML", "M", "MH", "H"};
+constexpr const auto& kPitchNames = rng::kChatotPitchNames;
 constexpr ChatotToken kAnyPitch = 0x1F;
 
 // The class a pitch name stands for, or -1.
@@ -99,25 +99,16 @@ class PitchScan {
 
 }  // namespace
 
-std::string_view ChatotPitchName(int value) { return kPitchNames[static_cast<size_t>(ChatotClass(value))]; }
-
 int ChatotValue(uint32_t seed, uint32_t frame) {
   return ChatotValueOfOutput(rng::Jump(int64_t{frame} + 1)(seed) >> 16);
 }
 
 std::optional<std::vector<ChatotToken>> ParseChatotPitches(std::string_view text) {
   std::vector<ChatotToken> tokens;
-  while (!text.empty()) {
-    if (const size_t blank = rng::SeparatorLength(text)) {
-      text.remove_prefix(blank);
-      continue;
-    }
-    size_t end = 0;
-    while (end < text.size() && rng::SeparatorLength(text.substr(end)) == 0) ++end;
-    const std::optional<ChatotToken> token = TokenOf(std::string(text.substr(0, end)));
+  for (const std::string_view word : rng::SeparatedWords(text)) {
+    const std::optional<ChatotToken> token = TokenOf(std::string(word));
     if (!token) return std::nullopt;
     tokens.push_back(*token);
-    text.remove_prefix(end);
   }
   return tokens;
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/chatot_pitch.h"
 #include "core/sink.h"
 
 namespace engine {
@@ -23,11 +24,10 @@ inline constexpr uint64_t kChatotMatchLines = 1000;  // matching frames printed 
 inline constexpr std::string_view kChatotPitchesBox =
     "音程は L ML M MH H、H/MH などの2つ続き、* で入力してください";
 
-// The value 0..99 of the call whose output (upper 16 bits of the state) is `output`.
-constexpr int ChatotValueOfOutput(uint32_t output) { return static_cast<int>(((output & 0x1FFFu) * 100u) >> 13); }
-// The pitch class of a value: 0 "L", 1 "ML", 2 "M", 3 "MH", 4 "H".
-constexpr int ChatotClass(int value) { return value < 80 ? value / 20 : 4; }
-std::string_view ChatotPitchName(int value);
+// The value of a call, its class and its name (core/chatot_pitch.h).
+using rng::ChatotClass;
+using rng::ChatotPitchName;
+using rng::ChatotValueOfOutput;
 
 // The value of frame n of seed s.
 int ChatotValue(uint32_t seed, uint32_t frame);

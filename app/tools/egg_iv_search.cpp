@@ -10,7 +10,7 @@ namespace app {
 
 namespace {
 
-constexpr auto kFields = Fields(kEggSearchFields, kPickupFields);
+constexpr auto kFields = Fields(kEggSearchFields.All(), kPickupFields);
 constexpr OutputFile kFiles[] = {
     {engine::kEggIvSearchFileName, "one row per start-up seed and frame whose picked-up egg passes"}};
 
@@ -18,7 +18,7 @@ void SearchPickedUpEggs(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear(kEggMemo);
   engine::EggIvSearchSettings s;
-  const EggSearchRange range = ReadEggSearchRange(f);
+  const StartupSearchInput range = ReadStartupSearch(f, kEggSearchFields);
   s.seeds = range.seeds;
   s.frameMax = range.frameMax;
   const PickupQuery q = ReadPickup(f);
@@ -29,7 +29,7 @@ void SearchPickedUpEggs(Context& ctx) {
   DiskFolder folder;
   MemoSink memo(f, kEggMemo);
   FormProgress progress(f);
-  EndEggSearch(f, engine::RunEggIvSearch(s, folder, memo, progress).end);
+  ShowStartupSearchEnd(f, kEggMemo, engine::RunEggIvSearch(s, folder, memo, progress).end);
 }
 
 }  // namespace
@@ -45,9 +45,8 @@ const Tool kEggIvSearchTool{
               "picked-up egg's row), a line when there were more than 100000 rows, and the end line with the "
               "number of rows; 処理を中断しました。 when stopped",
     .files = kFiles,
-    .boxes = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください when the delays are not so; "
-             "ゲームを1つ選んでください or めざめるパワーのタイプを1つ選んでください when that combo has no item chosen; 個体値の範囲は0から31まで、下限が上限以下になるように入力してください also when a least is above its most"
-             "; a box when the file cannot be created or written",
+    .boxes = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください when the delays are not so; 個体値は0から31までの範囲で、最小が最大以下になるように入力してください also when a least is above its most; "
+             "a box when the file cannot be created or written",
 };
 
 }  // namespace app

@@ -44,7 +44,6 @@ const Tool kEggPidTool{
     .output = "EggMemo, emptied first: the header 回数,性格値,性格,特性値,性別値,性別,色違い, the first 1000 rows that "
               "pass (advance, PID, nature, ability 1 or 2, gender value, gender, ★ and the shiny value or -), then "
               "一致 N件, or 一致なし when none passed",
-    .boxes = "性別比を1つ選んでください, 性格を1つ選んでください, 特性を1つ選んでください or 性別を1つ選んでください when that combo has no item chosen",
 };
 
 }  // namespace app

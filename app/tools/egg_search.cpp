@@ -10,7 +10,7 @@ namespace app {
 
 namespace {
 
-constexpr auto kFields = Fields(kEggSearchFields, kHeldEggFields);
+constexpr auto kFields = Fields(kEggSearchFields.All(), kHeldEggFields);
 constexpr OutputFile kFiles[] = {
     {engine::kEggSearchFileName, "one row per start-up seed and held advance whose egg passes"}};
 
@@ -18,7 +18,7 @@ void SearchHeldEggs(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear(kEggMemo);
   engine::EggSearchSettings s;
-  const EggSearchRange range = ReadEggSearchRange(f);
+  const StartupSearchInput range = ReadStartupSearch(f, kEggSearchFields);
   s.seeds = range.seeds;
   s.frameMax = range.frameMax;
   const HeldEggQuery q = ReadHeldEgg(f);
@@ -27,7 +27,7 @@ void SearchHeldEggs(Context& ctx) {
   DiskFolder folder;
   MemoSink memo(f, kEggMemo);
   FormProgress progress(f);
-  EndEggSearch(f, engine::RunEggSearch(s, folder, memo, progress).end);
+  ShowStartupSearchEnd(f, kEggMemo, engine::RunEggSearch(s, folder, memo, progress).end);
 }
 
 }  // namespace
@@ -44,8 +44,7 @@ const Tool kEggSearchTool{
               "rows; 処理を中断しました。 when stopped",
     .files = kFiles,
     .boxes = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください when the delays are not so; "
-             "性別比を1つ選んでください, 性格を1つ選んでください, 特性を1つ選んでください or 性別を1つ選んでください when that combo has no item chosen"
-             "; a box when the file cannot be created or written",
+             "a box when the file cannot be created or written",
 };
 
 }  // namespace app

@@ -7,21 +7,19 @@
 #include "app/memo_sink.h"
 #include "app/tools/list_tab.h"
 #include "app/tools/seed_tab.h"
+#include "app/tools/startup_search_fields.h"
 #include "app/tools/tools.h"
 
 namespace app {
 
 namespace {
 
-constexpr std::string_view kDelayRange = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください";
-constexpr Field kYear{.control = "SearchYear", .reader = Reader::Int, .note = "the year of the start-up dates",
-                      .range = kGameYear, .clock = Clock::Year};
-constexpr Field kDelayMin{.control = "SearchDelayMin", .reader = Reader::Int,
-                          .note = "the least delay; 0 <= least <= most <= 65535"};
-constexpr Field kDelayMax{.control = "SearchDelayMax", .reader = Reader::Int, .note = "the most delay"};
-constexpr Field kFrameMax{.control = "SearchFrameMax", .reader = Reader::Int,
-                          .note = "frames 0 to this after each seed are searched",
-                          .range = {0, engine::kTargetFrameMax, "フレームは0から1000000までの数を入力してください"}};
+constexpr StartupSearchFields kSearchFields = MakeStartupSearchFields(
+    {.year = "SearchYear",
+     .delayMin = "SearchDelayMin",
+     .delayMax = "SearchDelayMax",
+     .frameMax = "SearchFrameMax",
+     .frames = {0, engine::kTargetFrameMax, "フレームは0から1000000までの数を入力してください"}});
 constexpr Field kCalls{.control = "ListOffsetA", .reader = Reader::Int,
                        .note = "the calls from the start-up seed to the list's start; none when not above 0"};
 constexpr Field kType{.control = "ListType", .reader = Reader::Text,
@@ -33,7 +31,7 @@ constexpr Field kOffset{.control = "ListOffsetB", .reader = Reader::Int,
                         .note = "not used by the type 徘徊",
                         .range = {0, INT32_MAX, kNegativeOffset}};
 constexpr auto kFields =
-    Fields(std::array{kYear, kDelayMin, kDelayMax, kFrameMax, kCalls, kType, kSync, kOffset}, kListFilterFields);
+    Fields(Fields(kSearchFields.All(), std::array{kCalls, kType, kSync, kOffset}), kListFilterFields);
 constexpr OutputFile kFiles[] = {
     {engine::kTargetFileName, "one row per start-up seed and frame whose list row passes"}};
 
@@ -41,11 +39,11 @@ void SearchTargets(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear(kSeedMemo);
   engine::TargetSettings s;
-  s.year = ReadField(f, kYear);
-  s.delayMin = ReadField(f, kDelayMin);
-  s.delayMax = ReadField(f, kDelayMax);
-  if (s.delayMin < 0 || s.delayMin > s.delayMax || s.delayMax > 65535) EndWithBox(f, kDelayRange);
-  s.frameMax = ReadField(f, kFrameMax);
+  const StartupSearchInput search = ReadStartupSearch(f, kSearchFields);
+  s.year = search.seeds.year;
+  s.delayMin = search.seeds.delayMin;
+  s.delayMax = search.seeds.delayMax;
+  s.frameMax = search.frameMax;
   s.advance = ReadField(f, kCalls);
   const std::optional<engine::ListKind> type = engine::ListKindOf(ReadTextField(f, kType));
   if (!type) {
@@ -63,20 +61,7 @@ void SearchTargets(Context& ctx) {
   DiskFolder folder;
   MemoSink memo(f, kSeedMemo);
   FormProgress progress(f);
-  const engine::TargetResult r = engine::RunTargetSearch(s, folder, memo, progress);
-  switch (r.end) {
-    case engine::ListEnd::CannotCreate:
-      f.Information(kCannotCreateOutput);
-      break;
-    case engine::ListEnd::WriteFailed:
-      f.Information(kWriteFailed);
-      break;
-    case engine::ListEnd::Stopped:
-      f.MemoAppend(kSeedMemo, kStopped);
-      break;
-    case engine::ListEnd::Done:
-      break;
-  }
+  ShowStartupSearchEnd(f, kSeedMemo, engine::RunTargetSearch(s, folder, memo, progress).end);
 }
 
 }  // namespace

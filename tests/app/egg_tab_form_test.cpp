@@ -137,7 +137,7 @@ TEST(EggTabForm, BadInputShowsItsBoxOrErrorAndNothingElse) {
   };
   const char* kIds = "IDと裏IDは0から65535までです";
   const char* kParents = "親の個体値は0から31までの数を入力してください";
-  const char* kIvRange = "個体値の範囲は0から31まで、下限が上限以下になるように入力してください";
+  const char* kIvRange = "個体値は0から31までの範囲で、最小が最大以下になるように入力してください";
   const char* kDelays = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください";
   const Case cases[] = {
       {"EggPidButton", {{"EggSeed", "x"}}, "'x' は整数ではありません.", true},
@@ -146,9 +146,9 @@ TEST(EggTabForm, BadInputShowsItsBoxOrErrorAndNothingElse) {
       {"EggPidButton", {{"EggTID", "65536"}}, kIds, false},
       {"EggPidButton", {{"EggSID", "-1"}}, kIds, false},
       {"EggPidButton", {{"EggGenderRatio", "♂2：♀1"}}, "性別比を1つ選んでください", false},
-      {"EggPidButton", {{"EggNatureFilter", ""}}, "性格を1つ選んでください", false},
-      {"EggPidButton", {{"EggAbilityFilter", "特性3"}}, "特性を1つ選んでください", false},
-      {"EggPidButton", {{"EggGenderFilter", "?"}}, "性別を1つ選んでください", false},
+      {"EggPidButton", {{"EggNatureFilter", ""}}, "フィルタの性格を1つ選んでください", false},
+      {"EggPidButton", {{"EggAbilityFilter", "特性3"}}, "フィルタの特性を1つ選んでください", false},
+      {"EggPidButton", {{"EggGenderFilter", "?"}}, "フィルタの性別を1つ選んでください", false},
       {"EggIvButton", {{"EggIvSeed", "0x"}}, "'0x' は整数ではありません.", true},
       {"EggIvButton", {{"EggIvFrameMax", "100001"}}, "フレームは0から100000までの数を入力してください", false},
       {"EggIvButton", {{"EggIvGame", "プラチナ"}}, "ゲームを1つ選んでください", false},

@@ -125,9 +125,10 @@ TEST(HeldEgg, FilterAndRowText) {
       {{.shinyOnly = true}, shiny, true},
   };
   for (const Case& c : cases) EXPECT_EQ(HeldEggPasses(c.pid, s, c.f), c.passes) << std::hex << c.pid;
-  // A fixed ratio passes neither gender.
-  EXPECT_FALSE(HeldEggPasses(0xA3AB7EC8, {true, kTid, kSid, kFixedRatio}, {.gender = 0}));
-  EXPECT_FALSE(HeldEggPasses(0xA3AB7EC8, {true, kTid, kSid, kFixedRatio}, {.gender = 1}));
+  // With a fixed ratio the gender filter is not applied, as on the wild tab.
+  EXPECT_TRUE(HeldEggPasses(0xA3AB7EC8, {true, kTid, kSid, kFixedRatio}, {.gender = 0}));
+  EXPECT_TRUE(HeldEggPasses(0xA3AB7EC8, {true, kTid, kSid, kFixedRatio}, {.gender = 1}));
+  EXPECT_FALSE(HeldEggPasses(0xA3AB7EC8, {true, kTid, kSid, kBit15Gender}, {.gender = 0}));  // bit 15 clear: ♀
 }
 
 // The three picks of both games from the six calls' values (before their modulo).

@@ -1,0 +1,49 @@
+#include "app/tools/frame_filter_fields.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/readers.h"
+#include "core/separators.h"
+
+namespace app {
+
+namespace {
+
+// The slot numbers of the text as bits; a number that is no integer raises the conversion error.
+uint32_t ReadSlots(Form& f, const Field& field, int32_t slotCount) {
+  const std::string text = ReadTextField(f, field);
+  uint32_t bits = 0;
+  for (const std::string_view word : rng::SeparatedWords(text)) {
+    const int32_t slot = ReadInt(word);
+    if (slot < 0 || slot >= slotCount) {
+      char box[160];
+      std::snprintf(box, sizeof box, std::string(kFilterSlotsBoxFormat).c_str(), slotCount - 1);
+      EndWithBox(f, box);
+    }
+    bits |= 1u << slot;
+  }
+  return bits;
+}
+
+}  // namespace
+
+engine::FrameFilter ReadFrameFilter(Form& f, const FrameFilterFields& fields, int32_t slotCount) {
+  engine::FrameFilter filter;
+  if (!fields.nature.control.empty()) filter.nature = ReadIndex(f, fields.nature) - 1;
+  if (!fields.ability.control.empty()) filter.ability = ReadIndex(f, fields.ability) - 1;
+  if (!fields.gender.control.empty()) filter.gender = static_cast<engine::FrameGender>(ReadIndex(f, fields.gender));
+  for (size_t k = 0; k < 6; ++k) {
+    if (fields.ivMin[k].control.empty()) continue;
+    filter.ivMin[k] = static_cast<uint32_t>(ReadField(f, fields.ivMin[k]));
+    filter.ivMax[k] = static_cast<uint32_t>(ReadField(f, fields.ivMax[k]));
+    if (filter.ivMin[k] > filter.ivMax[k]) EndWithBox(f, kFilterIvBox);
+  }
+  if (!fields.hiddenType.control.empty()) filter.hiddenType = ReadIndex(f, fields.hiddenType) - 1;
+  if (!fields.hiddenPower.control.empty()) filter.hiddenPowerMin = ReadField(f, fields.hiddenPower);
+  if (!fields.slots.control.empty() && slotCount > 0) filter.slots = ReadSlots(f, fields.slots, slotCount);
+  if (!fields.shinyOnly.control.empty()) filter.shinyOnly = ReadChecked(f, fields.shinyOnly);
+  return filter;
+}
+
+}  // namespace app

@@ -1,0 +1,324 @@
+#include "searches/wild_search.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/cp932.h"
+#include "core/rng.h"
+#include "core/seed_recovery.h"
+
+namespace engine {
+
+namespace {
+
+constexpr rng::LcgStep kNext = rng::Jump(1);
+
+uint32_t FramesPerSeed(const WildSearchSettings& s) { return static_cast<uint32_t>(s.frameMax) + 1; }
+
+// Whether a frame passes: the filter on what the frame's generation makes of it.
+bool FramePasses(const FrameFilter& filter, const WildFrame& w) {
+  return filter.Passes(w.encounter, w.slot, w.pid, w.ivWord);
+}
+
+// How a frame's calls lie before its IV calls, for the walk back: first the calls of the
+// encounter (bite, slot, level), then the メロメロボディ call where that lead acts, then the nature
+// (one call; with シンクロ one or two), then the PID search two calls a try, or, when
+// メロメロボディ takes effect, no search at all.
+struct CallLayout {
+  bool methodK = false;
+  uint32_t encounterCalls = 0;  // the bite, the slot and the level's calls
+  bool cuteCharm = false;       // a メロメロボディ call comes first
+  bool sync = false;            // a シンクロ call comes first
+  uint32_t syncNature = 0;
+  rng::LcgStep toFrame;  // from the state of the first call after the encounter's to the frame's state
+
+  explicit CallLayout(const WildSettings& s) : methodK(IsMethodK(s.game)), syncNature(s.syncNature) {
+    const WildLead lead = WildActingLead(s);
+    if (s.kind != WildKind::Static) {
+      encounterCalls = (WildHasRate(s.kind) ? 1 : 0) + 1;  // the bite, the slot
+      if (WildDrawsLevel(s.kind)) ++encounterCalls;
+      if (lead == WildLead::Pressure) ++encounterCalls;
+    }
+    cuteCharm = lead == WildLead::CuteCharmFemale || lead == WildLead::CuteCharmMale;
+    sync = lead == WildLead::Synchronize;
+    toFrame = rng::Jump(-int64_t{encounterCalls} - 1);
+  }
+
+  uint32_t Draw(uint32_t state, uint32_t n) const { return WildDraw(rng::Output(state), n, methodK); }
+};
+
+// The walk back from the states of a frame's IV calls or its PID to the frame's state, and from
+// there to the start-up seeds.
+class WildWalk {
+ public:
+  WildWalk(const WildSearchSettings& s, StartupCollector<WildSearchRow>& out)
+      : s_(s), layout_(s.wild), out_(out), frames_(s.seeds, s.frameMax, 0) {}
+
+  const StartupFrameWalk& frames() const { return frames_; }
+
+  // The two IV calls made at `ivState` (its output is the first IV call's): the frames whose IVs
+  // they are, by either way the PID comes before them.
+  void FromIvState(uint32_t ivState) {
+    const uint32_t high = rng::PrngPrev(ivState), first = rng::PrngPrev(high);
+    const uint32_t pid = rng::MakePid(first, high);
+    if (s_.filter.PidPasses(pid)) FromPid(first, pid);
+    if (layout_.cuteCharm) {
+      // メロメロボディ took effect: the nature call, and the call that said so, just before.
+      const uint32_t charm = rng::PrngPrev(high);
+      if (layout_.Draw(charm, 3) != 0) FromCreatureStart(charm);
+    }
+  }
+
+  // The PID at `first` (its low half) and the call after it (its high half) ended a PID search:
+  // every frame whose search ends there. A search that started before an earlier PID of this
+  // nature would have ended there, so the walk goes back two calls a try until it meets one.
+  void FromPid(uint32_t first, uint32_t pid) {
+    const uint32_t nature = rng::NatureIndex(pid);
+    uint32_t at = first;  // where the search may have started
+    for (bool firstTry = true;; firstTry = false) {
+      if (!firstTry) {
+        const uint32_t high = rng::PrngPrev(at);
+        const uint32_t low = rng::PrngPrev(high);
+        if (rng::NatureIndex(rng::MakePid(low, high)) == nature) return;
+        at = low;
+      }
+      const uint32_t natureCall = rng::PrngPrev(at);
+      if (layout_.sync) {
+        // シンクロ's call below one half gives its nature; otherwise the next call draws one.
+        if (nature == layout_.syncNature && layout_.Draw(natureCall, 2) == 0) FromCreatureStart(natureCall);
+        const uint32_t syncCall = rng::PrngPrev(natureCall);
+        if (layout_.Draw(syncCall, 2) != 0 && layout_.Draw(natureCall, 25) == nature) FromCreatureStart(syncCall);
+      } else if (layout_.Draw(natureCall, 25) == nature) {
+        if (!layout_.cuteCharm) {
+          FromCreatureStart(natureCall);
+        } else if (const uint32_t charm = rng::PrngPrev(natureCall); layout_.Draw(charm, 3) == 0) {
+          FromCreatureStart(charm);  // メロメロボディ did not take effect
+        }
+      }
+    }
+  }
+
+ private:
+  // `call`: the state of the first call after the encounter's calls. The frame is made forward
+  // from its state and, when it passes, every start-up seed that has it is a row.
+  void FromCreatureStart(uint32_t call) {
+    const uint32_t frameState = layout_.toFrame(call);
+    const WildFrame w = GenerateWildFrame(frameState, s_.wild);
+    if (!FramePasses(s_.filter, w)) return;
+    frames_.FromFrame(frameState, [&](uint32_t seed, uint32_t frame) __attribute__((always_inline)) {
+      if (out_.Wanted(seed, frame)) out_.Add({seed, frame, w});
+    });
+  }
+
+  const WildSearchSettings& s_;
+  const CallLayout layout_;
+  StartupCollector<WildSearchRow>& out_;
+  StartupFrameWalk frames_;
+};
+
+// The IVs' ranges in the order of the IV word (H, A, B, S, C, D) from the filter's (H, A, B, C, D, S).
+constexpr std::array<size_t, 6> kShownOfWord = {0, 1, 2, 5, 3, 4};
+
+// How many IV words the ranges hold.
+uint64_t IvWordsInRanges(const FrameFilter& f) {
+  uint64_t words = 1;
+  for (size_t k = 0; k < 6; ++k) {
+    const uint32_t lo = f.ivMin[k], hi = std::min<uint32_t>(f.ivMax[k], 31);
+    words *= lo <= hi ? hi - lo + 1 : 0;
+  }
+  return words;
+}
+
+// Every IV word of the ranges that passes, and the states whose two calls make it.
+bool SearchFromIvs(const WildSearchSettings& s, WildWalk& walk, rng::Progress& progress) {
+  const uint64_t total = IvWordsInRanges(s.filter);
+  if (total == 0) return true;
+  std::array<uint32_t, 6> low{}, high{}, iv{};
+  for (size_t k = 0; k < 6; ++k) {
+    low[k] = iv[k] = s.filter.ivMin[kShownOfWord[k]];
+    high[k] = std::min<uint32_t>(s.filter.ivMax[kShownOfWord[k]], 31);
+  }
+  // A few words are looked up without the table: building it would take longer than they do.
+  constexpr uint64_t kWordsWithoutTable = 1024;
+  const rng::RecoveryTable* table = total > kWordsWithoutTable ? &rng::TableFor(kNext) : nullptr;
+  StartupPoll poll(progress, walk.frames());
+  for (uint64_t done = 0; done < total; ++done) {
+    if (!poll.Due(done, total)) return false;
+    uint32_t w = 0;
+    for (size_t k = 0; k < 6; ++k) w |= iv[k] << (5 * k);
+    for (size_t k = 0; k < 6; ++k) {  // H steps fastest
+      if (iv[k] < high[k]) {
+        ++iv[k];
+        break;
+      }
+      iv[k] = low[k];
+    }
+    if (!s.filter.IvWordPasses(w)) continue;
+    const uint32_t firstHalf = w & 0x7FFFu, secondHalf = w >> 15;
+    for (const uint32_t top : {0u, 0x8000u}) {
+      const uint32_t hi = firstHalf | top;
+      const rng::LowHalves states =
+          table ? table->FindHalf(hi, kNext, secondHalf) : rng::FindHalfWithoutTable(hi, kNext, secondHalf);
+      for (const uint16_t x : states) walk.FromIvState(hi << 16 | x);
+    }
+  }
+  return true;
+}
+
+// Whether a PID that メロメロボディ makes without a search passes the filter: then the walk from
+// the shiny PIDs, which come from calls, would miss its frames.
+bool CharmedPidCanPass(const WildSearchSettings& s) {
+  const WildLead lead = WildActingLead(s.wild);
+  if (lead != WildLead::CuteCharmFemale && lead != WildLead::CuteCharmMale) return false;
+  const uint32_t buffer = lead == WildLead::CuteCharmFemale ? 25 * (s.wild.ratio / 25 + 1) : 0;
+  for (uint32_t n = 0; n < 25; ++n)
+    if (s.filter.PidPasses(buffer + n)) return true;
+  return false;
+}
+
+// Every shiny PID of the ID pair that passes, and the states whose two calls make it.
+bool SearchFromPids(const WildSearchSettings& s, WildWalk& walk, rng::Progress& progress) {
+  const rng::RecoveryTable& table = rng::TableFor(kNext);
+  const uint32_t idPair = (s.filter.tid ^ s.filter.sid) & 0xFFFFu;
+  StartupPoll poll(progress, walk.frames());
+  constexpr uint64_t kStep = StartupPoll::kEvery / 64;
+  for (uint32_t high = 0; high < 65536; ++high) {
+    if (!poll.Due(high * kStep, 65536 * kStep)) return false;
+    // The eight low halves that make the PID shiny for the ID pair.
+    for (uint32_t v = 0; v < 8; ++v) {
+      const uint32_t lowHalf = high ^ v ^ idPair;
+      const uint32_t pid = high << 16 | lowHalf;
+      if (!s.filter.PidPasses(pid)) continue;
+      for (const uint16_t x : table.Find(lowHalf, kNext, high)) {
+        const uint32_t first = lowHalf << 16 | x;
+        const uint32_t ivState = rng::PrngNext(rng::PrngNext(first));
+        if (s.filter.IvWordPasses(rng::MakeIvWord(rng::Output(ivState), rng::Output(rng::PrngNext(ivState)))))
+          walk.FromPid(first, pid);
+      }
+    }
+  }
+  return true;
+}
+
+// Every start-up seed in ascending order, every frame, until more rows than the cap are found.
+bool SearchForward(const WildSearchSettings& s, std::vector<WildSearchRow>& rows, rng::Progress& progress) {
+  const uint32_t frames = FramesPerSeed(s);
+  const uint64_t pollSeeds = std::max<uint64_t>(1, 65536 / frames);  // a poll every 65,536 frames or so
+  return ForEachStartupSeed(s.seeds, pollSeeds, progress, [&](uint32_t seed) {
+    uint32_t state = seed;
+    for (uint32_t f = 0; f < frames; ++f, state = rng::PrngNext(state)) {
+      const WildFrame w = GenerateWildFrame(state, s.wild);
+      if (!FramePasses(s.filter, w)) continue;
+      rows.push_back({seed, f, w});
+      if (rows.size() > s.cap) return false;
+    }
+    return true;
+  });
+}
+
+// Whether no frame can pass whatever its calls: an empty IV range, a slot set without a slot of
+// the kind, or a bite or いわくだき that never happens.
+bool NoFrameCanPass(const WildSearchSettings& s) {
+  if (IvWordsInRanges(s.filter) == 0) return true;
+  const WildKind kind = s.wild.kind;
+  if (kind != WildKind::Static && s.filter.slots != 0) {
+    const int32_t count = WildSlotCount(kind);
+    const uint32_t kindSlots = count >= 32 ? ~0u : (1u << count) - 1;
+    if ((s.filter.slots & kindSlots) == 0) return true;
+  }
+  return WildHasRate(kind) && s.wild.rate <= 0;
+}
+
+// The share of frames that pass, from consecutive frames of one seed (a few thousand: enough to
+// tell a filter that many frames pass from one that few do).
+double SampledShare(const WildSearchSettings& s) {
+  constexpr uint32_t kSample = 8192;
+  uint32_t state = 0x5EED5EEDu, passed = 0;
+  for (uint32_t i = 0; i < kSample; ++i, state = rng::PrngNext(state))
+    passed += FramePasses(s.filter, GenerateWildFrame(state, s.wild));
+  return std::max(passed, 1u) / double{kSample};
+}
+
+}  // namespace
+
+WildSearchMethod ChooseWildSearchMethod(const WildSearchSettings& s) {
+  if (s.method != WildSearchMethod::Auto) return s.method;
+  if (NoFrameCanPass(s)) return WildSearchMethod::Forward;  // which looks at nothing then
+  // Rough costs in nanoseconds, measured on the benchmark's queries. Forward: every frame of the
+  // seeds up to the cap. Backwards: the words or PIDs gone through, the frames they lead to, made
+  // and tested, and for each frame that passes its seeds looked at where the delays fall.
+  const double frames = FramesPerSeed(s);
+  const double seeds = static_cast<double>(s.seeds.Count());
+  const double share = SampledShare(s);
+  const double forward = std::min(seeds, std::ceil((s.cap + 1.0) / (frames * share))) * (frames * 60 + 300);
+  const double perPassingFrame = 100 + s.seeds.Delays() * frames / 65536.0 * 4;
+  const double passingFrames = 4294967296.0 * share;
+  const double words = static_cast<double>(IvWordsInRanges(s.filter));
+  const double fromIvs = words * 20 + words * 4 * 250 + std::min(passingFrames, words * 8) * perPassingFrame;
+  double fromPids = forward + 1;
+  if (s.filter.shinyOnly && !CharmedPidCanPass(s))
+    fromPids = 524288 * 250.0 + std::min(passingFrames, 524288 * 2.0) * perPassingFrame;
+  if (forward <= fromIvs && forward <= fromPids) return WildSearchMethod::Forward;
+  return fromIvs <= fromPids ? WildSearchMethod::FromIvs : WildSearchMethod::FromPids;
+}
+
+WildSearchFound FindWildSeeds(const WildSearchSettings& s, rng::Progress& progress) {
+  WildSearchFound found;
+  found.method = ChooseWildSearchMethod(s);
+  bool done = true;
+  if (found.method == WildSearchMethod::Forward) {
+    // Nothing to look at when no frame can pass.
+    if (s.method == WildSearchMethod::Forward || !NoFrameCanPass(s)) done = SearchForward(s, found.rows, progress);
+  } else {
+    StartupCollector<WildSearchRow> collector(s.cap);
+    WildWalk walk(s, collector);
+    done = found.method == WildSearchMethod::FromIvs ? SearchFromIvs(s, walk, progress)
+                                                     : SearchFromPids(s, walk, progress);
+    if (done) found.rows = collector.Take();
+  }
+  if (!done) {
+    found.rows.clear();
+    found.stopped = true;
+  }
+  return found;
+}
+
+namespace {
+
+// The rows of the search for the run that writes them.
+class WildRows : public StartupRows {
+ public:
+  explicit WildRows(const WildSearchSettings& s) : s_(s), shape_(WildRowShape(s.wild)) {}
+  bool Find(rng::Progress& progress) override {
+    found_ = FindWildSeeds(s_, progress);
+    return !found_.stopped;
+  }
+  size_t Count() const override { return found_.rows.size(); }
+  uint32_t Seed(size_t i) const override { return found_.rows[i].seed; }
+  void Append(std::string& cp932, size_t i) const override {
+    const WildSearchRow& r = found_.rows[i];
+    std::string row = FrameRow(WildRowCells(r.frame, r.w), shape_);
+    row += '\n';
+    cp932 += rng::ToCp932Crlf(row);
+  }
+  WildSearchMethod method() const { return found_.method; }
+
+ private:
+  const WildSearchSettings& s_;
+  const FrameRowShape shape_;
+  WildSearchFound found_;
+};
+
+}  // namespace
+
+WildSearchResult RunWildSearch(const WildSearchSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
+                               rng::Progress& progress) {
+  WildRows rows(s);
+  const StartupSearchEnd end = RunStartupSearch({kWildSearchFileName, FrameRowHeader(true)}, s.seeds.year, s.cap,
+                                                rows, folder, memo, progress);
+  return {.end = end, .method = rows.method()};
+}
+
+}  // namespace engine
