@@ -108,7 +108,11 @@ TEST_F(ToolRecords, DeclareTheRangeEachControlIsCheckedWith) {
         ReadLog form;
         std::vector<std::string> boxes;
         form.onInformation = [&boxes](std::string_view m) { boxes.emplace_back(m); };
-        form.Preset(field.control, std::to_string(value));
+        // A combo's selection is its item: inside the range is an item chosen by its text.
+        if (field.reader == Reader::Index)
+          form.Preset(field.control, FindControl(field.control)->items[static_cast<size_t>(value)]);
+        else
+          form.Preset(field.control, std::to_string(value));
         Run(form, *tool);
         EXPECT_EQ(std::count(boxes.begin(), boxes.end(), field.range.box), 0) << where;
       }
