@@ -118,6 +118,7 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
             {"Edityy", "^\\d{4}$"}, {"Editmm", "^\\d{2}$"}, {"Editdd", "^\\d{2}$"},
             {"Edithh", "^\\d{2}$"}, {"Editnn", "^\\d{2}$"}, {"Editss", "^\\d{2}$"},
             {"TimeYear", "^\\d{4}$"}, {"SearchYear", "^\\d{4}$"}, {"CalYear", "^\\d{4}$"}, {"IdYear", "^\\d{4}$"},
+            {"EggSearchYear", "^\\d{4}$"},
             {"CalMonth", "^\\d{2}$"}, {"CalDay", "^\\d{2}$"}, {"CalHour", "^\\d{2}$"},
             {"CalMinute", "^\\d{2}$"}, {"CalSecond", "^\\d{2}$"}};
         if (auto it = pattern.find(row.name); it != pattern.end())
@@ -133,14 +134,18 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
         ASSERT_EQ(combo->count(), static_cast<int>(row.items.size()));
         for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i), Q(row.items[static_cast<size_t>(i)]));
         EXPECT_TRUE(combo->isEditable());
-        const int selected = row.name == "ListIVNature" ? 0 : row.name == "ListSync" ? 13 : -1;
-        EXPECT_EQ(combo->currentIndex(), selected);
+        // The start-up actions select the combos whose selection a tool reads.
+        static const std::map<std::string_view, int> selected = {
+            {"ListIVNature", 0},     {"ListSync", 13},         {"EggGenderRatio", 3}, {"EggNatureFilter", 0},
+            {"EggAbilityFilter", 0}, {"EggGenderFilter", 0},   {"EggIvGame", 0},      {"EggHiddenType", 0}};
+        const auto it = selected.find(row.name);
+        EXPECT_EQ(combo->currentIndex(), it == selected.end() ? -1 : it->second);
         EXPECT_EQ(combo->currentText(), Q(row.caption));
         break;
       }
     }
   }
-  EXPECT_EQ(tabIndex, 5);
+  EXPECT_EQ(tabIndex, 6);
 }
 
 TEST(Window, StartUpShowsTheListTabAndOnlyTheNotesInTheMemos) {
