@@ -248,6 +248,22 @@ TEST_F(EggSearchForm, StopKeepsTheHeaderAndSaysSo) {
   }
 }
 
+// The IV list over many frames polls for a stop: its rows so far stay, the count line does not come.
+TEST(EggTabForm, PickedUpEggListStops) {
+  HeadlessForm form;
+  form.Preset("EggIvFrameMax", "100000");
+  form.Preset("EggHPMin", "31");
+  int polls = 0;
+  form.stopRequested = [&] { return ++polls >= 3; };
+  form.Click("EggIvButton");
+  const Lines memo = form.MemoLines("EggMemo");
+  ASSERT_GE(memo.size(), 2u);
+  EXPECT_EQ(memo.front(), kIvHeader);
+  EXPECT_EQ(memo.back(), "処理を中断しました。");
+  for (size_t i = 1; i + 1 < memo.size(); ++i) EXPECT_LT(std::stoi(memo[i]), 3 * 4096) << memo[i];
+  EXPECT_TRUE(form.Boxes().empty());
+}
+
 TEST_F(EggSearchForm, FileThatCannotBeCreatedOrWritten) {
   struct Case {
     const char* button;
