@@ -19,7 +19,7 @@
 
 #include "core/mt.h"
 #include "core/rng.h"
-#include "creatures/wild_frame.h"
+#include "creatures/frame_filter.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ namespace engine {
 inline constexpr uint32_t kMasudaMul = 0x6C078965u;
 inline constexpr int kMasudaRerolls = 4;
 
-// The egg's gender items: the wild tab's ratios, then the species whose egg is either of two
+// The egg's gender items: the frame tabs' ratios, then the species whose egg is either of two
 // species by bit 15 of the PID (set: Nidoran♂ / Volbeat, male; clear: Nidoran♀ / Illumise).
 inline constexpr uint32_t kBit15Gender = 0x100;  // beyond every PID & 0xFF
 inline constexpr std::array<std::string_view, 6> kEggGenderNames = {
