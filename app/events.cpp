@@ -92,6 +92,9 @@ void FormCreate(Context& ctx) {
   ctx.form.SetItemIndex("GbaGenderRatio", 3);
   for (const std::string_view combo : {"GbaNatureFilter", "GbaAbilityFilter", "GbaGenderFilter", "GbaHiddenType"})
     ctx.form.SetItemIndex(combo, 0);
+  ctx.form.SetItemIndex("EggGenderRatio", 3);  // ♂1：♀1
+  for (const std::string_view combo : {"EggNatureFilter", "EggAbilityFilter", "EggGenderFilter", "EggIvGame", "EggHiddenType"})
+    ctx.form.SetItemIndex(combo, 0);
   FillClockFields(ctx.form);
 }
 

@@ -11,6 +11,7 @@
 // extensions), so the searches run the same arithmetic on many seeds at once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace rng {
@@ -108,5 +109,35 @@ inline uint32_t MtSecond(uint32_t seed) {
   MtSecondOfRun<uint32_t, 1>(seed, &y);
   return y;
 }
+
+// The whole generator, for a seed's outputs beyond the first kMtFirstMax: the 624-word state,
+// twisted whole every 624 outputs.
+class MtStream {
+ public:
+  explicit MtStream(uint32_t seed) {
+    state_[0] = seed;
+    for (uint32_t i = 1; i < kWords; ++i) state_[i] = MtInitStep(state_[i - 1], i);
+  }
+  uint32_t Next() {
+    if (at_ == kWords) Twist();
+    return MtTemper(state_[at_++]);
+  }
+  void Discard(uint32_t n) {
+    for (; n > 0; --n) {
+      if (at_ == kWords) Twist();
+      ++at_;
+    }
+  }
+
+ private:
+  static constexpr uint32_t kWords = 624;
+  void Twist() {
+    for (uint32_t k = 0; k < kWords; ++k)
+      state_[k] = MtTwist(state_[k], state_[(k + 1) % kWords], state_[(k + kMtShift) % kWords]);
+    at_ = 0;
+  }
+  std::array<uint32_t, kWords> state_;
+  uint32_t at_ = kWords;
+};
 
 }  // namespace rng

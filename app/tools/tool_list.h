@@ -33,6 +33,10 @@
   X(kIdSearchTool)             \
   X(kWildListTool)             \
   X(kWildSearchTool)           \
+  X(kEggPidTool)               \
+  X(kEggIvsTool)               \
+  X(kEggSearchTool)            \
+  X(kEggIvSearchTool)          \
   X(kGbaListTool)              \
   X(kGbaSearchTool)            \
   X(kRsSeedTool)               \

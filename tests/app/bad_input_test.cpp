@@ -97,6 +97,21 @@ Reader ReaderOf(std::string_view tool, std::string_view field) {
       // the "wild" tab's start-up seed search
       {"WildSearchYear", Reader::Strict}, {"WildSearchDelayMin", Reader::Strict},
       {"WildSearchDelayMax", Reader::Strict}, {"WildSearchFrameMax", Reader::Strict},
+      {"EggGenderRatio", Reader::Index}, {"EggNatureFilter", Reader::Index}, {"EggAbilityFilter", Reader::Index},
+      {"EggGenderFilter", Reader::Index}, {"EggIvGame", Reader::Index}, {"EggHiddenType", Reader::Index},
+      {"EggSeed", Reader::Int64}, {"EggIvSeed", Reader::Int64},
+      {"EggFrameMax", Reader::Strict}, {"EggTID", Reader::Strict}, {"EggSID", Reader::Strict},
+      {"EggIvFrameMax", Reader::Strict}, {"EggAHP", Reader::Strict}, {"EggAAtk", Reader::Strict},
+      {"EggADef", Reader::Strict}, {"EggASAtk", Reader::Strict}, {"EggASDef", Reader::Strict},
+      {"EggASpe", Reader::Strict}, {"EggBHP", Reader::Strict}, {"EggBAtk", Reader::Strict},
+      {"EggBDef", Reader::Strict}, {"EggBSAtk", Reader::Strict}, {"EggBSDef", Reader::Strict},
+      {"EggBSpe", Reader::Strict}, {"EggHPMin", Reader::Strict}, {"EggHPMax", Reader::Strict},
+      {"EggAtkMin", Reader::Strict}, {"EggAtkMax", Reader::Strict}, {"EggDefMin", Reader::Strict},
+      {"EggDefMax", Reader::Strict}, {"EggSAtkMin", Reader::Strict}, {"EggSAtkMax", Reader::Strict},
+      {"EggSDefMin", Reader::Strict}, {"EggSDefMax", Reader::Strict}, {"EggSpeMin", Reader::Strict},
+      {"EggSpeMax", Reader::Strict}, {"EggHiddenPower", Reader::Strict}, {"EggSearchYear", Reader::Strict},
+      {"EggSearchDelayMin", Reader::Strict}, {"EggSearchDelayMax", Reader::Strict},
+      {"EggSearchFrameMax", Reader::Strict},
   };
   if (tool == "pid-to-ivs" && field == "GPID") return Reader::Float;
   const auto it = kFields.find(field);

@@ -35,3 +35,21 @@ TEST(MtFirst, AgreesWithThePublishedOutputsOfTheDefaultSeed) {
 
 }  // namespace
 }  // namespace rng
+
+namespace rng {
+namespace {
+
+// The whole generator past its first twist, against the library's, with discards in between.
+TEST(MtStream, GivesTheLibraryGeneratorsOutputsAcrossTwists) {
+  for (const uint32_t seed : {0u, 5489u, 0xFFFFFFFFu}) {
+    std::mt19937 gen(seed);
+    MtStream mt(seed);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(mt.Next(), gen()) << seed << " output " << i;
+    gen.discard(700);
+    mt.Discard(700);
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(mt.Next(), gen()) << seed << " after the discard " << i;
+  }
+}
+
+}  // namespace
+}  // namespace rng

@@ -30,7 +30,7 @@ TEST(TabPictures, EachTabIsDrawnToAPng) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   auto* page = qobject_cast<QTabWidget*>(w.control("page"));
   ASSERT_NE(page, nullptr);
-  const char* names[] = {"list", "pid", "gomi", "seed", "timer", "wild", "gba"};
+  const char* names[] = {"list", "pid", "gomi", "seed", "timer", "wild", "egg", "gba"};
   ASSERT_EQ(page->count(), static_cast<int>(std::size(names)));
   for (int i = 0; i < page->count(); ++i) {
     page->setCurrentIndex(i);

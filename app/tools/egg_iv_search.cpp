@@ -1,0 +1,52 @@
+// "個体値の初期seedを検索" on the "egg" tab: the start-up seeds of a year and delay range whose
+// picked-up egg passes the IV filter at a frame of the range.
+#include "app/disk_folder.h"
+#include "app/handlers/common.h"
+#include "app/memo_sink.h"
+#include "app/tools/egg_tab.h"
+#include "app/tools/tools.h"
+
+namespace app {
+
+namespace {
+
+constexpr auto kFields = Fields(kEggSearchFields.All(), kPickupFields);
+constexpr OutputFile kFiles[] = {
+    {engine::kEggIvSearchFileName, "one row per start-up seed and frame whose picked-up egg passes"}};
+
+void SearchPickedUpEggs(Context& ctx) {
+  Form& f = ctx.form;
+  f.MemoClear(kEggMemo);
+  engine::EggIvSearchSettings s;
+  const StartupSearchInput range = ReadStartupSearch(f, kEggSearchFields);
+  s.seeds = range.seeds;
+  s.frameMax = range.frameMax;
+  const PickupQuery q = ReadPickup(f);
+  s.game = q.game;
+  s.a = q.a;
+  s.b = q.b;
+  s.filter = q.filter;
+  DiskFolder folder;
+  MemoSink memo(f, kEggMemo);
+  FormProgress progress(f);
+  ShowStartupSearchEnd(f, kEggMemo, engine::RunEggIvSearch(s, folder, memo, progress).end);
+}
+
+}  // namespace
+
+const Tool kEggIvSearchTool{
+    .name = "egg-iv-search",
+    .button = "EggIvSearchButton",
+    .summary = "the start-up seeds of a year and delay range, and their frames, whose picked-up egg passes the IV filter",
+    .run = SearchPickedUpEggs,
+    .fields = kFields,
+    .longRun = true,
+    .output = "EggMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the "
+              "picked-up egg's row), a line when there were more than 100000 rows, and the end line with the "
+              "number of rows; 処理を中断しました。 when stopped",
+    .files = kFiles,
+    .boxes = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください when the delays are not so; 個体値は0から31までの範囲で、最小が最大以下になるように入力してください also when a least is above its most; "
+             "a box when the file cannot be created or written",
+};
+
+}  // namespace app

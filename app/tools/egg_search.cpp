@@ -1,0 +1,50 @@
+// "タマゴの初期seedを検索" on the "egg" tab: the start-up seeds of a year and delay range whose held
+// egg passes the held egg's filter at an advance of the range.
+#include "app/disk_folder.h"
+#include "app/handlers/common.h"
+#include "app/memo_sink.h"
+#include "app/tools/egg_tab.h"
+#include "app/tools/tools.h"
+
+namespace app {
+
+namespace {
+
+constexpr auto kFields = Fields(kEggSearchFields.All(), kHeldEggFields);
+constexpr OutputFile kFiles[] = {
+    {engine::kEggSearchFileName, "one row per start-up seed and held advance whose egg passes"}};
+
+void SearchHeldEggs(Context& ctx) {
+  Form& f = ctx.form;
+  f.MemoClear(kEggMemo);
+  engine::EggSearchSettings s;
+  const StartupSearchInput range = ReadStartupSearch(f, kEggSearchFields);
+  s.seeds = range.seeds;
+  s.frameMax = range.frameMax;
+  const HeldEggQuery q = ReadHeldEgg(f);
+  s.held = q.held;
+  s.filter = q.filter;
+  DiskFolder folder;
+  MemoSink memo(f, kEggMemo);
+  FormProgress progress(f);
+  ShowStartupSearchEnd(f, kEggMemo, engine::RunEggSearch(s, folder, memo, progress).end);
+}
+
+}  // namespace
+
+const Tool kEggSearchTool{
+    .name = "egg-search",
+    .button = "EggSearchButton",
+    .summary = "the start-up seeds of a year and delay range, and their held advances, whose held egg passes the filter",
+    .run = SearchHeldEggs,
+    .fields = kFields,
+    .longRun = true,
+    .output = "EggMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the "
+              "held egg's row), a line when there were more than 100000 rows, and the end line with the number of "
+              "rows; 処理を中断しました。 when stopped",
+    .files = kFiles,
+    .boxes = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください when the delays are not so; "
+             "a box when the file cannot be created or written",
+};
+
+}  // namespace app

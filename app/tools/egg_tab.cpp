@@ -1,0 +1,47 @@
+#include "app/tools/egg_tab.h"
+
+#include <string>
+
+#include "app/handlers/common.h"
+
+namespace app {
+
+
+HeldEggQuery ReadHeldEgg(Form& f) {
+  HeldEggQuery q;
+  const auto& fields = kHeldEggSettingFields;
+  q.held.masuda = ReadChecked(f, fields[0]);
+  q.held.tid = static_cast<uint32_t>(ReadField(f, fields[1]));
+  q.held.sid = static_cast<uint32_t>(ReadField(f, fields[2]));
+  q.held.ratio = engine::kEggGenderRatios[static_cast<size_t>(ReadIndex(f, fields[3]))];
+  const engine::FrameFilter filter = ReadFrameFilter(f, kHeldEggFilter, 0);
+  q.filter.nature = filter.nature;
+  q.filter.ability = filter.ability;
+  q.filter.gender = filter.gender == engine::FrameGender::None ? -1 : filter.gender == engine::FrameGender::Male ? 0 : 1;
+  q.filter.shinyOnly = filter.shinyOnly;
+  return q;
+}
+
+PickupQuery ReadPickup(Form& f) {
+  PickupQuery q;
+  const auto& fields = kPickupSettingFields;
+  q.game = static_cast<engine::EggGame>(ReadIndex(f, fields[0]));
+  // The fields go H A B C D S; the game numbers the stats HP, Atk, Def, Spe, SpA, SpD.
+  constexpr size_t kStat[6] = {0, 1, 2, 4, 5, 3};
+  for (size_t k = 0; k < 6; ++k) q.a[kStat[k]] = static_cast<uint8_t>(ReadField(f, fields[1 + k]));
+  for (size_t k = 0; k < 6; ++k) q.b[kStat[k]] = static_cast<uint8_t>(ReadField(f, fields[7 + k]));
+  const engine::FrameFilter filter = ReadFrameFilter(f, kPickupFilter, 0);
+  for (size_t k = 0; k < 6; ++k) {
+    q.filter.min[kStat[k]] = static_cast<uint8_t>(filter.ivMin[k]);
+    q.filter.max[kStat[k]] = static_cast<uint8_t>(filter.ivMax[k]);
+  }
+  q.filter.hiddenType = filter.hiddenType;
+  q.filter.hiddenPower = filter.hiddenPowerMin;
+  return q;
+}
+
+std::string EggCountLine(uint32_t rows) {
+  return rows == 0 ? std::string("一致なし") : "一致 " + std::to_string(rows) + "件";
+}
+
+}  // namespace app
