@@ -117,13 +117,14 @@ class CoinLines {
 
 }  // namespace
 
-CoinCheckResult CoinCheck(const CalibrationGrid& grid, std::string_view flips, rng::LineSink& out, bool reportHit) {
+CoinCheckResult CoinCheck(const CalibrationGrid& grid, std::string_view flips, rng::LineSink& out, bool reportHit,
+                          rng::Progress* progress) {
   CoinCheckResult r;
   CoinLines lines(flips, out, r);
-  WalkCalibrationGrid(grid, [&](const CalibrationPoint& p) { lines.Add(p); });
+  r.stopped = WalkCalibrationGrid(grid, [&](const CalibrationPoint& p) { lines.Add(p); }, progress);
   lines.Flush();
-  if (r.matches != 1) r.hitDelay.reset();
-  if (lines.entered() == 0) return r;
+  if (r.matches != 1 || r.stopped) r.hitDelay.reset();
+  if (lines.entered() == 0 || r.stopped) return r;
   char last[128];
   if (r.matches == 0) {
     out.Line("一致なし（範囲を広げるか、コインを確かめてください）");

@@ -29,6 +29,7 @@ struct CoinCheckResult {
   int lines = 0;                 // grid pairs written
   int matches = 0;               // lines marked
   std::optional<int> hitDelay;   // the delay of the one marked line, when exactly one is
+  bool stopped = false;          // the check was stopped: no last line, no hit
 };
 
 // One line per pair of the calibration's grid, in its order: the calibration's line text up to
@@ -36,8 +37,9 @@ struct CoinCheckResult {
 // them), the lines whose flips begin with them end with " ← 一致", and a last line follows:
 // "一致なし（範囲を広げるか、コインを確かめてください）", "一致 %d件", or for exactly one match
 // "当たった遅延 %d をタイマーの補正に入れました" when `reportHit` (the caller writes hitDelay into
-// the timer's correction) and "一致 1件" when not.
+// the timer's correction) and "一致 1件" when not. With `progress` it can be stopped: then it
+// writes the lines of the pairs walked so far and nothing after them.
 CoinCheckResult CoinCheck(const CalibrationGrid& grid, std::string_view flips, rng::LineSink& out,
-                          bool reportHit = true);
+                          bool reportHit = true, rng::Progress* progress = nullptr);
 
 }  // namespace engine

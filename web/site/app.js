@@ -523,30 +523,106 @@ function setInputsEnabled(enabled) {
 
 // ---- what the handlers do --------------------------------------------------------------------------
 
+// A memo of up to kMemoAreaChars characters is its text area, as in the window. Past that a text
+// area would lay out all of its text again on every append (seconds for the 15 MB of the largest
+// calibration grid, with the page frozen), so the memo's lines move to a view of their own that
+// appends a block of at most kMemoBlockLines lines at a time and lays out only those: read-only,
+// its whole text selected by Ctrl+A and copied as the memo's text. Clearing the memo brings the text
+// area back.
+const kMemoAreaChars = 1 << 18;
+const kMemoBlockLines = 1000;
+const memoView = {
+  append(c, lines) {
+    if (!c.view) {
+      const area = c.input;
+      let chars = area.value.length;
+      for (const line of lines) chars += line.length + 1;
+      if (chars <= kMemoAreaChars) {
+        area.value = (area.value === '' ? '' : area.value + '\n') + lines.join('\n');
+        area.scrollTop = area.scrollHeight;
+        return;
+      }
+      this.open(c);
+    }
+    for (let at = 0; at < lines.length;) {
+      // The last block is filled up first, so the blocks stay whole thousands of lines.
+      const last = c.blocks[c.blocks.length - 1];
+      const room = last && last.lines < kMemoBlockLines ? kMemoBlockLines - last.lines : 0;
+      const take = Math.min(room || kMemoBlockLines, lines.length - at);
+      const text = lines.slice(at, at + take).join('\n');
+      if (room) {
+        last.text += '\n' + text;
+        last.lines += take;
+        last.el.textContent = last.text;
+      } else {
+        const el = document.createElement('div');
+        el.textContent = text;
+        c.view.append(el);
+        c.blocks.push({ el, text, lines: take });
+      }
+      at += take;
+    }
+    c.view.scrollTop = c.view.scrollHeight;
+  },
+  // Moves the memo's text from its text area into a view of blocks.
+  open(c) {
+    const area = c.input;
+    c.view = document.createElement('div');
+    c.view.className = 'memo-view ctl';
+    c.view.style.cssText = area.style.cssText;
+    c.view.dataset.memo = c.row.name;
+    c.view.tabIndex = 0;
+    c.view.setAttribute('role', 'textbox');
+    c.view.setAttribute('aria-multiline', 'true');
+    c.view.setAttribute('aria-readonly', 'true');
+    c.view.setAttribute('aria-label', area.getAttribute('aria-label') || c.row.name);
+    c.view.addEventListener('keydown', (e) => {
+      if ((e.ctrlKey || e.metaKey) && e.key === 'a') {
+        e.preventDefault();
+        getSelection().selectAllChildren(c.view);
+      }
+    });
+    c.blocks = [];
+    const old = area.value;
+    area.value = '';
+    area.hidden = true;
+    area.after(c.view);
+    if (old !== '') this.append(c, old.split('\n'));
+  },
+  clear(c) {
+    if (c.view) {
+      c.view.remove();
+      c.view = null;
+      c.blocks = null;
+      c.input.hidden = false;
+    }
+    c.input.value = '';
+  },
+  text: (c) => (c.view ? c.blocks.map((b) => b.text).join('\n') : c.input.value),
+};
+testHooks.memoText = (name) => memoView.text(controls.get(name));
+
 function runOps(ops) {
   const appended = new Map();  // memo -> lines waiting to be shown, in order
   const showAppended = () => {
-    for (const [memo, lines] of appended) {
-      const area = controls.get(memo).input;
-      area.value = (area.value === '' ? '' : area.value + '\n') + lines.join('\n');
-      area.scrollTop = area.scrollHeight;
-    }
+    for (const [memo, lines] of appended) memoView.append(controls.get(memo), lines);
     appended.clear();
   };
   for (const op of ops) {
     switch (op[0]) {
       case 'append': {
-        if (!appended.has(op[1])) appended.set(op[1], []);
-        appended.get(op[1]).push(op[2]);
+        const lines = appended.get(op[1]);
+        if (!lines) appended.set(op[1], op[2]);
+        else for (const line of op[2]) lines.push(line);
         break;
       }
       case 'clear':
         showAppended();
-        controls.get(op[1]).input.value = '';
+        memoView.clear(controls.get(op[1]));
         break;
       case 'copy':
         showAppended();
-        copyMemo(controls.get(op[1]).input);
+        copyMemo(controls.get(op[1]));
         break;
       case 'progress': showProgress(op[1], op[2]); break;
       case 'open': {
@@ -565,9 +641,10 @@ function runOps(ops) {
   showAppended();
 }
 
-function copyMemo(area) {
-  area.select();
-  const text = area.value;
+function copyMemo(c) {
+  if (c.view) getSelection().selectAllChildren(c.view);
+  else c.input.select();
+  const text = memoView.text(c);
   if (navigator.clipboard && navigator.clipboard.writeText) {
     navigator.clipboard.writeText(text).catch(() => document.execCommand('copy'));
   } else {

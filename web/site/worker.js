@@ -33,7 +33,12 @@ function flush() {
 }
 
 const host = {
-  memoAppend(memo, line) { ops.push(['append', memo, line]); },
+  // Lines in a row to one memo go as one op, so a run of many lines is one message a poll.
+  memoAppend(memo, line) {
+    const last = ops[ops.length - 1];
+    if (last && last[0] === 'append' && last[1] === memo) last[2].push(line);
+    else ops.push(['append', memo, [line]]);
+  },
   memoClear(memo) { ops.push(['clear', memo]); },
   copyMemo(memo) { ops.push(['copy', memo]); },
   openFile(path) { ops.push(['open', path]); },
