@@ -531,6 +531,7 @@ function setInputsEnabled(enabled) {
 // area back.
 const kMemoAreaChars = 1 << 18;
 const kMemoBlockLines = 1000;
+const kMemoLinePx = 14;  // the view's line height (style.css)
 const memoView = {
   append(c, lines) {
     if (!c.view) {
@@ -550,16 +551,18 @@ const memoView = {
       const room = last && last.lines < kMemoBlockLines ? kMemoBlockLines - last.lines : 0;
       const take = Math.min(room || kMemoBlockLines, lines.length - at);
       const text = lines.slice(at, at + take).join('\n');
+      let block = last;
       if (room) {
         last.text += '\n' + text;
         last.lines += take;
         last.el.textContent = last.text;
       } else {
-        const el = document.createElement('div');
-        el.textContent = text;
-        c.view.append(el);
-        c.blocks.push({ el, text, lines: take });
+        block = { el: document.createElement('div'), text, lines: take };
+        block.el.textContent = text;
+        c.view.append(block.el);
+        c.blocks.push(block);
       }
+      block.el.style.containIntrinsicHeight = `auto ${block.lines * kMemoLinePx}px`;
       at += take;
     }
     c.view.scrollTop = c.view.scrollHeight;
