@@ -526,44 +526,34 @@ function setInputsEnabled(enabled) {
 // A memo of up to kMemoAreaChars characters is its text area, as in the window. Past that a text
 // area would lay out all of its text again on every append (seconds for the 15 MB of the largest
 // calibration grid, with the page frozen), so the memo's lines move to a view of their own that
-// appends a block of at most kMemoBlockLines lines at a time and lays out only those: read-only,
+// appends blocks of at most kMemoBlockLines lines and lays out only those in view: read-only,
 // its whole text selected by Ctrl+A and copied as the memo's text. Clearing the memo brings the text
 // area back.
 const kMemoAreaChars = 1 << 18;
 const kMemoBlockLines = 1000;
 const kMemoLinePx = 14;  // the view's line height (style.css)
 const memoView = {
-  append(c, lines) {
+  // `texts`: lines joined by '\n'.
+  append(c, texts) {
     if (!c.view) {
       const area = c.input;
       let chars = area.value.length;
-      for (const line of lines) chars += line.length + 1;
+      for (const text of texts) chars += text.length + 1;
       if (chars <= kMemoAreaChars) {
-        area.value = (area.value === '' ? '' : area.value + '\n') + lines.join('\n');
+        area.value = (area.value === '' ? '' : area.value + '\n') + texts.join('\n');
         area.scrollTop = area.scrollHeight;
         return;
       }
       this.open(c);
     }
-    for (let at = 0; at < lines.length;) {
-      // The last block is filled up first, so the blocks stay whole thousands of lines.
-      const last = c.blocks[c.blocks.length - 1];
-      const room = last && last.lines < kMemoBlockLines ? kMemoBlockLines - last.lines : 0;
-      const take = Math.min(room || kMemoBlockLines, lines.length - at);
-      const text = lines.slice(at, at + take).join('\n');
-      let block = last;
-      if (room) {
-        last.text += '\n' + text;
-        last.lines += take;
-        last.el.textContent = last.text;
-      } else {
-        block = { el: document.createElement('div'), text, lines: take };
-        block.el.textContent = text;
-        c.view.append(block.el);
-        c.blocks.push(block);
-      }
-      block.el.style.containIntrinsicHeight = `auto ${block.lines * kMemoLinePx}px`;
-      at += take;
+    const lines = [];
+    for (const text of texts) for (const line of text.split('\n')) lines.push(line);
+    for (let at = 0; at < lines.length; at += kMemoBlockLines) {
+      const block = { el: document.createElement('div'), text: lines.slice(at, at + kMemoBlockLines).join('\n') };
+      block.el.textContent = block.text;
+      block.el.style.containIntrinsicHeight = `auto ${Math.min(kMemoBlockLines, lines.length - at) * kMemoLinePx}px`;
+      c.view.append(block.el);
+      c.blocks.push(block);
     }
     c.view.scrollTop = c.view.scrollHeight;
   },
@@ -590,7 +580,7 @@ const memoView = {
     area.value = '';
     area.hidden = true;
     area.after(c.view);
-    if (old !== '') this.append(c, old.split('\n'));
+    if (old !== '') this.append(c, [old]);
   },
   clear(c) {
     if (c.view) {

@@ -33,11 +33,12 @@ function flush() {
 }
 
 const host = {
-  // Lines in a row to one memo go as one op, so a run of many lines is one message a poll.
-  memoAppend(memo, line) {
+  // `text`: lines in a row to one memo, joined by '\n' (the engine sends them so). Texts in a row to
+  // one memo go as one op.
+  memoAppend(memo, text) {
     const last = ops[ops.length - 1];
-    if (last && last[0] === 'append' && last[1] === memo) last[2].push(line);
-    else ops.push(['append', memo, [line]]);
+    if (last && last[0] === 'append' && last[1] === memo) last[2].push(text);
+    else ops.push(['append', memo, [text]]);
   },
   memoClear(memo) { ops.push(['clear', memo]); },
   copyMemo(memo) { ops.push(['copy', memo]); },
