@@ -529,7 +529,7 @@ function setInputsEnabled(enabled) {
 // appends blocks of at most kMemoBlockLines lines and lays out only those in view: read-only,
 // its whole text selected by Ctrl+A and copied as the memo's text. Clearing the memo brings the text
 // area back.
-const kMemoAreaChars = 1 << 18;
+const kMemoAreaChars = 1 << 16;
 const kMemoBlockLines = 1000;
 const kMemoLinePx = 14;  // the view's line height (style.css)
 const memoView = {

@@ -193,20 +193,24 @@ export async function startCountdown(page) {
 // the longest time the countdown's display went without a change (a running countdown changes it
 // every frame).
 export async function runWatched(page, button, { stopAt = null } = {}) {
-  await page.evaluate(() => {
+  // 中断 is pressed in the page, as soon as the progress shows.
+  await page.evaluate((stop) => {
     window.progressSeen = [];
     const bar = document.getElementById('run-progress');
-    new MutationObserver(() => window.progressSeen.push(Number(bar.getAttribute('aria-valuenow'))))
-      .observe(bar, { attributes: true, attributeFilter: ['aria-valuenow'] });
-  });
+    new MutationObserver(() => {
+      const permille = Number(bar.getAttribute('aria-valuenow'));
+      window.progressSeen.push(permille);
+      if (stop !== null && permille >= stop && !window.stopPressed) {
+        window.stopPressed = true;
+        document.getElementById('run-stop').click();
+      }
+    }).observe(bar, { attributes: true, attributeFilter: ['aria-valuenow'] });
+  }, stopAt);
   const from = await page.evaluate(() => performance.now());
   await ui.click(page, button);
   assert.equal(await page.locator('#run-stop').isVisible(), true, 'a long run, with 中断');
-  if (stopAt !== null) {
-    await page.waitForFunction((p) => window.progressSeen.some((v) => v >= p), stopAt, { polling: 10 });
-    await page.locator('#run-stop').click();
-  }
   await ui.idle(page);
+  if (stopAt !== null) assert.equal(await page.evaluate(() => window.stopPressed), true, '中断 pressed');
   return page.evaluate((t0) => {
     const t1 = window.rngcalcTestHooks.lastDoneAt;
     const tasks = window.longTasks.filter((e) => e.start + e.duration >= t0);

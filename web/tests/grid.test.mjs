@@ -48,7 +48,7 @@ describe('the largest calibration grid', () => {
       const fields = { ...kGrid, CalFlips: 'THTTHHTTTTHTTHHTHHHT' };
       for (const [name, text] of Object.entries(fields)) await ui.type(page, name, text);
       const hitBefore = await ui.value(page, 'TimerDelayHit');
-      const seen = await runWatched(page, 'CoinCheckButton', { stopAt: 100 });
+      const seen = await runWatched(page, 'CoinCheckButton', { stopAt: 1 });
       assert.ok(seen.longestTask < 100, `a task of ${seen.longestTask} ms`);
       const memo = (await ui.memo(page, 'SeedMemo')).split('\n');
       const whole = memoLines(native(['coin-check', ...args(fields)]));
