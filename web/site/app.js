@@ -19,6 +19,7 @@ const testHooks = {
   readyAt: null,          // when the form was drawn and the engine ready
   lastAnswerAt: null,     // when a box was last answered
   lastDoneAt: null,       // when the worker last finished an event
+  memoDrawnAt: null,      // when a large memo last had every line drawn
   clipboard: null,
   engineMemory: 0,
   storageId: null,        // the name of this page's folder in the private storage
@@ -28,7 +29,7 @@ const testHooks = {
   // True once the page is ready, no event is waiting or running and every written file is ready
   // for download.
   idle: () => tables !== null && files.storageKnown && !inFlight && pending.length === 0 && asides === 0 &&
-    fileOpsWaiting === 0 && boxQueue.length === 0,
+    fileOpsWaiting === 0 && boxQueue.length === 0 && memoView.drawing === 0,
 };
 window.rngcalcTestHooks = testHooks;
 
@@ -526,12 +527,14 @@ function setInputsEnabled(enabled) {
 // A memo of up to kMemoAreaChars characters is its text area, as in the window. Past that a text
 // area would lay out all of its text again on every append (seconds for the 15 MB of the largest
 // calibration grid, with the page frozen), so the memo's lines move to a view of their own that
-// appends blocks of at most kMemoBlockLines lines and lays out only those in view: read-only,
+// appends blocks of at most kMemoBlockLines lines, kMemoBlocksATask in a task, and lays out only
+// those in view: read-only,
 // its whole text selected by Ctrl+A and copied as the memo's text. Clearing the memo brings the text
 // area back.
 const kMemoAreaChars = 1 << 16;
 const kMemoBlockLines = 1000;
 const kMemoLinePx = 14;  // the view's line height (style.css)
+const kMemoBlocksATask = 2;
 const memoView = {
   // `texts`: lines joined by '\n'.
   append(c, texts) {
@@ -546,8 +549,20 @@ const memoView = {
       }
       this.open(c);
     }
-    const lines = [];
-    for (const text of texts) for (const line of text.split('\n')) lines.push(line);
+    for (const text of texts) for (const line of text.split('\n')) c.waiting.push(line);
+    if (!c.drawing) {
+      c.drawing = setTimeout(() => this.draw(c));
+      this.drawing++;
+    }
+  },
+  drawing: 0,  // memos with lines waiting to be drawn
+  // Draws a few blocks of the waiting lines, and the next few in a task of its own, so the page
+  // draws its frames (and takes its clicks) between them.
+  draw(c) {
+    c.drawing = null;
+    this.drawing--;
+    if (!c.view) return;
+    const lines = c.waiting.splice(0, kMemoBlockLines * kMemoBlocksATask);
     for (let at = 0; at < lines.length; at += kMemoBlockLines) {
       const block = { el: document.createElement('div'), text: lines.slice(at, at + kMemoBlockLines).join('\n') };
       block.el.textContent = block.text;
@@ -556,6 +571,11 @@ const memoView = {
       c.blocks.push(block);
     }
     c.view.scrollTop = c.view.scrollHeight;
+    if (!c.waiting.length) testHooks.memoDrawnAt = performance.now();
+    if (c.waiting.length && !c.drawing) {
+      c.drawing = setTimeout(() => this.draw(c));
+      this.drawing++;
+    }
   },
   // Moves the memo's text from its text area into a view of blocks.
   open(c) {
@@ -576,6 +596,7 @@ const memoView = {
       }
     });
     c.blocks = [];
+    c.waiting = [];
     const old = area.value;
     area.value = '';
     area.hidden = true;
@@ -584,14 +605,20 @@ const memoView = {
   },
   clear(c) {
     if (c.view) {
+      if (c.drawing) {
+        clearTimeout(c.drawing);
+        c.drawing = null;
+        this.drawing--;
+      }
       c.view.remove();
       c.view = null;
-      c.blocks = null;
+      c.blocks = c.waiting = null;
       c.input.hidden = false;
     }
     c.input.value = '';
   },
-  text: (c) => (c.view ? c.blocks.map((b) => b.text).join('\n') : c.input.value),
+  text: (c) => (c.view ? [...c.blocks.map((b) => b.text), ...(c.waiting.length ? [c.waiting.join('\n')] : [])].join('\n')
+    : c.input.value),
 };
 testHooks.memoText = (name) => memoView.text(controls.get(name));
 

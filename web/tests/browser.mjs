@@ -212,7 +212,7 @@ export async function runWatched(page, button, { stopAt = null } = {}) {
   await ui.idle(page);
   if (stopAt !== null) assert.equal(await page.evaluate(() => window.stopPressed), true, '中断 pressed');
   return page.evaluate((t0) => {
-    const t1 = window.rngcalcTestHooks.lastDoneAt;
+    const t1 = Math.max(window.rngcalcTestHooks.lastDoneAt, window.rngcalcTestHooks.memoDrawnAt || 0);
     const tasks = window.longTasks.filter((e) => e.start + e.duration >= t0);
     const changes = [t0, ...window.displayChanges.filter((t) => t >= t0 && t <= t1), t1];
     let still = 0;
