@@ -571,6 +571,10 @@ const memoView = {
       c.blocks.push(block);
     }
     c.view.scrollTop = c.view.scrollHeight;
+    // The blocks that come into view are laid out in the next frame, and their lines may stand
+    // taller than kMemoLinePx (a fallback font's ascent): the tail is brought into view again then.
+    const view = c.view;
+    requestAnimationFrame(() => requestAnimationFrame(() => { view.scrollTop = view.scrollHeight; }));
     if (!c.waiting.length) testHooks.memoDrawnAt = performance.now();
     if (c.waiting.length && !c.drawing) {
       c.drawing = setTimeout(() => this.draw(c));

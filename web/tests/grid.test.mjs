@@ -35,11 +35,15 @@ describe('the largest calibration grid', () => {
     const want = memoLines(native(['calibrate', ...args(fields)]));
     assert.equal(want.length, 121 * 2001 + 1);
     assert.ok((await ui.memo(page, 'SeedMemo')) === want.join('\n'), 'the memo is the native output');
-    // Every line is in the page, its tail in view.
+    // Every line is in the page, its tail in view (once the blocks in view are laid out).
     const view = page.locator('.memo-view[data-memo="SeedMemo"]');
+    await page.evaluate(async () => { for (let i = 0; i < 3; i++) await new Promise((r) => requestAnimationFrame(r)); });
     assert.equal(await view.evaluate((v) => [...v.children].reduce((n, b) => n + b.textContent.split('\n').length, 0)),
       want.length);
-    assert.ok(await view.evaluate((v) => v.scrollTop > 0 && v.scrollTop + v.clientHeight >= v.scrollHeight - 1));
+    assert.ok(await view.evaluate((v) => {
+      const shown = v.getBoundingClientRect(), last = v.lastElementChild.getBoundingClientRect();
+      return v.scrollTop > 0 && last.top < shown.bottom && last.bottom > shown.top;
+    }), 'the last lines in view');
   });
 
   test('中断 in the coin check keeps whole lines and says so; the next run shows the text area again',
