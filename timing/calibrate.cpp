@@ -41,16 +41,42 @@ char* Put(char* p, std::string_view text) { return std::copy(text.begin(), text.
 
 }  // namespace
 
-void WalkCalibrationGrid(const CalibrationGrid& grid, const std::function<void(const CalibrationPoint&)>& visit) {
+namespace {
+
+// The delays of the grid that lie in 0..65535.
+int FirstDelay(const CalibrationGrid& g) { return std::max(g.delay - g.delayRange, 0); }
+int LastDelay(const CalibrationGrid& g) { return std::min(g.delay + g.delayRange, 65535); }
+
+// How many pairs a walk visits between two asks whether to stop: a few milliseconds of lines.
+constexpr uint64_t kPairsBetweenPolls = 1024;
+
+}  // namespace
+
+uint64_t CalibrationGridPairs(const CalibrationGrid& grid) {
+  const int delays = std::max(LastDelay(grid) - FirstDelay(grid) + 1, 0);
+  uint64_t seconds = 0;
+  for (int ds = -grid.secondRange; ds <= grid.secondRange; ++ds) seconds += IsGameYear(AddSeconds(grid.aim, ds).year);
+  return seconds * static_cast<uint64_t>(delays);
+}
+
+bool WalkCalibrationGrid(const CalibrationGrid& grid, const std::function<void(const CalibrationPoint&)>& visit,
+                         rng::Progress* progress) {
+  const uint64_t total = progress ? CalibrationGridPairs(grid) : 0;
+  uint64_t done = 0;
   for (int ds = -grid.secondRange; ds <= grid.secondRange; ++ds) {
     const DateTime t = AddSeconds(grid.aim, ds);
     if (!IsGameYear(t.year)) continue;
-    for (int dd = -grid.delayRange; dd <= grid.delayRange; ++dd) {
-      const int delay = grid.delay + dd;
-      if (delay < 0 || delay > 65535) continue;
-      visit({t, delay, ds, dd, DateSeed({delay, t.year, t.month, t.day, t.hour, t.minute, t.second})});
+    for (int delay = FirstDelay(grid); delay <= LastDelay(grid); ++delay) {
+      if (progress && done % kPairsBetweenPolls == 0) {
+        if (progress->Stopped()) return true;
+        progress->Advance(done, total);
+      }
+      visit({t, delay, ds, delay - grid.delay, DateSeed({delay, t.year, t.month, t.day, t.hour, t.minute, t.second})});
+      ++done;
     }
   }
+  if (progress) progress->Advance(done, total);
+  return false;
 }
 
 int64_t CalibrationGridSize(const CalibrationGrid& grid) {
@@ -89,11 +115,11 @@ int CalibrationLineText(const CalibrationPoint& p, char* line, size_t size) {
 }
 
 // A line, and " ← %u回目で一致" when the found seed is reached.
-void Calibrate(const CalibrationSettings& s, rng::LineSink& out) {
+bool Calibrate(const CalibrationSettings& s, rng::LineSink& out, rng::Progress* progress) {
   constexpr std::string_view kMatch = " ← ", kCalls = "回目で一致";
   char line[128];
   int marked = 0;
-  WalkCalibrationGrid(s.Grid(), [&](const CalibrationPoint& p) {
+  const bool stopped = WalkCalibrationGrid(s.Grid(), [&](const CalibrationPoint& p) {
     char* q = line + CalibrationLineText(p, line, sizeof line);
     if (s.found) {
       const uint32_t calls = rng::CallsBetween(p.seed, *s.found);
@@ -105,14 +131,15 @@ void Calibrate(const CalibrationSettings& s, rng::LineSink& out) {
       }
     }
     out.Line(std::string_view(line, static_cast<size_t>(q - line)));
-  });
-  if (!s.found) return;
+  }, progress);
+  if (stopped || !s.found) return stopped;
   if (marked > 0) {
     std::snprintf(line, sizeof line, "一致 %d件", marked);
     out.Line(line);
   } else {
     out.Line("一致なし（範囲か回数を広げてください）");
   }
+  return false;
 }
 
 }  // namespace engine

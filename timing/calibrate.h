@@ -29,8 +29,13 @@ struct CalibrationPoint {
 };
 
 // Every pair of second and delay offsets, seconds outer, both ascending, leaving out delays
-// outside 0..65535 and times outside the years 2000..2099.
-void WalkCalibrationGrid(const CalibrationGrid& grid, const std::function<void(const CalibrationPoint&)>& visit);
+// outside 0..65535 and times outside the years 2000..2099. With `progress` the walk reports the
+// pairs visited of all now and then, and ends early when it asks to stop; true when it so ended
+// (every pair visited before was visited whole).
+bool WalkCalibrationGrid(const CalibrationGrid& grid, const std::function<void(const CalibrationPoint&)>& visit,
+                         rng::Progress* progress = nullptr);
+// The number of pairs WalkCalibrationGrid visits.
+uint64_t CalibrationGridPairs(const CalibrationGrid& grid);
 
 // How many pairs WalkCalibrationGrid visits.
 int64_t CalibrationGridSize(const CalibrationGrid& grid);
@@ -51,7 +56,9 @@ struct CalibrationSettings {
 };
 
 // One memo line per pair of the grid; with a found seed, the lines that
-// reach it within frameMax calls end with their count, and a last line sums them up.
-void Calibrate(const CalibrationSettings& s, rng::LineSink& out);
+// reach it within frameMax calls end with their count, and a last line sums them up. With
+// `progress` it can be stopped: then it writes the lines of the pairs walked so far, no last line,
+// and returns true.
+bool Calibrate(const CalibrationSettings& s, rng::LineSink& out, rng::Progress* progress = nullptr);
 
 }  // namespace engine

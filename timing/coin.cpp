@@ -99,10 +99,11 @@ class CoinLines {
 
 }  // namespace
 
-CoinCheckResult CoinCheck(const CalibrationGrid& grid, std::string_view flips, rng::LineSink& out, bool reportHit) {
+CoinCheckResult CoinCheck(const CalibrationGrid& grid, std::string_view flips, rng::LineSink& out, bool reportHit,
+                          rng::Progress* progress) {
   CoinCheckResult r;
   CoinLines lines(flips, out, r);
-  WalkCalibrationGrid(grid, [&](const CalibrationPoint& p) { lines.Add(p); });
+  r.stopped = WalkCalibrationGrid(grid, [&](const CalibrationPoint& p) { lines.Add(p); }, progress);
   lines.Flush();
   EndSeenCheck(r, lines.entered() > 0, reportHit, out);
   return r;

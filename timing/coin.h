@@ -31,8 +31,9 @@ using CoinCheckResult = SeenCheckResult;
 // One line per pair of the calibration's grid, in its order: the calibration's line text up to
 // the seed, a blank and the seed's first 20 flips; with flips entered (as ParseCoinFlips gives
 // them), the lines whose flips begin with them end with " ← 一致", and the last line of
-// EndSeenCheck follows.
+// EndSeenCheck follows. With `progress` it can be stopped: then it writes the lines of the pairs
+// walked so far and nothing after them (no last line, no hit).
 CoinCheckResult CoinCheck(const CalibrationGrid& grid, std::string_view flips, rng::LineSink& out,
-                          bool reportHit = true);
+                          bool reportHit = true, rng::Progress* progress = nullptr);
 
 }  // namespace engine

@@ -9,8 +9,8 @@ void CountSeenMatch(SeenCheckResult& r, int delay) {
 }
 
 void EndSeenCheck(SeenCheckResult& r, bool entered, bool reportHit, rng::LineSink& out) {
-  if (r.matches != 1) r.hitDelay.reset();
-  if (!entered) return;
+  if (r.matches != 1 || r.stopped) r.hitDelay.reset();
+  if (!entered || r.stopped) return;
   char last[128];
   if (r.matches == 0) {
     out.Line("一致なし（範囲を広げるか、コインを確かめてください）");

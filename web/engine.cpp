@@ -71,30 +71,64 @@ std::string JsonList(std::span<const int64_t> values) {
   return out + ']';
 }
 
+// Memo lines in a row to one memo, joined by '\n': they go to the page in one call before
+// anything else does (a box, a poll for Stop, progress, the event's end), not one call a line.
+struct MemoLines {
+  std::string memo, text;
+  size_t lines = 0;
+  void Add(std::string_view to, std::string_view line) {
+    if (lines > 0 && memo != to) Send();
+    if (lines == 0) memo = to;
+    if (lines++ > 0) text += '\n';
+    text += line;
+  }
+  void Send() {
+    if (lines == 0) return;
+    HostMemoAppend(memo.c_str(), text.c_str());
+    text.clear();
+    lines = 0;
+  }
+};
+MemoLines memoLines;
+
 class WebForm : public app::HeadlessForm {
  public:
   WebForm() {
-    onMemoAppend = [](std::string_view memo, std::string_view line) {
-      HostMemoAppend(std::string(memo).c_str(), std::string(line).c_str());
-    };
+    onMemoAppend = [](std::string_view memo, std::string_view line) { memoLines.Add(memo, line); };
     onProgress = [](uint64_t done, uint64_t total) {
+      memoLines.Send();
       HostProgress(static_cast<double>(done), static_cast<double>(total));
     };
-    stopRequested = [] { return HostStopRequested() != 0; };
-    onConfirm = [](std::string_view message) { return HostBox("confirm", std::string(message).c_str()) != 0; };
-    onInformation = [](std::string_view message) { HostBox("information", std::string(message).c_str()); };
-    onError = [](std::string_view message) { HostBox("error", std::string(message).c_str()); };
+    stopRequested = [] {
+      memoLines.Send();
+      return HostStopRequested() != 0;
+    };
+    onConfirm = [](std::string_view message) {
+      memoLines.Send();
+      return HostBox("confirm", std::string(message).c_str()) != 0;
+    };
+    onInformation = [](std::string_view message) {
+      memoLines.Send();
+      HostBox("information", std::string(message).c_str());
+    };
+    onError = [](std::string_view message) {
+      memoLines.Send();
+      HostBox("error", std::string(message).c_str());
+    };
   }
 
   void MemoClear(std::string_view memo) override {
+    memoLines.Send();
     HeadlessForm::MemoClear(memo);
     HostMemoClear(std::string(memo).c_str());
   }
   void CopyMemoToClipboard(std::string_view memo) override {
+    memoLines.Send();
     HeadlessForm::CopyMemoToClipboard(memo);
     HostCopyMemo(std::string(memo).c_str());
   }
   void OpenFile(std::string_view path) override {
+    memoLines.Send();
     HeadlessForm::OpenFile(path);
     HostOpenFile(std::string(path).c_str());
   }
@@ -102,6 +136,7 @@ class WebForm : public app::HeadlessForm {
   // CountdownRunning is the base's flag: set by a start, cleared by a stop, and set by the page
   // before every event (a run ends on the page by its clock).
   void StartCountdown(const app::CountdownRequest& run) override {
+    memoLines.Send();
     HeadlessForm::StartCountdown(run);
     HostCountdown(("{\"start\":{\"phasesMs\":" + JsonList(run.phasesMs) + ",\"beeps\":" + std::to_string(run.beeps) +
                    ",\"intervalMs\":" + std::to_string(run.intervalMs) +
@@ -109,10 +144,12 @@ class WebForm : public app::HeadlessForm {
                       .c_str());
   }
   void SetCountdownPhases(std::span<const int64_t> phasesMs) override {
+    memoLines.Send();
     HeadlessForm::SetCountdownPhases(phasesMs);
     HostCountdown(("{\"phases\":" + JsonList(phasesMs) + "}").c_str());
   }
   void StopCountdown() override {
+    memoLines.Send();
     HeadlessForm::StopCountdown();
     HostCountdown("{\"stop\":true}");
   }
@@ -248,6 +285,7 @@ EMSCRIPTEN_KEEPALIVE const char* rng_tables() {
 // Builds the form and runs the start-up actions; returns the state of every input.
 EMSCRIPTEN_KEEPALIVE const char* rng_start() {
   form = std::make_unique<WebForm>();
+  memoLines.Send();
   shown.clear();
   reply = ChangedInputs();
   return reply.c_str();
@@ -271,6 +309,7 @@ EMSCRIPTEN_KEEPALIVE void rng_set_checked(const char* control, int checked) {
 // inputs it changed.
 EMSCRIPTEN_KEEPALIVE const char* rng_fire(const char* control, int event) {
   form->dispatcher().Fire(control, event == 0 ? app::Event::Click : app::Event::Change);
+  memoLines.Send();
   reply = ChangedInputs();
   return reply.c_str();
 }
@@ -284,6 +323,7 @@ EMSCRIPTEN_KEEPALIVE void rng_set_countdown_running(int running) { form->countdo
 EMSCRIPTEN_KEEPALIVE const char* rng_fire_aside(const char* control) {
   app::Dispatcher aside(form->dispatcher().context());
   aside.Fire(control, app::Event::Click);
+  memoLines.Send();
   reply = ChangedInputs();
   return reply.c_str();
 }
@@ -318,6 +358,7 @@ EMSCRIPTEN_KEEPALIVE const char* rng_drop(const char* joined) {
     paths.emplace_back(rest.substr(0, nl));
   if (!rest.empty()) paths.emplace_back(rest);
   form->Drop(paths);
+  memoLines.Send();
   reply = ChangedInputs();
   return reply.c_str();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/readers.h"
 #include "app/tools/seed_tab.h"
@@ -49,7 +50,8 @@ void Calibrate(Context& ctx) {
   if (!IsBlank(f, kFoundSeed)) s.found = ReadLow32(f, kFoundSeed);
   s.frameMax = ReadField(f, kFrameMax);
   MemoSink sink(f, kSeedMemo);
-  engine::Calibrate(s, sink);
+  FormProgress progress(f);
+  if (engine::Calibrate(s, sink, &progress)) f.MemoAppend(kSeedMemo, kStopped);
 }
 
 }  // namespace
@@ -60,6 +62,7 @@ const Tool kCalibrateTool{
     .summary = "the seeds of the dates, times and delays around an aim, marked where they lead to a found seed",
     .run = Calibrate,
     .fields = kFields,
+    .longRun = true,  // the largest grid writes 242,121 lines
     .output = "SeedMemo: one line per second and delay offset (date and time, delay, offsets, seed), ending with "
               "the number of calls when it leads to the found seed; then, with a found seed, the number of marked "
               "lines or a line saying none leads to it",

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/tools/seed_tab.h"
 #include "app/tools/tools.h"
@@ -26,7 +27,9 @@ void CheckCoins(Context& ctx) {
   const std::optional<std::string> flips = engine::ParseCoinFlips(ReadTextField(f, kFlips));
   if (!flips) EndWithBox(f, engine::kCoinFlipsBox);
   MemoSink sink(f, kSeedMemo);
-  const engine::CoinCheckResult r = engine::CoinCheck(grid, *flips, sink);
+  FormProgress progress(f);
+  const engine::CoinCheckResult r = engine::CoinCheck(grid, *flips, sink, true, &progress);
+  if (r.stopped) f.MemoAppend(kSeedMemo, kStopped);
   if (r.hitDelay) f.SetText("TimerDelayHit", std::to_string(*r.hitDelay));
 }
 
@@ -38,6 +41,7 @@ const Tool kCoinCheckTool{
     .summary = "the coin flips of the seeds around an aim, marked where they begin with the flips seen",
     .run = CheckCoins,
     .fields = kFields,
+    .longRun = true,  // the largest grid writes 242,121 lines
     .output = "SeedMemo, emptied first: one line per second and delay of the calibration's grid (date and time, "
               "delay, offsets, seed, the seed's first 20 flips), \" ← 一致\" after those whose flips begin with the "
               "flips seen; with flips seen, the number of matches or a line saying none matched, or for exactly one "

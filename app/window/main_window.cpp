@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <algorithm>
+#include <chrono>
+#include <mutex>
 #include <stdexcept>
 
 #include "app/control_table.h"
@@ -62,7 +64,15 @@ constexpr int kProgressLeft = 520, kProgressWidth = 360, kStopLeft = 888, kStopW
 }  // namespace
 
 // The Form a long run's worker sees: every call is carried out by the window on the GUI thread,
-// as part of the running event; stop and progress go through atomics.
+// as part of the running event; stop and progress go through atomics. The first kLinesOneByOne
+// memo lines of a run are shown one by one, each before the worker goes on. A run that writes more
+// (the largest calibration grid: 242,121 lines) has the rest gathered and shown a batch at a time:
+// every kMemoBatch of the worker's time or kMemoBatchLines lines, whichever comes first, so the
+// memo is appended to in steps of a few milliseconds of the GUI thread, not once a line, and the
+// GUI thread takes its other events (the countdown, Stop) between them. A gathered line waits at
+// most until the next call after kMemoBatch (the runs ask for Stop every few milliseconds), and
+// every other call shows the batch first, so nothing is seen out of order. The searches call from
+// several threads: the batch has a lock of its own, and an ask for Stop never waits for it.
 class TForm1::WorkerForm : public Form {
  public:
   explicit WorkerForm(TForm1& w) : w_(w) {}
@@ -86,7 +96,16 @@ class TForm1::WorkerForm : public Form {
     OnGui([&] { w_.SetItemIndex(c, i); });
   }
   void MemoAppend(std::string_view m, std::string_view line) override {
-    OnGui([&] { w_.MemoAppend(m, line); });
+    const std::lock_guard<std::recursive_mutex> lock(batchLock_);
+    if (linesSeen_++ < kLinesOneByOne) {
+      OnGui([&] { w_.MemoAppend(m, line); });
+      return;
+    }
+    if (batchLines_ > 0 && batchMemo_ != m) ShowBatch();
+    if (batchLines_ == 0) batchMemo_ = m;
+    if (batchLines_++ > 0) batch_ += '\n';
+    batch_ += line;
+    ShowBatchWhenDue();
   }
   void MemoClear(std::string_view m) override {
     OnGui([&] { w_.MemoClear(m); });
@@ -106,20 +125,63 @@ class TForm1::WorkerForm : public Form {
   void OpenFile(std::string_view path) override {
     OnGui([&] { w_.OpenFile(path); });
   }
-  bool StopRequested() const override { return w_.stop_.load(); }
-  void ReportProgress(uint64_t done, uint64_t total) override { w_.ReportProgress(done, total); }
+  bool StopRequested() const override {
+    ShowBatchWhenDueUnlessBusy();
+    return w_.stop_.load();
+  }
+  void ReportProgress(uint64_t done, uint64_t total) override {
+    ShowBatchWhenDueUnlessBusy();
+    w_.ReportProgress(done, total);
+  }
+
+  // Shows the lines gathered so far (the run's end calls it).
+  void ShowBatch() const {
+    const std::lock_guard<std::recursive_mutex> lock(batchLock_);
+    if (batchLines_ > 0) OnGui([] {});
+  }
 
  private:
-  // Runs f on the GUI thread as part of the running event and waits for it.
+  static constexpr size_t kLinesOneByOne = 1000;
+  static constexpr std::chrono::milliseconds kMemoBatch{50};
+  static constexpr size_t kMemoBatchLines = 4096;
+
+  void ShowBatchWhenDue() const {
+    if (batchLines_ >= kMemoBatchLines ||
+        (batchLines_ > 0 && std::chrono::steady_clock::now() - shownAt_ >= kMemoBatch))
+      ShowBatch();
+  }
+  void ShowBatchWhenDueUnlessBusy() const {
+    const std::unique_lock<std::recursive_mutex> lock(batchLock_, std::try_to_lock);
+    if (lock.owns_lock()) ShowBatchWhenDue();
+  }
+
+  // Runs f on the GUI thread as part of the running event, after the gathered memo lines, and
+  // waits for it.
   template <class F>
   std::invoke_result_t<F&> OnGui(F f) const {
+    const std::lock_guard<std::recursive_mutex> lock(batchLock_);
+    struct Shown {  // the batch is gone once the call was made, whatever it threw
+      const WorkerForm& form;
+      ~Shown() {
+        form.batch_.clear();
+        form.batchLines_ = 0;
+        form.shownAt_ = std::chrono::steady_clock::now();
+      }
+    };
+    const Shown shown{*this};
     return w_.gui_.Call([this, &f] {
       const DepthGuard inside(w_.handlerDepth_);
+      if (batchLines_ > 0) w_.MemoAppend(batchMemo_, batch_);
       return f();
     });
   }
 
   TForm1& w_;
+  mutable std::string batchMemo_, batch_;  // the memo and its lines waiting, joined by '\n'
+  mutable size_t batchLines_ = 0;
+  mutable size_t linesSeen_ = 0;
+  mutable std::recursive_mutex batchLock_;
+  mutable std::chrono::steady_clock::time_point shownAt_ = std::chrono::steady_clock::now();
 };
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), dispatcher_(Context{*this, state_}), gui_(this) {
@@ -514,6 +576,7 @@ bool TForm1::RunLong(std::function<void(Context&)> body) {
     Dispatcher dispatcher(Context{form, state_});
     try {
       dispatcher.Run(body);  // what escapes the body ends in the error box, shown on the GUI thread
+      form.ShowBatch();
     } catch (...) {
       // The window went away during the run (WindowClosed): nothing is left to show it in.
     }

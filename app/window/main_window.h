@@ -130,7 +130,8 @@ class TForm1 : public QWidget, public Form {
   int handlerDepth_ = 0;          // GUI thread: > 0 while a handler runs (on it or for the worker)
   // Memo lines written by a handler running on the GUI thread are kept here and appended together
   // when it returns, or before anything reads or clears a memo or a box shows: one append of many
-  // lines lays the memo out once instead of once per line. Long runs append line by line.
+  // lines lays the memo out once instead of once per line. A long run's lines come in batches
+  // (WorkerForm).
   bool keepMemoLines_ = false;
   mutable std::string keptMemo_;
   mutable QStringList keptLines_;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "timing/calibrate.h"
@@ -147,6 +150,64 @@ TEST(CoinCheck, MarksTheSeedsWhoseFlipsBeginWithTheEnteredOnes) {
   EXPECT_EQ(CoinCheck(g, PlainFlips(hit.seed, 20), out).hitDelay, hit.delay);
   EXPECT_EQ(CoinCheck(g, other21, out).matches, 0);
   EXPECT_GT(CoinCheck(g, "H", out).matches, 1);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Stops at its `stopAt`-th ask (never when 0) and records every report.
+struct StopAfter : rng::Progress {
+  explicit StopAfter(int at) : stopAt(at) {}
+  bool Stopped() const override { return ++asks == stopAt; }
+  void Advance(uint64_t done, uint64_t total) override { reports.push_back({done, total}); }
+  int stopAt;
+  mutable int asks = 0;
+  std::vector<std::pair<uint64_t, uint64_t>> reports;
+};
+
+// The grid's walk reports the pairs walked of all (at the ends of the game years and of the
+// delays too, where it leaves pairs out), and a stop ends the calibration and the coin check
+// after whole lines that begin the full run's, without their last line or a hit.
+TEST(GridWalk, ReportsProgressAndStopsAfterWholeLines) {
+  const CalibrationGrid grids[] = {
+      {{2009, 3, 7, 9, 30, 15}, 1000, 60, 1000},  // the largest: 121 x 2001 pairs
+      {{2099, 12, 31, 23, 59, 50}, 65000, 20, 1000},
+      {{2000, 1, 1, 0, 0, 5}, 300, 10, 1000},
+  };
+  const uint64_t pairs[] = {121 * 2001, 30 * 1536, 16 * 1301};
+  for (size_t i = 0; i < std::size(grids); ++i) {
+    const CalibrationGrid& g = grids[i];
+    SCOPED_TRACE(g.aim.year);
+    EXPECT_EQ(CalibrationGridPairs(g), pairs[i]);
+    const CalibrationSettings s{g.aim, g.delay, g.secondRange, g.delayRange, 0x12345678u, 100};
+    Lines whole;
+    StopAfter never(0);
+    EXPECT_FALSE(Calibrate(s, whole, &never));
+    ASSERT_EQ(whole.lines.size(), pairs[i] + 1);
+    ASSERT_FALSE(never.reports.empty());
+    EXPECT_EQ(never.reports.back(), std::make_pair(pairs[i], pairs[i]));
+    for (size_t k = 1; k < never.reports.size(); ++k) EXPECT_LT(never.reports[k - 1].first, never.reports[k].first);
+
+    Lines part;
+    StopAfter third(3);
+    EXPECT_TRUE(Calibrate(s, part, &third));
+    ASSERT_GT(part.lines.size(), 0u);
+    ASSERT_LT(part.lines.size(), pairs[i]);
+    EXPECT_TRUE(std::equal(part.lines.begin(), part.lines.end(), whole.lines.begin()));
+
+    const std::string flips = PlainFlips(SeedsOf(g).front().seed, 20);
+    Lines coinWhole, coinPart;
+    StopAfter coinStop(3);  // after the first line, which matches
+    ASSERT_GE(CoinCheck(g, flips, coinWhole).matches, 1);
+    const CoinCheckResult r = CoinCheck(g, flips, coinPart, true, &coinStop);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(r.hitDelay, std::nullopt);
+    EXPECT_EQ(coinPart.lines.size(), part.lines.size());
+    EXPECT_TRUE(std::equal(coinPart.lines.begin(), coinPart.lines.end(), coinWhole.lines.begin()));
+  }
 }
 
 }  // namespace

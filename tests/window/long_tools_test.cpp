@@ -8,12 +8,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/headless_form.h"
@@ -52,6 +54,25 @@ struct LongTool {
   // Shown on the memo while the long run is in its middle; empty: the first progress shown.
   std::string middleLine;
 };
+
+// The calibration's grid around 2009/03/07 09:30:15: the largest one (±60 seconds, ±1000 delays
+// around 1000, 242,121 lines) or a small one around the delay 602.
+void CalibrationGrid(Form& f, bool largest) {
+  const std::pair<const char*, const char*> fields[] = {
+      {"CalYear", "2009"}, {"CalMonth", "3"},  {"CalDay", "7"},         {"CalHour", "9"},
+      {"CalMinute", "30"}, {"CalSecond", "15"}, {"CalDelay", largest ? "1000" : "602"}, {"CalSecondRange", largest ? "60" : "1"},
+      {"CalDelayRange", largest ? "1000" : "3"}};
+  for (const auto& [name, text] : fields) f.SetText(name, text);
+}
+void LargestCalibration(Form& f) {
+  CalibrationGrid(f, true);
+  f.SetText("CalFoundSeed", "0xFF98E459");
+  f.SetText("CalFrameMax", "100");
+}
+void LargestCoinCheck(Form& f) {
+  CalibrationGrid(f, true);
+  f.SetText("CalFlips", "裏表裏裏 HHTT");
+}
 
 const std::vector<LongTool>& Tools() {
   static const std::vector<LongTool> tools = {
@@ -132,9 +153,23 @@ const std::vector<LongTool>& Tools() {
          f.SetText("CalCalls", "");
        },
        ""},
+      {"calibration", "CalibrateButton", "SeedMemo", LargestCalibration,
+       [](Form& f) {
+         CalibrationGrid(f, false);
+         f.SetText("CalFoundSeed", "0xFF98E459");
+       },
+       ""},
+      {"coin check", "CoinCheckButton", "SeedMemo", LargestCoinCheck,
+       [](Form& f) {
+         CalibrationGrid(f, false);
+         f.SetText("CalFlips", "HTHH");
+       },
+       ""},
   };
   return tools;
 }
+
+bool WritesMemoOnly(const LongTool& t) { return t.memo == "SeedMemo" && std::string(t.control) != "TargetSearchButton"; }
 
 // Every test runs in a fresh folder of its own, which it leaves removed.
 class LongTools : public testing_support::InTempFolder {
@@ -258,7 +293,8 @@ TEST_F(LongTools, StopInTheMiddleKeepsWholeLinesAndTheNextRunsWork) {
     // later stop of the search, the whole Restricted search, lists of fewer rows).
     const std::string control = t.control;
     const Reference ref = control == "Button5"              ? HeadlessRun(t, t.longSettings, "約6%完了")
-                          : control == "Button8"            ? HeadlessRun(t, t.longSettings)
+                          : control == "Button8" || (WritesMemoOnly(t) && control != "CallCheckButton")
+                              ? HeadlessRun(t, t.longSettings)
                           : control == "TargetSearchButton" || control == "CallCheckButton" ? ShortRunHeadless(t)
                                                             : HeadlessRun(t, [](Form& f) {
                                                                 f.SetText("ListCount", "3000");
@@ -283,6 +319,12 @@ TEST_F(LongTools, StopInTheMiddleKeepsWholeLinesAndTheNextRunsWork) {
     }
     if (control == "Button14") {
       EXPECT_TRUE(stopped.empty());
+    }
+    if (WritesMemoOnly(t)) {  // whole lines of the run, then the stop line
+      const std::vector<std::string> memo = WindowMemo(w, t.memo);
+      EXPECT_GT(memo.size(), 1u);
+      EXPECT_LT(memo.size(), ref.memo.size());
+      EXPECT_TRUE(std::equal(memo.begin(), memo.end() - 1, ref.memo.begin())) << "not the start of the run's lines";
     }
     if (control == "TargetSearchButton") {  // stopped while walking back: the header alone
       ASSERT_TRUE(stopped.count("初期seed検索.csv"));
@@ -319,6 +361,29 @@ TEST_F(LongTools, ClosingTheWindowDuringARunKeepsWholeLinesAndTheNextRunsWork) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     ExpectShortRunComplete(w, t);
     ExpectShortRunComplete(w, tools[(i + 1) % tools.size()]);
+  }
+}
+
+// The largest grid runs off the GUI thread with progress, and the memo holds every line the
+// headless form gives, in order (the coin check's lines take the same way).
+TEST_F(LongTools, TheLargestGridShowsEveryLine) {
+  {
+    const LongTool& t = Tools()[5];
+    ASSERT_EQ(std::string(t.control), "CalibrateButton");
+    const Reference want = HeadlessRun(t, t.longSettings);
+    ASSERT_GE(want.memo.size(), 242121u);
+    TForm1 w;
+    Boxes boxes;
+    boxes.Attach(w);
+    t.longSettings(w);
+    int progressShown = 0;
+    QObject::connect(w.progressBar(), &QProgressBar::valueChanged, [&](int v) { progressShown += v > 0; });
+    qobject_cast<QPushButton*>(w.control(t.control))->click();
+    EXPECT_TRUE(w.Running());
+    ASSERT_TRUE(WaitFor([&] { return !w.Running(); }, 120000));
+    EXPECT_GT(progressShown, 0);
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{});
+    EXPECT_TRUE(WindowMemo(w, t.memo) == want.memo) << "the memo differs from the headless run's lines";
   }
 }
 

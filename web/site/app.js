@@ -22,6 +22,7 @@ const testHooks = {
   readyAt: null,          // when the form was drawn and the engine ready (the page usable)
   lastAnswerAt: null,     // when a box was last answered
   lastDoneAt: null,       // when the worker last finished an event
+  memoDrawnAt: null,      // when a large memo last had every line drawn
   clipboard: null,
   engineMemory: 0,
   storageId: null,        // the name of this page's folder in the private storage
@@ -33,7 +34,7 @@ const testHooks = {
   // True once the page is ready, no event is waiting or running and every written file is ready
   // for download.
   idle: () => engineReady && files.storageKnown && !inFlight && pending.length === 0 && asides === 0 &&
-    fileOpsWaiting === 0 && boxQueue.length === 0,
+    fileOpsWaiting === 0 && boxQueue.length === 0 && memoView.drawing === 0,
 };
 window.rngcalcTestHooks = testHooks;
 const mark = (what, at = performance.now()) => testHooks.startMarks.push([what, at]);
@@ -546,30 +547,129 @@ function setInputsEnabled(enabled) {
 
 // ---- what the handlers do --------------------------------------------------------------------------
 
+// A memo of up to kMemoAreaChars characters is its text area, as in the window. Past that a text
+// area would lay out all of its text again on every append (seconds for the 15 MB of the largest
+// calibration grid, with the page frozen), so the memo's lines move to a view of their own that
+// appends blocks of at most kMemoBlockLines lines, kMemoBlocksATask in a task, and lays out only
+// those in view: read-only,
+// its whole text selected by Ctrl+A and copied as the memo's text. Clearing the memo brings the text
+// area back.
+const kMemoAreaChars = 1 << 16;
+const kMemoBlockLines = 1000;
+const kMemoLinePx = 14;  // the view's line height (style.css)
+const kMemoBlocksATask = 2;
+const memoView = {
+  // `texts`: lines joined by '\n'.
+  append(c, texts) {
+    if (!c.view) {
+      const area = c.input;
+      let chars = area.value.length;
+      for (const text of texts) chars += text.length + 1;
+      if (chars <= kMemoAreaChars) {
+        area.value = (area.value === '' ? '' : area.value + '\n') + texts.join('\n');
+        area.scrollTop = area.scrollHeight;
+        return;
+      }
+      this.open(c);
+    }
+    for (const text of texts) for (const line of text.split('\n')) c.waiting.push(line);
+    if (!c.drawing) {
+      c.drawing = setTimeout(() => this.draw(c));
+      this.drawing++;
+    }
+  },
+  drawing: 0,  // memos with lines waiting to be drawn
+  // Draws a few blocks of the waiting lines, and the next few in a task of its own, so the page
+  // draws its frames (and takes its clicks) between them.
+  draw(c) {
+    c.drawing = null;
+    this.drawing--;
+    if (!c.view) return;
+    const lines = c.waiting.splice(0, kMemoBlockLines * kMemoBlocksATask);
+    for (let at = 0; at < lines.length; at += kMemoBlockLines) {
+      const block = { el: document.createElement('div'), text: lines.slice(at, at + kMemoBlockLines).join('\n') };
+      block.el.textContent = block.text;
+      block.el.style.containIntrinsicHeight = `auto ${Math.min(kMemoBlockLines, lines.length - at) * kMemoLinePx}px`;
+      c.view.append(block.el);
+      c.blocks.push(block);
+    }
+    c.view.scrollTop = c.view.scrollHeight;
+    // The blocks that come into view are laid out in the next frame, and their lines may stand
+    // taller than kMemoLinePx (a fallback font's ascent): the tail is brought into view again then.
+    const view = c.view;
+    requestAnimationFrame(() => requestAnimationFrame(() => { view.scrollTop = view.scrollHeight; }));
+    if (!c.waiting.length) testHooks.memoDrawnAt = performance.now();
+    if (c.waiting.length && !c.drawing) {
+      c.drawing = setTimeout(() => this.draw(c));
+      this.drawing++;
+    }
+  },
+  // Moves the memo's text from its text area into a view of blocks.
+  open(c) {
+    const area = c.input;
+    c.view = document.createElement('div');
+    c.view.className = 'memo-view ctl';
+    c.view.style.cssText = area.style.cssText;
+    c.view.dataset.memo = c.row.name;
+    c.view.tabIndex = 0;
+    c.view.setAttribute('role', 'textbox');
+    c.view.setAttribute('aria-multiline', 'true');
+    c.view.setAttribute('aria-readonly', 'true');
+    c.view.setAttribute('aria-label', area.getAttribute('aria-label') || c.row.name);
+    c.view.addEventListener('keydown', (e) => {
+      if ((e.ctrlKey || e.metaKey) && e.key === 'a') {
+        e.preventDefault();
+        getSelection().selectAllChildren(c.view);
+      }
+    });
+    c.blocks = [];
+    c.waiting = [];
+    const old = area.value;
+    area.value = '';
+    area.hidden = true;
+    area.after(c.view);
+    if (old !== '') this.append(c, [old]);
+  },
+  clear(c) {
+    if (c.view) {
+      if (c.drawing) {
+        clearTimeout(c.drawing);
+        c.drawing = null;
+        this.drawing--;
+      }
+      c.view.remove();
+      c.view = null;
+      c.blocks = c.waiting = null;
+      c.input.hidden = false;
+    }
+    c.input.value = '';
+  },
+  text: (c) => (c.view ? [...c.blocks.map((b) => b.text), ...(c.waiting.length ? [c.waiting.join('\n')] : [])].join('\n')
+    : c.input.value),
+};
+testHooks.memoText = (name) => memoView.text(controls.get(name));
+
 function runOps(ops) {
   const appended = new Map();  // memo -> lines waiting to be shown, in order
   const showAppended = () => {
-    for (const [memo, lines] of appended) {
-      const area = controls.get(memo).input;
-      area.value = (area.value === '' ? '' : area.value + '\n') + lines.join('\n');
-      area.scrollTop = area.scrollHeight;
-    }
+    for (const [memo, lines] of appended) memoView.append(controls.get(memo), lines);
     appended.clear();
   };
   for (const op of ops) {
     switch (op[0]) {
       case 'append': {
-        if (!appended.has(op[1])) appended.set(op[1], []);
-        appended.get(op[1]).push(op[2]);
+        const lines = appended.get(op[1]);
+        if (!lines) appended.set(op[1], op[2]);
+        else for (const line of op[2]) lines.push(line);
         break;
       }
       case 'clear':
         showAppended();
-        controls.get(op[1]).input.value = '';
+        memoView.clear(controls.get(op[1]));
         break;
       case 'copy':
         showAppended();
-        copyMemo(controls.get(op[1]).input);
+        copyMemo(controls.get(op[1]));
         break;
       case 'progress': showProgress(op[1], op[2]); break;
       case 'open': {
@@ -588,9 +688,10 @@ function runOps(ops) {
   showAppended();
 }
 
-function copyMemo(area) {
-  area.select();
-  const text = area.value;
+function copyMemo(c) {
+  if (c.view) getSelection().selectAllChildren(c.view);
+  else c.input.select();
+  const text = memoView.text(c);
   if (navigator.clipboard && navigator.clipboard.writeText) {
     navigator.clipboard.writeText(text).catch(() => document.execCommand('copy'));
   } else {

@@ -40,7 +40,13 @@ function flush() {
 }
 
 const host = {
-  memoAppend(memo, line) { ops.push(['append', memo, line]); },
+  // `text`: lines in a row to one memo, joined by '\n' (the engine sends them so). Texts in a row to
+  // one memo go as one op.
+  memoAppend(memo, text) {
+    const last = ops[ops.length - 1];
+    if (last && last[0] === 'append' && last[1] === memo) last[2].push(text);
+    else ops.push(['append', memo, [text]]);
+  },
   memoClear(memo) { ops.push(['clear', memo]); },
   copyMemo(memo) { ops.push(['copy', memo]); },
   openFile(path) { ops.push(['open', path]); },

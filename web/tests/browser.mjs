@@ -88,7 +88,8 @@ export const ui = {
   async tab(page, caption) {
     await page.locator('.tab-strip button', { hasText: new RegExp(`^${caption}$`) }).click();
   },
-  memo: (page, name) => page.locator(`[name="${name}"]`).inputValue(),
+  // A memo's whole text, also once it is too large for its text area.
+  memo: (page, name) => page.evaluate((n) => window.rngcalcTestHooks.memoText(n), name),
   value: (page, name) => page.locator(`[name="${name}"]`).inputValue(),
 };
 
@@ -146,4 +147,77 @@ export async function download(session, name, page = session.page) {
   const path = join(session.downloads, `${Date.now()}-${Math.random()}-${name}`);
   await dl.saveAs(path);
   return path;
+}
+
+// ---- the page's main thread during a long run ------------------------------------------------------
+
+// Before the page loads: every long task of the page (the browser's long-task entries) and every
+// change of the countdown's display, with their times.
+export const watchMainThread = (page) => page.addInitScript(() => {
+  window.longTasks = [];
+  new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) window.longTasks.push({ start: e.startTime, duration: e.duration });
+  }).observe({ type: 'longtask', buffered: true });
+  window.displayChanges = [];
+  addEventListener('DOMContentLoaded', () => {
+    const inDisplay = (node) => (node.nodeType === Node.ELEMENT_NODE ? node : node.parentElement)
+      ?.closest('[data-name="TimerDisplay"]');
+    new MutationObserver((records) => {
+      if (records.some((r) => inDisplay(r.target))) window.displayChanges.push(performance.now());
+    }).observe(document.getElementById('form1'), { subtree: true, characterData: true, childList: true });
+  });
+});
+
+// The largest calibration grid: ±60 seconds and ±1000 delays around 2009/03/07 09:30:15, delay 1000
+// (242,121 lines).
+export const kLargestGrid = { CalYear: '2009', CalMonth: '3', CalDay: '7', CalHour: '9', CalMinute: '30',
+  CalSecond: '15', CalDelay: '1000', CalSecondRange: '60', CalDelayRange: '1000' };
+
+// Starts a countdown of a minute on the timer tab, and brings the seed tab to the front.
+export async function startCountdown(page) {
+  await ui.tab(page, 'timer');
+  await ui.pick(page, 'TimerConsole', 'カスタム');
+  await ui.type(page, 'TimerFps', '1000');
+  await ui.type(page, 'TimerPreTimer', '60000');
+  await ui.type(page, 'TimerTargetFrame', '400');
+  await ui.click(page, 'Timer3Button');
+  await ui.idle(page);
+  await ui.click(page, 'TimerStart');
+  await page.waitForFunction(() => document.querySelector('[data-name="TimerStart"]').textContent === 'ストップ');
+  await ui.tab(page, 'seed');
+}
+
+// Clicks a long tool's button (with 中断 once the progress reaches `stopAt` permille, when given)
+// and waits for the run's end, on a page watched by watchMainThread. Returns, from the click to
+// the end: the time, the progress shown (permille, in order), the longest main-thread task, and
+// the longest time the countdown's display went without a change (a running countdown changes it
+// every frame).
+export async function runWatched(page, button, { stopAt = null } = {}) {
+  // 中断 is pressed in the page, as soon as the progress shows.
+  await page.evaluate((stop) => {
+    window.progressSeen = [];
+    const bar = document.getElementById('run-progress');
+    new MutationObserver(() => {
+      const permille = Number(bar.getAttribute('aria-valuenow'));
+      window.progressSeen.push(permille);
+      if (stop !== null && permille >= stop && !window.stopPressed) {
+        window.stopPressed = true;
+        document.getElementById('run-stop').click();
+      }
+    }).observe(bar, { attributes: true, attributeFilter: ['aria-valuenow'] });
+  }, stopAt);
+  const from = await page.evaluate(() => performance.now());
+  await ui.click(page, button);
+  assert.equal(await page.locator('#run-stop').isVisible(), true, 'a long run, with 中断');
+  await ui.idle(page);
+  if (stopAt !== null) assert.equal(await page.evaluate(() => window.stopPressed), true, '中断 pressed');
+  return page.evaluate((t0) => {
+    const t1 = Math.max(window.rngcalcTestHooks.lastDoneAt, window.rngcalcTestHooks.memoDrawnAt || 0);
+    const tasks = window.longTasks.filter((e) => e.start + e.duration >= t0);
+    const changes = [t0, ...window.displayChanges.filter((t) => t >= t0 && t <= t1), t1];
+    let still = 0;
+    for (let i = 1; i < changes.length; i++) still = Math.max(still, changes[i] - changes[i - 1]);
+    return { ms: t1 - t0, progress: window.progressSeen, longestTask: Math.max(0, ...tasks.map((e) => e.duration)),
+      longestStill: still };
+  }, from);
 }
