@@ -98,13 +98,19 @@ void RenderText(std::ostream& out, const Doc& doc) {
   }
 }
 
-// roff text: backslashes and hyphens escaped, no line taken for a request.
+// roff text: backslashes and hyphens escaped, no line taken for a request. Japanese text has no
+// blanks to break a line at, and may break between any two of its characters: each character
+// beyond ASCII is followed by a break point (\:), which prints nothing.
 std::string Roff(std::string_view s) {
   std::string out;
-  for (char c : s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
     if (c == '\\') out += "\\e";
     else if (c == '-') out += "\\-";
     else out += c;
+    const unsigned next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0u;
+    const bool endsCharacter = (static_cast<unsigned char>(c) & 0x80u) && (next & 0xC0u) != 0x80u;
+    if (endsCharacter) out += "\\:";
   }
   if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
   return out;

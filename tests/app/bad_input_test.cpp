@@ -112,6 +112,19 @@ Reader ReaderOf(std::string_view tool, std::string_view field) {
       {"EggSpeMax", Reader::Strict}, {"EggHiddenPower", Reader::Strict}, {"EggSearchYear", Reader::Strict},
       {"EggSearchDelayMin", Reader::Strict}, {"EggSearchDelayMax", Reader::Strict},
       {"EggSearchFrameMax", Reader::Strict},
+      // the "gba" tab: the start-up kind draws a level; the start-up game (Emerald) reads no seed
+      // range, no いわくだき rate, and no seed or wanted ID for the IDs (Ruby/Sapphire's)
+      {"GbaSeed", Reader::Int64}, {"GbaCount", Reader::Strict}, {"GbaTID", Reader::Strict},
+      {"GbaSID", Reader::Strict}, {"GbaLevelMin", Reader::Strict}, {"GbaLevelMax", Reader::Strict},
+      {"GbaHPMin", Reader::Strict}, {"GbaHPMax", Reader::Strict}, {"GbaAtkMin", Reader::Strict},
+      {"GbaAtkMax", Reader::Strict}, {"GbaDefMin", Reader::Strict}, {"GbaDefMax", Reader::Strict},
+      {"GbaSAtkMin", Reader::Strict}, {"GbaSAtkMax", Reader::Strict}, {"GbaSDefMin", Reader::Strict},
+      {"GbaSDefMax", Reader::Strict}, {"GbaSpeMin", Reader::Strict}, {"GbaSpeMax", Reader::Strict},
+      {"GbaHiddenPower", Reader::Strict}, {"GbaSlots", Reader::OptionalStrict}, {"GbaFrameMax", Reader::Strict},
+      {"GbaYear", Reader::Strict}, {"GbaMonth", Reader::Strict}, {"GbaDay", Reader::Strict},
+      {"GbaHour", Reader::Strict}, {"GbaMinute", Reader::Strict}, {"GbaSeedOfClock", Reader::Int64},
+      {"GbaIdFrameMax", Reader::Strict}, {"GbaIdWantSID", Reader::OptionalStrict},
+      {"GbaIdShinyPID", Reader::OptionalInt64},
   };
   if (tool == "pid-to-ivs" && field == "GPID") return Reader::Float;
   const auto it = kFields.find(field);

@@ -86,7 +86,7 @@ TEST_F(CliSignal, StopsALongSearchAsTheWindowsStopDoes) {
     EXPECT_EQ(r.output.substr(r.output.size() - stopLine.size()), stopLine);
 
     const std::string file = Slurp(std::string(engine::kTargetFileName));
-    const std::string header = rng::ToCp932(engine::kTargetHeader) + "\r\n";
+    const std::string header = rng::ToCp932("初期seed,時,遅延," + std::string(engine::kTargetRowHeader)) + "\r\n";
     EXPECT_EQ(file.substr(0, header.size()), header);
     EXPECT_EQ(LinesFault(file), "");
     // The memo's rows are the file's first ones: the file holds at least those shown.

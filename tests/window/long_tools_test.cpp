@@ -293,9 +293,8 @@ TEST_F(LongTools, StopInTheMiddleKeepsWholeLinesAndTheNextRunsWork) {
     // later stop of the search, the whole Restricted search, lists of fewer rows).
     const std::string control = t.control;
     const Reference ref = control == "Button5"              ? HeadlessRun(t, t.longSettings, "約6%完了")
-                          : control == "Button8" || (WritesMemoOnly(t) && control != "CallCheckButton")
-                              ? HeadlessRun(t, t.longSettings)
-                          : control == "TargetSearchButton" || control == "CallCheckButton" ? ShortRunHeadless(t)
+                          : control == "Button8" || WritesMemoOnly(t) ? HeadlessRun(t, t.longSettings)
+                          : control == "TargetSearchButton" ? ShortRunHeadless(t)
                                                             : HeadlessRun(t, [](Form& f) {
                                                                 f.SetText("ListCount", "3000");
                                                                 f.SetItemIndex("ListSync", 25);
@@ -368,8 +367,11 @@ TEST_F(LongTools, ClosingTheWindowDuringARunKeepsWholeLinesAndTheNextRunsWork) {
 // headless form gives, in order (the coin check's lines take the same way).
 TEST_F(LongTools, TheLargestGridShowsEveryLine) {
   {
-    const LongTool& t = Tools()[5];
-    ASSERT_EQ(std::string(t.control), "CalibrateButton");
+    const auto& tools = Tools();
+    const auto it = std::find_if(tools.begin(), tools.end(),
+                                 [](const LongTool& l) { return std::string(l.control) == "CalibrateButton"; });
+    ASSERT_NE(it, tools.end());
+    const LongTool& t = *it;
     const Reference want = HeadlessRun(t, t.longSettings);
     ASSERT_GE(want.memo.size(), 242121u);
     TForm1 w;

@@ -33,9 +33,10 @@ TEST(SeedTabWindow, ToolsShowTheHeadlessLinesAndBoxes) {
   for (const char* button : {"CalibrateButton", "SeedTimesButton"}) {
     headless.Click(button);
     QTest::mouseClick(qobject_cast<QPushButton*>(w.control(button)), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !w.Running(); }, 120000)) << button;  // the calibration runs long
     std::string expected;
     for (const std::string& line : headless.MemoLines("SeedMemo")) expected += (expected.empty() ? "" : "\n") + line;
-    EXPECT_EQ(memo->toPlainText().toStdString(), expected) << button;
+    EXPECT_TRUE(memo->toPlainText().toStdString() == expected) << button;
   }
   qobject_cast<QLineEdit*>(w.control("TimeYear"))->setText("2100");
   QTest::mouseClick(qobject_cast<QPushButton*>(w.control("SeedTimesButton")), Qt::LeftButton);
