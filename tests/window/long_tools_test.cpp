@@ -136,10 +136,9 @@ const std::vector<LongTool>& Tools() {
        },
        ""},
       {"call check", "CallCheckButton", "SeedMemo",
-       [](Form& f) {  // the largest grid, every roamer, answers heard
+       [](Form& f) {  // the largest grid round a fixed aim (not the clock's now), every roamer, answers heard
+         CalibrationGrid(f, true);
          f.SetText("CalDelay", "30000");
-         f.SetText("CalSecondRange", "60");
-         f.SetText("CalDelayRange", "1000");
          for (const char* box : {"CalRaikou", "CalEntei", "CalLati"}) f.SetChecked(box, true);
          f.SetText("CalCalls", "EKPEKPEKPEKPEKPEKPEK");
        },
