@@ -17,3 +17,14 @@ endforeach()
 file(GLOB rng_shell_sources CONFIGURE_DEPENDS ${root}/app/*.cpp ${root}/app/tools/*.cpp ${root}/app/cli/*.cpp
      ${root}/app/handlers/*.cpp)
 list(REMOVE_ITEM rng_shell_sources ${root}/app/main.cpp ${root}/app/window_main.cpp)
+
+# The English catalogue lang/en.po, made into a constant that core/lang.cpp includes, so every
+# build (native and WebAssembly) carries the same catalogue. Call with the generated folder, then
+# add ${generated}/catalogue_en.inc to the target that compiles core/.
+function(rng_embed_catalogue generated)
+  add_custom_command(OUTPUT ${generated}/catalogue_en.inc
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
+                     COMMAND ${CMAKE_COMMAND} -DINPUT=${root}/lang/en.po -DOUTPUT=${generated}/catalogue_en.inc
+                             -DNAME=kEnglishPo -P ${root}/cmake/embed_text.cmake
+                     DEPENDS ${root}/lang/en.po ${root}/cmake/embed_text.cmake VERBATIM)
+endfunction()
