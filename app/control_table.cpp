@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "core/hidden_power.h"
+#include "core/lang.h"
 #include "core/rng.h"
 #include "creatures/egg.h"
 #include "creatures/frame_filter.h"
@@ -829,6 +830,9 @@ const ControlSpec* FindControl(std::string_view name) {
     if (c.name == name) return &c;
   return nullptr;
 }
+
+std::string_view CaptionText(const ControlSpec& spec) { return rng::Tr(spec.caption); }
+std::string_view ItemText(const ControlSpec& spec, size_t index) { return rng::Tr(spec.items[index]); }
 
 std::span<const std::string_view> NatureItems() { return kNatures; }
 std::span<const std::string_view> AnyNatureItems() { return kAnyNatures; }
