@@ -208,6 +208,7 @@ TEST_F(SeedTimerEnglish, EveryBoxHasItsEnglishText) {
   const struct {
     const char* button;
     Settings settings;
+    bool phasesFirst = false;  // "計算" first: the countdown reads its beeps once phases exist
   } cases[] = {
       {"SeedTimesButton", {{"TimeYear", "1999"}}},
       {"CalibrateButton", With(kAim, {{"CalMonth", "2"}, {"CalDay", "30"}})},
@@ -247,28 +248,21 @@ TEST_F(SeedTimerEnglish, EveryBoxHasItsEnglishText) {
       {"Timer3CalibrateButton", {{"TimerFrameHit", "-1"}}},
       {"Timer3CalibrateButton", {{"TimerCalibration", "-600000"}, {"TimerFrameHit", "1000000"}}},
       {"TimerStart", {}},
+      {"TimerStart", {{"TimerBeeps", "21"}}, true},
+      {"TimerStart", {{"TimerBeepInterval", "0"}}, true},
   };
   for (const auto& c : cases) {
     std::string where = c.button;
     for (const auto& [name, text] : c.settings) where += " " + name + "=" + text;
     rng::ScopedLanguage en(rng::Language::English);
     HeadlessForm form;
+    if (c.phasesFirst) form.Click("Timer4Button");
     Apply(form, c.settings);
     form.Click(c.button);
     ASSERT_EQ(form.Boxes().size(), 1u) << where;
     const std::string shown(rng::Tr(form.Boxes()[0]));
     EXPECT_EQ(FirstJapaneseLine(shown), "") << where;
     EXPECT_FALSE(shown.empty()) << where;
-  }
-  // The countdown's beeps are read after its phases exist.
-  for (const Settings& beeps : {Settings{{"TimerBeeps", "21"}}, Settings{{"TimerBeepInterval", "0"}}}) {
-    rng::ScopedLanguage en(rng::Language::English);
-    HeadlessForm form;
-    form.Click("Timer4Button");
-    Apply(form, beeps);
-    form.Click("TimerStart");
-    ASSERT_EQ(form.Boxes().size(), 1u) << beeps[0].first;
-    EXPECT_EQ(FirstJapaneseLine(std::string(rng::Tr(form.Boxes()[0]))), "") << beeps[0].first;
   }
   // Stopped: the line a stop leaves.
   rng::ScopedLanguage en(rng::Language::English);
