@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,18 @@ TEST_F(SeedTimerEnglish, TheTimerTabsMemoAndCountdownTexts) {
   s.upcomingMs = {15679, 400};
   EXPECT_EQ(engine::CountdownPhaseText(s), "Phase 1 / 2");
   EXPECT_EQ(engine::CountdownUpcomingText(s), "Then 15.679 → 0.400");
+}
+
+// The ID search creates its file by the English name: a folder of that name stops it.
+TEST_F(SeedTimerEnglish, TheIdSearchSaysSoWhenItsFileCannotBeCreated) {
+  std::filesystem::create_directory("id_search.csv");
+  rng::ScopedLanguage en(rng::Language::English);
+  HeadlessForm form;
+  Apply(form, {{"IdYear", "2026"}, {"IdDelayMin", "5000"}, {"IdDelayMax", "5010"}, {"IdTID", "12345"}});
+  form.Click("IdSearchButton");
+  EXPECT_EQ(form.MemoLines("SeedMemo"),
+            Lines{"Cannot create the output file. If another application has it open, close it and try again"});
+  EXPECT_EQ(testing_support::FilesIn(dir_).size(), 0u);
 }
 
 // The console's item is compared with the items as shown: English in English, and Japanese still.
