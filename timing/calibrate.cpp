@@ -60,10 +60,14 @@ bool SplitFormat(std::string_view format, std::span<std::string_view> pieces) {
 }
 
 // The pieces of `format` in the current language, or of the Japanese where its translation does not
-// split into as many or takes more than kCalibrationWordsMax bytes.
+// split into as many or its pieces take more than kCalibrationWordsMax bytes.
 template <size_t N>
 void SplitWords(const char* format, std::array<std::string_view, N>& pieces) {
-  if (SplitFormat(CalibrationWords(format), pieces)) return;
+  if (SplitFormat(rng::Tr(std::string_view(format)), pieces)) {
+    size_t bytes = 0;
+    for (const std::string_view piece : pieces) bytes += piece.size();
+    if (bytes <= kCalibrationWordsMax) return;
+  }
   SplitFormat(format, pieces);
 }
 

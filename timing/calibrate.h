@@ -48,8 +48,8 @@ inline constexpr const char* kCalibrationLineFormat = "%04d/%02d/%02d %02d:%02d:
 // The mark of a line whose seed leads to the found one: the number of calls between them.
 inline constexpr const char* kCalibrationCallsMark = " ← %u回目で一致";
 
-// The most bytes the words of a grid line, or a mark after it, may take in a language; a longer
-// translation is not used (the Japanese stands instead).
+// The most bytes the words of a grid line (the text between its numbers), or a mark after it, may
+// take in a language; a longer translation is not used (the Japanese stands instead).
 inline constexpr size_t kCalibrationWordsMax = 64;
 // Room enough for a grid line (CalibrationLineText) and a mark of kCalibrationWordsMax bytes.
 inline constexpr size_t kCalibrationLineMax = 192;
