@@ -11,9 +11,12 @@
 #include "app/headless_form.h"
 #include "core/cp932.h"
 #include "core/lang.h"
+#include "searches/target_search.h"
 #include "tests/support/file_checks.h"
 #include "tests/support/form_settings.h"
+#include "tests/support/iv_list_oracle.h"
 #include "tests/support/japanese_script.h"
+#include "tests/support/memory_folder.h"
 #include "tests/support/temp_folder.h"
 #include "timing/countdown.h"
 
@@ -172,6 +175,29 @@ TEST_F(SeedTimerEnglish, TheTimerTabsMemoAndCountdownTexts) {
   s.upcomingMs = {15679, 400};
   EXPECT_EQ(engine::CountdownPhaseText(s), "Phase 1 / 2");
   EXPECT_EQ(engine::CountdownUpcomingText(s), "Then 15.679 → 0.400");
+}
+
+// The start-up search's own lines: the file's key header, the cap line and the end line (the rows
+// after the key are the list's).
+TEST(SeedTimerEnglishSearch, TheStartUpSearchsHeaderCapAndEndLines) {
+  rng::ScopedLanguage en(rng::Language::English);
+  engine::TargetSettings s{.year = 2026, .delayMin = 600, .delayMax = 600, .filter = oracle::AnyRow(), .cap = 3};
+  engine::testing_support::MemoryFolder folder;
+  struct : rng::LineSink {
+    Lines lines;
+    void Line(std::string_view l) override { lines.emplace_back(l); }
+  } memo;
+  rng::Progress progress;
+  const engine::TargetResult r = engine::RunTargetSearch(s, folder, memo, progress);
+  EXPECT_TRUE(r.capped);
+  ASSERT_EQ(memo.lines.size(), 5u);
+  EXPECT_EQ(Lines(memo.lines.begin() + 3, memo.lines.end()),
+            (Lines{"Too many results: only the first 100000 are kept",
+                   "Initial seed search done. 3 found. The results are in initial_seed_search.csv."}));
+  ASSERT_EQ(folder.files.count("initial_seed_search.csv"), 1u);
+  const std::string file = rng::FromCp932(folder.files["initial_seed_search.csv"]);
+  EXPECT_EQ(file.substr(0, file.find("\r\n")),
+            "Initial seed,Hour,Delay,Frame,H,A,B,C,D,S,Nature,HP type,HP power,Ability,Gender value");
 }
 
 // The ID search creates its file by the English name: a folder of that name stops it.
