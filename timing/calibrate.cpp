@@ -132,9 +132,10 @@ int64_t CalibrationGridSize(const CalibrationGrid& grid) {
 
 // kCalibrationLineFormat in the given words. The lines are many, so they are put together by hand.
 int CalibrationLineText(const CalibrationPoint& p, const CalibrationLineWords& words, char* line, size_t size) {
-  // The numbers take at most 4 + 5 x 2 + 10 + 2 x 11 + 8 bytes, and the words kCalibrationWordsMax.
+  // The numbers take at most 4 + 5 x 2 + 10 + 2 x 11 + 8 bytes and the words kCalibrationWordsMax,
+  // which leaves room for a mark after the line.
   static_assert(4 + 5 * 2 + 10 + 2 * 11 + 8 + kCalibrationWordsMax + 1 <= kCalibrationLineMax - kCalibrationWordsMax);
-  if (size < kCalibrationLineMax - kCalibrationWordsMax) return 0;
+  if (size < kCalibrationLineMax) return 0;
   const std::array<std::string_view, 11>& w = words.line;
   const DateTime& t = p.time;
   char* q = Put(line, w[0]);

@@ -139,7 +139,8 @@ uint64_t ChatotCheck(const ChatotSettings& s, rng::LineSink& out) {
     out.Line(line);
   });
   if (matches > kChatotMatchLines) {
-    std::snprintf(line, sizeof line, rng::Tr("…ほか %llu件"), static_cast<unsigned long long>(matches - kChatotMatchLines));
+    std::snprintf(line, sizeof line, rng::Tr("…ほか %llu件"),
+                  static_cast<unsigned long long>(matches - kChatotMatchLines));
     out.Line(line);
   }
   if (matches > 0) {

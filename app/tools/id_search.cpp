@@ -8,8 +8,8 @@
 #include "app/handlers/common.h"
 #include "app/tools/seed_tab.h"
 #include "app/tools/tools.h"
-#include "core/lang.h"
 #include "core/cp932_line_file.h"
+#include "core/lang.h"
 #include "searches/id_search.h"
 
 namespace app {
