@@ -62,8 +62,8 @@ bool UsableDuringLongRuns(std::string_view control) { return control == "TimerSt
 // choice, shown only during a run.
 constexpr int kProgressLeft = 420, kProgressWidth = 360, kStopLeft = 788, kStopWidth = 100, kRunTop = 2,
               kRunHeight = 20;
-// The language choice in the tab row's right corner; its items name each language in itself.
-constexpr int kLanguageWidth = 84;
+// The language choice in the tab row's right corner (as wide as its longest item); its items name
+// each language in itself.
 struct LanguageItem {
   rng::Language language;
   const char* name;
@@ -337,7 +337,7 @@ void TForm1::BuildRunControls() {
 void TForm1::BuildLanguageChoice() {
   languageChoice_ = new QComboBox();
   languageChoice_->setObjectName("Language");
-  languageChoice_->setFixedWidth(kLanguageWidth);
+  languageChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   for (const LanguageItem& item : kLanguageItems) {
     languageChoice_->addItem(QString::fromUtf8(item.name));
     if (item.language == rng::CurrentLanguage()) languageChoice_->setCurrentIndex(languageChoice_->count() - 1);

@@ -126,8 +126,11 @@ TEST(Language, EveryCaptionAndItemFitsItsControlInEnglishWhereItFitsInJapanese) 
     // The window's own controls: the Stop button of long runs and the language choice.
     const QFontMetrics fm(w.font());
     EXPECT_LE(fm.horizontalAdvance(w.stopButton()->text()) + 4, w.stopButton()->width());
-    for (int i = 0; i < w.languageChoice()->count(); ++i)
-      EXPECT_LT(fm.horizontalAdvance(w.languageChoice()->itemText(i)), w.languageChoice()->width() - 16);
+    // The language choice lies whole inside the tab control, right of the run controls.
+    QWidget* choice = w.languageChoice();
+    const QRect inWindow(choice->mapTo(&w, QPoint(0, 0)), choice->size());
+    EXPECT_TRUE(w.control("page")->geometry().contains(inWindow));
+    EXPECT_GT(inWindow.left(), w.stopButton()->geometry().right());
   }
   for (const std::string& misfit : japanese) std::cout << "does not fit in Japanese: " << misfit << '\n';
   std::set<std::string> japaneseControls;
