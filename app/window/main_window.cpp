@@ -338,15 +338,19 @@ void TForm1::BuildLanguageChoice() {
   languageChoice_ = new QComboBox();
   languageChoice_->setObjectName("Language");
   languageChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  for (const LanguageItem& item : kLanguageItems) {
-    languageChoice_->addItem(QString::fromUtf8(item.name));
-    if (item.language == rng::CurrentLanguage()) languageChoice_->setCurrentIndex(languageChoice_->count() - 1);
-  }
+  for (const LanguageItem& item : kLanguageItems) languageChoice_->addItem(QString::fromUtf8(item.name));
+  ShowLanguageChosen();
   Widget<QTabWidget>("page")->setCornerWidget(languageChoice_, Qt::TopRightCorner);
   connect(languageChoice_, &QComboBox::activated, this, [this](int index) {
-    if (index < 0 || static_cast<size_t>(index) >= std::size(kLanguageItems)) return;
-    ChooseLanguage(kLanguageItems[index].language);
+    if (index >= 0 && static_cast<size_t>(index) < std::size(kLanguageItems)) ChooseLanguage(kLanguageItems[index].language);
+    ShowLanguageChosen();  // a refused choice goes back to the language shown
   });
+}
+
+void TForm1::ShowLanguageChosen() {
+  const QSignalBlocker block(languageChoice_);
+  for (size_t i = 0; i < std::size(kLanguageItems); ++i)
+    if (kLanguageItems[i].language == rng::CurrentLanguage()) languageChoice_->setCurrentIndex(static_cast<int>(i));
 }
 
 bool TForm1::ChooseLanguage(rng::Language language) {
@@ -356,6 +360,7 @@ bool TForm1::ChooseLanguage(rng::Language language) {
   if (language == from) return true;
   rng::SetLanguage(language);
   Retranslate(from);
+  ShowLanguageChosen();
   return true;
 }
 

@@ -118,6 +118,7 @@ class TForm1 : public QWidget, public Form {
   void BuildRunControls();
   void BuildLanguageChoice();
   void Retranslate(rng::Language from);
+  void ShowLanguageChosen();
   void Wire();
   template <class T>
   T* Widget(std::string_view name) const;

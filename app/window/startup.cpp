@@ -71,13 +71,13 @@ class GuardedApplication : public QApplication {
   std::exception_ptr escaped;
 };
 
+}  // namespace
+
 std::optional<rng::Language> LanguageOfArguments(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::string_view(argv[i]) == "--lang") return rng::LanguageOfCode(argv[i + 1]);
   return std::nullopt;
 }
-
-}  // namespace
 
 int RunGuarded(const std::function<int()>& life, const std::function<void(const std::string&)>& showError) {
   try {

@@ -22,6 +22,7 @@
 #include "app/control_table.h"
 #include "app/window/kept_fields.h"
 #include "app/window/main_window.h"
+#include "app/window/startup.h"
 #include "core/lang.h"
 #include "tests/support/japanese_script.h"
 #include "tests/window/window_test_util.h"
@@ -224,6 +225,9 @@ TEST(Language, TheChoiceWaitsWhileALongRunGoesOn) {
   }));
   EXPECT_FALSE(w.languageChoice()->isEnabled());
   EXPECT_FALSE(w.ChooseLanguage(Language::English));
+  w.languageChoice()->setCurrentIndex(1);
+  emit w.languageChoice()->activated(1);
+  EXPECT_EQ(w.languageChoice()->currentIndex(), 0);  // the refused choice is not shown
   EXPECT_EQ(rng::CurrentLanguage(), Language::Japanese);
   EXPECT_EQ(U(qobject_cast<QPushButton*>(w.control("Button19"))->text()), "計算");
   EXPECT_FALSE(KeptLanguage().has_value());
@@ -232,6 +236,7 @@ TEST(Language, TheChoiceWaitsWhileALongRunGoesOn) {
   EXPECT_TRUE(w.languageChoice()->isEnabled());
   EXPECT_TRUE(w.ChooseLanguage(Language::English));
   EXPECT_EQ(rng::CurrentLanguage(), Language::English);
+  EXPECT_EQ(U(w.languageChoice()->currentText()), "English");
 }
 
 // Sets an environment variable for as long as it lives.
@@ -276,6 +281,25 @@ TEST(Language, TheChoiceIsKeptAndReadBackBeforeTheEnvironmentsDefault) {
     OpenSettings()->setValue("Language", "xx");  // nothing valid kept: the environment's
     const ScopedEnv en("RNGCALC_LANG", "en");
     EXPECT_EQ(StartLanguage(), Language::English);
+  }
+}
+
+TEST(Language, TheWindowProgramsLangArgumentNamesTheLanguage) {
+  struct Case {
+    std::vector<const char*> args;
+    std::optional<Language> language;
+  };
+  const Case cases[] = {
+      {{"rngcalc-window"}, std::nullopt},
+      {{"rngcalc-window", "--lang", "en"}, Language::English},
+      {{"rngcalc-window", "-platform", "offscreen", "--lang", "ja"}, Language::Japanese},
+      {{"rngcalc-window", "--lang", "fr"}, std::nullopt},
+      {{"rngcalc-window", "--lang"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::vector<char*> argv;
+    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+    EXPECT_EQ(LanguageOfArguments(static_cast<int>(argv.size()), argv.data()), c.language) << c.args.size();
   }
 }
 
