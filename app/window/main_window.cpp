@@ -22,8 +22,8 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <algorithm>
-#include <iterator>
 #include <chrono>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 
@@ -391,7 +391,8 @@ void TForm1::Retranslate(rng::Language from) {
           const QSignalBlocker block(combo);
           for (size_t i = 0; i < row.items.size(); ++i) combo->setItemText(static_cast<int>(i), Q(ItemText(row, i)));
         }
-        // Set as by code: the combo's own signals stay quiet, its kept field follows the text.
+        // Set as code sets a text: no event of the combo fires (those come from the user's picks and
+        // typing), and a kept field of the timer tab follows the new text.
         if (index >= 0) combo->setEditText(combo->itemText(index));
         else if (was >= 0) combo->setEditText(Q(ItemText(row, static_cast<size_t>(was))));
         break;
