@@ -846,9 +846,6 @@ const ControlSpec* FindControl(std::string_view name) {
   return nullptr;
 }
 
-std::string_view CaptionText(const ControlSpec& spec) { return rng::Tr(spec.caption); }
-std::string_view ItemText(const ControlSpec& spec, size_t index) { return rng::Tr(spec.items[index]); }
-
 std::span<const std::string_view> NatureItems() { return kNatures; }
 std::span<const std::string_view> AnyNatureItems() { return kAnyNatures; }
 std::span<const std::string_view> AbilityItems() { return kAbilities; }

@@ -41,11 +41,6 @@ inline constexpr int kClientHeight = 779;
 std::span<const ControlSpec> ControlTable();
 const ControlSpec* FindControl(std::string_view name);
 
-// What the user sees of a control in the current language (rng::CurrentLanguage): its caption or
-// start-up text, and one of its combo items. The table itself holds the Japanese texts.
-std::string_view CaptionText(const ControlSpec& spec);
-std::string_view ItemText(const ControlSpec& spec, size_t index);
-
 // Item lists shared by several combos.
 std::span<const std::string_view> NatureItems();         // the 25 nature names
 std::span<const std::string_view> AnyNatureItems();      // "指定無し" + the 25 names
