@@ -5,6 +5,7 @@
 #include "app/memo_sink.h"
 #include "app/tools/gba_tab.h"
 #include "app/tools/tools.h"
+#include "core/lang.h"
 #include "creatures/frame_list.h"
 
 namespace app {
@@ -36,7 +37,8 @@ void WriteGbaList(Context& ctx) {
     return in.filter.Passes(g.encounter, g.slot, g.pid, g.ivWord);
   };
   const engine::FrameListResult r =
-      engine::WriteFrameList(kFileName, engine::FrameRowHeader(false), seed, count, folder, memo, progress, frame);
+      engine::WriteFrameList(rng::Tr(kFileName), engine::FrameRowHeader(false), seed, count, folder, memo, progress,
+                             frame);
   ShowWriterEnd(f, kGbaMemo, r.end);
 }
 
