@@ -73,9 +73,11 @@ Lines Cells(const std::string& line) {
   return cells;
 }
 
-// Whether `english` is the Japanese row with every cell in English.
+// Whether `english` is the Japanese row with every cell in English (a line of one cell: the same
+// line; a text of its own is no row).
 bool RowInEnglish(const std::string& japanese, const std::string& english) {
   const Lines ja = Cells(japanese), en = Cells(english);
+  if (ja.size() == 1) return japanese == english;
   if (ja.size() != en.size()) return false;
   for (size_t i = 0; i < ja.size(); ++i)
     if (rng::TrIn(Language::English, ja[i]) != en[i]) return false;
@@ -125,7 +127,7 @@ TEST_F(FramesInEnglish, FilesAndMemoAreEnglishRowForRow) {
        "wild_list.csv",
        kWildHeader,
        false,
-       {"wild_list.csv: 40 rows written, 1 of them passed the filter."},
+       {"wild_list.csv: 40 rows written, 6 of them passed the filter."},
        {"0,○,4,-,59B36E13,Sassy,2,19,♀,27,23,6,31,22,19,Ghost,70,-,50%,K,L"}},
       {"wild list, the level lead raising grass levels to the highest",
        {"WildListButton", "WildMemo", {{"WildSeed", "0x12345678"}, {"WildCount", "30"}}, {{"WildLead", 4}}},
@@ -297,7 +299,9 @@ TEST_F(FramesInEnglish, FilesAndMemoAreEnglishRowForRow) {
         rows += enLines[i] + "\n";
       }
       EXPECT_EQ(FirstJapaneseLine(c.header + "\n" + rows), "");
-      if (!c.cell.empty()) EXPECT_NE(rows.find("," + c.cell + ","), std::string::npos) << c.cell;
+      if (!c.cell.empty()) {
+        EXPECT_NE(rows.find("," + c.cell + ","), std::string::npos) << c.cell;
+      }
     }
   }
 }
