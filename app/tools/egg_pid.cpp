@@ -43,9 +43,7 @@ const Tool kEggPidTool{
     .summary = "the held egg's PID at each advance after a start-up seed (国際孵化's re-rolls included), filtered",
     .run = ListHeldEggs,
     .fields = kFields,
-    .output = "EggMemo, emptied first: the header 回数,性格値,性格,特性値,性別値,性別,色違い, the first 1000 rows that "
-              "pass (advance, PID, nature, ability 1 or 2, gender value, gender, ★ and the shiny value or -), then "
-              "一致 N件, or 一致なし when none passed",
+    .output = "EggMemo, emptied first: the header 回数,性格値,性格,特性値,性別値,性別,色違い, the first 1000 rows that pass (advance, PID, nature, ability 1 or 2, gender value, gender, ★ and the shiny value or -), then 一致 N件, or 一致なし when none passed",
 };
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/headless_form.h"
+#include "app/tool.h"
 #include "core/lang.h"
 #include "searches/startup_search.h"
 #include "tests/support/file_checks.h"
@@ -372,6 +373,20 @@ TEST_F(FramesInEnglish, EveryBoxIsEnglish) {
     ASSERT_EQ(en.boxes.size(), 1u);
     EXPECT_EQ(std::string(rng::TrIn(Language::English, en.boxes[0])), c.box);
     EXPECT_TRUE(en.files.empty());
+  }
+}
+
+// What --help says of these tools (the summary, the memo lines, the boxes, each field's use) has
+// an English text without Japanese script for each of its texts that quotes the program's words.
+TEST(FramesHelpInEnglish, EveryRecordTextHasItsEnglish) {
+  for (const char* name : {"wild-list", "wild-search", "egg-pid", "egg-ivs", "egg-search", "egg-iv-search", "gba-list",
+                           "gba-search", "rs-seed", "rs-seed-times", "gba-ids"}) {
+    const Tool* tool = FindTool(name);
+    ASSERT_NE(tool, nullptr) << name;
+    std::vector<std::string_view> texts = {tool->summary, tool->output, tool->boxes};
+    for (const Field& field : tool->fields) texts.push_back(field.note);
+    for (const std::string_view text : texts)
+      EXPECT_EQ(FirstJapaneseLine(rng::TrIn(Language::English, text)), "") << name << ": " << text;
   }
 }
 
