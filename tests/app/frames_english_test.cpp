@@ -344,7 +344,7 @@ TEST_F(FramesInEnglish, EveryBoxIsEnglish) {
       {wild({}, {{"WildGenderFilter", -1}}), "Choose the filter's gender"},
       {wild({{"WildHPMin", "20"}, {"WildHPMax", "10"}}), "Enter IVs from 0 to 31, the least not above the most"},
       {wild({}, {{"WildHiddenType", -1}}), "Choose a Hidden Power type"},
-      {wild({{"WildHiddenPower", "71"}}), "Enter a Hidden Power power from 30 to 70"},
+      {wild({{"WildHiddenPower", "71"}}), "Enter a Hidden Power base power from 30 to 70"},
       {wild({{"WildSlots", "1 12"}}), "Enter slot numbers from 0 to 11, separated by spaces or commas"},
       {wild({{"WildSlots", "5"}}, {{"WildKind", 2}}), "Enter slot numbers from 0 to 4, separated by spaces or commas"},
       {Input{"WildSearchButton", "WildMemo", {{"WildSearchFrameMax", "1000001"}}}, "Enter frames from 0 to 1000000"},
