@@ -159,8 +159,8 @@ TEST_F(ListsInEnglish, EncounterReadsTheEnglishTerrainAndKeepsItsNumbers) {
     return run.lines;
   };
   EXPECT_EQ(plan(Language::English, "Grass/Cave"),
-            (Lines{"The target is 2000 calls, but the 128-step walk at the end must adjust it, so the target less the "
-                   "party of 3, 1997, is aimed at.",
+            (Lines{"The target is 2000 calls; the 128-step walk at the end takes the party size 3 off it, so the aim "
+                   "is 1997.",
                    "Encounter checks to make : 1477"}));
   EXPECT_EQ(plan(Language::Japanese, "草むら・ダンジョン")[1], "発生させるエンカウント判定回数 : 1477回");
   // Surfing: the same numbers as in Japanese.
