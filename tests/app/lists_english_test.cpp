@@ -143,6 +143,10 @@ TEST_F(ListsInEnglish, SeedFromIvsAndSecretId) {
                               "------------------------------------------------------------"}));
   EXPECT_EQ(f.Text("ListSeed"), "0x5C26D271");
 
+  for (const char* iv : {"ListHP", "ListAtk", "ListDef", "ListSAtk", "ListSDef", "ListAgi"}) f.Preset(iv, "0");
+  f.Click("Button19");  // no seed gives these IVs with that nature
+  EXPECT_EQ(f.Text("ListSeed"), "not found");
+
   f.Preset("ListShinyTID", "12345");
   f.Preset("ListShinyPID", "0xAE75BAE1");
   f.Click("ListGetSID");
