@@ -305,14 +305,16 @@ describe('a run and what goes on around it', () => {
 
 describe('captions, keyboard and names', () => {
   let s;
-  const tabsOf = (page) => page.evaluate(() => window.rngcalcTestHooks.tables.controls.filter((r) => r.kind === 'tab').map((r) => r.caption));
+  const tabsOf = (page, language = 'ja') => page.evaluate((l) => window.rngcalcTestHooks.tables.controls
+    .filter((r) => r.kind === 'tab').map((r) => (l === 'en' ? r.en : r).caption), language);
 
   before(async () => { s = await session(); });
 
-  test('every caption lies inside its control and clear of every other control', async () => {
+  for (const language of ['ja', 'en']) test(`every caption lies inside its control and clear of every other control (${language})`, async () => {
     const { page } = s;
+    await page.selectOption('#language', language);
     let measured = 0;
-    for (const caption of await tabsOf(page)) {
+    for (const caption of await tabsOf(page, language)) {
       await ui.tab(page, caption);
       const found = await page.evaluate(() => {
         const faults = [];
@@ -348,6 +350,7 @@ describe('captions, keyboard and names', () => {
       measured += found.count;
     }
     assert.ok(measured > 100, `captions measured: ${measured}`);
+    await page.selectOption('#language', 'ja');
   });
 
   test('combos open and choose from the keyboard, like the window\'s', async () => {
