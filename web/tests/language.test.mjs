@@ -121,7 +121,12 @@ describe('the language of the page', () => {
     // A combo's text typed that is no item stays as typed.
     await ui.tab(page, 'pid');
     await ui.type(page, 'ShinyNatureFilter', 'xyz');
+    // A combo of the timer tab, kept in the browser as its item's text.
+    await ui.tab(page, 'timer');
+    await ui.pick(page, 'TimerConsole', 'カスタム');
     await ui.idle(page);
+    const keptConsole = () => page.evaluate(() => localStorage.getItem('rngcalc-kept-timer/TimerConsole'));
+    assert.equal(await keptConsole(), JSON.stringify('カスタム'));
 
     await choose(page, 'en');
     await expectDrawnIn(page, 'en');
@@ -130,11 +135,15 @@ describe('the language of the page', () => {
     assert.equal(await ui.value(page, 'ShinyNatureFilter'), 'xyz');
     // A combo still at its start-up text shows it in English.
     assert.equal(await ui.value(page, 'ShinyAbilityFilter'), item(t, 'ShinyAbilityFilter', '指定無し', 'en'));
+    // The same item in the other language is no change to keep.
+    assert.equal(await ui.value(page, 'TimerConsole'), item(t, 'TimerConsole', 'カスタム', 'en'));
+    assert.equal(await keptConsole(), JSON.stringify('カスタム'));
     // The choice is kept, and the address's ?lang= follows it.
     assert.equal(await page.evaluate(() => localStorage.getItem('rngcalc-language')), 'en');
     assert.equal(new URL(page.url()).searchParams.get('lang'), 'en');
     await load(page, '');
     await expectDrawnIn(page, 'en');
+    assert.equal(await ui.value(page, 'TimerConsole'), item(t, 'TimerConsole', 'カスタム', 'en'), 'kept in Japanese, shown in English');
 
     await ui.tab(page, 'list');
     await ui.pick(page, 'ListIVNature', 'Jolly');
