@@ -153,6 +153,47 @@ describe('the language of the page', () => {
     assert.equal(await page.evaluate(() => localStorage.getItem('rngcalc-language')), 'ja');
   });
 
+  test('a switch while the engine starts: the start-up actions and what waits for them run in the language chosen', async () => {
+    // A page whose engine code is held back until the switch is made.
+    const page = await session.context.newPage();
+    page.on('pageerror', (e) => session.errors.push(e.stack || e.message));
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await session.context.route('**/rngcalc-engine.wasm', async (route) => {
+      await held;
+      await route.continue();
+    });
+    try {
+      await page.goto(session.url + '?lang=ja', { waitUntil: 'domcontentloaded' });
+      await page.waitForSelector('#form1 [data-name="ListMemo"]');
+      const t = await tables(page);
+      await ui.tab(page, 'list');
+      await ui.pick(page, 'ListIVNature', 'おくびょう');
+      await choose(page, 'en');
+      await ui.type(page, 'ListHP', '12');
+      await ui.tab(page, 'timer');
+      await ui.click(page, 'Timer4Button');
+      assert.equal(await page.locator('body[data-ready="1"]').count(), 0, 'the engine is not ready yet');
+      release();
+      await page.waitForSelector('body[data-ready="1"]');
+      await ui.idle(page);
+      await expectDrawnIn(page, 'en');
+      assert.equal(await ui.value(page, 'ListIVNature'), item(t, 'ListIVNature', 'おくびょう', 'en'));
+      assert.equal(await ui.value(page, 'ListHP'), '12');
+      // The fields left alone show what the start-up actions wrote (the date from the clock).
+      const start = await ui.hooks(page, 'startState');
+      for (const name of ['Editmm', 'Editdd']) assert.equal(await ui.value(page, name), start[name].text, name);
+      // The click waited for the engine and ran once, in English.
+      const run = native(['timer4'], { env: { ...process.env, RNGCALC_LANG: 'en' } });
+      assert.equal(await ui.memo(page, 'TimerMemo'), memoLines(run).join('\n'));
+      rmSync(run.dir, { recursive: true, force: true });
+    } finally {
+      release();
+      await session.context.unroute('**/rngcalc-engine.wasm');
+      await page.close();
+    }
+  });
+
   test('a run in English: the engine writes as the native program in English, the page speaks English', async () => {
     const { page } = session;
     await load(page, '?lang=en');
