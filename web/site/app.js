@@ -496,11 +496,15 @@ function showInput(c, v) {
 // The state of every input after the start-up actions, once the engine has run them. A field
 // changed on the page meanwhile (typed in, or put back from the kept fields) keeps what it
 // shows, as if it had been changed after them, and goes to the engine with the next event.
-function takeStartState(start) {
+// `language`: the one they ran in; a switch that came too late for them shows a start-up text
+// still standing in the page's language.
+function takeStartState(start, language) {
   for (const [name, v] of Object.entries(start)) {
     engineHolds.set(name, v);
     const c = controls.get(name);
-    if (sameState(inputState(c), drawnState.get(name))) showInput(c, v);
+    if (!sameState(inputState(c), drawnState.get(name))) continue;
+    const startText = 'text' in v && language !== pageLanguage && v.text === rowTexts(c.row, language).caption;
+    showInput(c, startText ? { ...v, text: rowTexts(c.row).caption } : v);
   }
 }
 
@@ -1241,7 +1245,7 @@ worker.onmessage = (e) => {
   } else if (m.type === 'ready') {
     for (const [what, at] of m.marks) mark(what, at - performance.timeOrigin);
     mark('engine ready, page told');
-    takeStartState(m.state);
+    takeStartState(m.state, m.language);
     testHooks.startState = m.state;
     engineReady = true;
     form1.classList.remove('loading');

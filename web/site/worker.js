@@ -394,9 +394,10 @@ createEngine({ host, instantiateWasm }).then(async (module) => {
   engine = module;
   routeOutputFiles(module.FS);
   await languageKnown;
-  callWrapped('rng_set_language', startLanguage);
+  const language = startLanguage;
+  callWrapped('rng_set_language', language);
   const state = JSON.parse(module.ccall('rng_start', 'string', [], []));
   mark('start-up actions ran');
   flush();
-  postMessage({ type: 'ready', state, marks: startMarks });
+  postMessage({ type: 'ready', state, marks: startMarks, language });
 });
