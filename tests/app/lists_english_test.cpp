@@ -29,7 +29,7 @@ using testing_support::FirstJapaneseLine;
 using Lines = std::vector<std::string>;
 
 constexpr std::string_view kCannotCreate =
-    "Cannot create the output file. If another application has it open, close it there and try again";
+    "Cannot create the output file. If another application has it open, close it and try again";
 
 std::string ReadDecoded(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -195,7 +195,7 @@ TEST_F(ListsInEnglish, IvListFilesAndNotes) {
     return std::make_pair(run.Read(), f.Opened());
   };
   const auto [jaRead, jaOpened] = write(Language::Japanese, "シンクロ有り", "ようき", "指定無し");
-  const auto [enRead, enOpened] = write(Language::English, "Synchronize", "Jolly", "Any");
+  const auto [enRead, enOpened] = write(Language::English, "Sync", "Jolly", "Any");
   EXPECT_EQ(FirstJapaneseLine(enRead), "");
   EXPECT_EQ(enOpened, Lines{"Filter.txt"});
   // Each English file beside its Japanese one.
@@ -236,7 +236,7 @@ TEST_F(ListsInEnglish, IvListEveryNatureAndItsNotes) {
   EXPECT_TRUE(FilesHere().empty());
 
   f.Preset("ListCount", "3");
-  f.Preset("ListType", "Synchronize");
+  f.Preset("ListType", "Sync");
   f.Preset("ListNatureFilter", "Any");
   f.Pick("ListSync", 25);  // every nature
   f.Click("Button16");
@@ -360,7 +360,7 @@ TEST_F(ListsInEnglish, ShinyAndRestrictedSearches) {
   ToolRun badIds(Language::English);
   badIds.form.Preset("TIDEdit", "65536");
   badIds.form.Click("Button5");
-  EXPECT_EQ(badIds.form.Boxes(), Lines{"Enter an ID and a secret ID from 0 to 65535"});
+  EXPECT_EQ(badIds.form.Boxes(), Lines{"Enter a TID and SID from 0 to 65535"});
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -107,8 +106,7 @@ std::string Escaped(std::string_view text) {
 // nothing uses is a leftover. A long text may be split over adjacent literals, so each of its
 // lines (or, for a one-line text, the text) is looked for.
 TEST(EnglishCatalogue, EveryEntryIsUsedByTheProgram) {
-  const char* root = std::getenv("RNGCALC_SOURCE");
-  ASSERT_NE(root, nullptr) << "RNGCALC_SOURCE names the source tree";
+  const char* root = RNGCALC_SOURCE_DIR;
   std::string sources = ReadFile(std::filesystem::path(root) / "web" / "engine.cpp");
   for (const char* folder : {"core", "creatures", "searches", "timing", "pkm", "app", "web/site"}) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(std::filesystem::path(root) / folder)) {

@@ -9,6 +9,7 @@
 
 #include "core/cp932.h"
 #include "core/hidden_power.h"
+#include "core/lang.h"
 #include "core/rng.h"
 #include "core/shiny_filter.h"
 
@@ -142,10 +143,11 @@ inline ListText List(uint32_t start, int count, Kind kind, int d, int syncNature
 // A filter record that every row passes.
 inline rng::strShinyFilter AnyRow() {
   rng::strShinyFilter f;
-  f.natureText = "指定無し";
-  f.abilityText = "指定無し";
+  // The filter reads the texts of the current language, as its combos show them.
+  f.natureText = rng::Tr(rng::kAny);
+  f.abilityText = rng::Tr(rng::kAny);
   f.gender = 255;
-  f.hiddenPowerType = "指定無し";
+  f.hiddenPowerType = rng::Tr(rng::kAny);
   f.hiddenPowerMin = 0;
   return f;
 }
