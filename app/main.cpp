@@ -1,9 +1,10 @@
 // rngcalc: one tool headless with arguments; the window without them.
 //
 // The command line needs no Qt, so this program does not link it: a headless run starts without
-// loading the toolkit's libraries. Without arguments it hands over to the window program,
-// rngcalc-window, which lies beside it.
+// loading the toolkit's libraries. Without arguments (or with only --lang) it hands over to the
+// window program, rngcalc-window, which lies beside it.
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -59,10 +60,15 @@ std::filesystem::path WindowProgram(const char* argv0) {
 int main(int argc, char** argv) {
   if (argc > 1) {
     const std::vector<std::string_view> args(argv, argv + argc);
-    return app::RunCli(args, std::cout, std::cerr, std::cin, StopOnSignals());
+    const app::LanguageOption language = app::TakeLanguageOption(args);
+    if (!language.error.empty() || language.rest.size() > 1 || !language.language)
+      return app::RunCli(args, std::cout, std::cerr, std::cin, StopOnSignals());
+    // Only --lang: the window, told the language the way it reads it when nothing is stored.
+    setenv("RNGCALC_LANG", std::string(rng::LanguageCode(*language.language)).c_str(), 1);
   }
   const std::string window = WindowProgram(argv[0]).string();
-  execv(window.c_str(), argv);
+  char* windowArgs[] = {argv[0], nullptr};
+  execv(window.c_str(), windowArgs);
   std::cerr << "rngcalc: cannot start the window program " << window << ": " << std::strerror(errno)
             << "\nEvery tool also runs on the command line:\n\n";
   app::PrintUsage(std::cerr);
