@@ -19,6 +19,10 @@
 
 #include "app/cli/cli.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace {
 
 #ifndef __EMSCRIPTEN__
@@ -48,6 +52,16 @@ const std::atomic<int>* StopOnSignals() {
 const std::atomic<int>* StopOnSignals() { return nullptr; }
 #endif
 
+// Under Node the program's environment is emscripten's own, not the shell's: RNGCALC_LANG is
+// taken over from the shell's.
+void TakeShellLanguage() {
+#ifdef __EMSCRIPTEN__
+  const char* code =
+      emscripten_run_script_string("(typeof process !== 'undefined' && process.env.RNGCALC_LANG) || ''");
+  if (code && *code) setenv("RNGCALC_LANG", code, 1);
+#endif
+}
+
 std::filesystem::path WindowProgram(const char* argv0) {
   std::error_code ec;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -58,6 +72,7 @@ std::filesystem::path WindowProgram(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  TakeShellLanguage();
   if (argc > 1) {
     const std::vector<std::string_view> args(argv, argv + argc);
     const app::LanguageOption language = app::TakeLanguageOption(args);
