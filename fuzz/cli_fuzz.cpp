@@ -35,8 +35,9 @@ void EnterOwnFolder() {
 }
 
 bool RunsLong(const std::vector<std::string_view>& args) {
-  if (args.size() < 2) return false;
-  const app::Tool* tool = app::FindTool(args[1]);
+  const std::vector<std::string_view> rest = app::TakeLanguageOption(args).rest;  // the tool after --lang
+  if (rest.size() < 2) return false;
+  const app::Tool* tool = app::FindTool(rest[1]);
   return tool && (tool->longRun || !tool->files.empty());
 }
 
