@@ -259,7 +259,8 @@ TEST_F(English, EveryRangeBoxAndConversionError) {
 }
 
 // The runs that write files, once more where their files cannot be created (a folder of each
-// name stands in the way) and once stopped by a signal before they begin.
+// name stands in the way), once where they cannot be written (each name a link to /dev/full),
+// and the long runs once stopped by a signal before they begin.
 TEST_F(English, CannotCreateAndStop) {
   for (const Row& row : Runs()) {
     const Tool* tool = FindTool(row.args[0]);
@@ -271,12 +272,18 @@ TEST_F(English, CannotCreateAndStop) {
       EXPECT_EQ(o.code, 128 + SIGINT) << Joined(row.args);
     }
     if (tool->files.empty() || tool->name == "iv-list") continue;  // the IV list's names depend on its settings
-    EmptyFolder();
-    for (const OutputFile& file : tool->files) fs::create_directory(En(file.name));
-    const Outcome o = RunEnglish(row.args, row.input);
-    EXPECT_EQ(o.code, 1) << Joined(row.args) << " wrote where a folder stands";
-    const std::string faults = Faults(o);
-    EXPECT_TRUE(faults.empty()) << "cannot create: " << Joined(row.args) << faults;
+    for (const bool full : {false, true}) {
+      EmptyFolder();
+      for (const OutputFile& file : tool->files) {
+        if (full) fs::create_symlink("/dev/full", En(file.name));
+        else fs::create_directory(En(file.name));
+      }
+      const Outcome o = RunEnglish(row.args, row.input);
+      const std::string what = full ? "cannot write: " : "cannot create: ";
+      EXPECT_EQ(o.code, 1) << what << Joined(row.args);
+      const std::string faults = Faults(o);
+      EXPECT_TRUE(faults.empty()) << what << Joined(row.args) << faults;
+    }
   }
 }
 
