@@ -116,6 +116,30 @@ TEST(CliLanguage, JapaneseIsTheSameWithLangJa) {
   }
 }
 
+// The help quotes the program in the language chosen: the readers' errors, the item that matches
+// anything, the window's Stop.
+TEST(CliLanguage, HelpQuotesTheProgramInTheChosenLanguage) {
+  const LanguageVariable unset(std::nullopt);
+  const struct {
+    std::string_view lang, tool, text;
+  } cases[] = {
+      {"en", "pid-to-ivs", "the error \"'TEXT' is not a decimal number.\" (exit 1)"},
+      {"ja", "pid-to-ivs", "the error \"'TEXT' は浮動小数点数ではありません.\" (exit 1)"},
+      {"en", "iv-list", "the error \"'TEXT' is not an integer.\" (exit 1)"},
+      {"en", "iv-list", "In a filter, Any matches any value"},
+      {"en", "iv-list", "text (Any = any)"},
+      {"en", "target-search", "the run ended as the window's Stop ends it"},
+      {"ja", "target-search", "the run ended as the window's 中断 ends it"},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = Cli({"--lang", c.lang, c.tool, "--help"});
+    std::string words;  // the help with its line breaks and indents as single blanks
+    for (const char ch : r.out)
+      if (!((ch == ' ' || ch == '\n') && (words.empty() || words.back() == ' '))) words += ch == '\n' ? ' ' : ch;
+    EXPECT_NE(words.find(c.text), std::string::npos) << c.lang << " " << c.tool << " lacks: " << c.text;
+  }
+}
+
 // The confirmation's prompt and a file that cannot be made, in each language: the answer stays
 // y, and the memo's line that the file could not be created still counts as a failure.
 class CliLanguageFiles : public testing_support::InTempFolder {
