@@ -246,13 +246,13 @@ std::string RangeText(const Range& range) {
   return std::to_string(range.min) + " to " + std::to_string(range.max);
 }
 
-// The files a tool names, each with what it holds.
-std::string FilesText(std::span<const OutputFile> files) {
+// The files a tool names in the current language, each with what it holds where `about` is asked.
+std::string FilesText(std::span<const OutputFile> files, bool about = true) {
   std::string out;
   for (const OutputFile& file : files) {
     if (!out.empty()) out.append("; ");
     out.append(rng::Tr(file.name));
-    if (!file.about.empty()) out.append(" (").append(file.about).append(")");
+    if (about && !file.about.empty()) out.append(" (").append(file.about).append(")");
   }
   return out;
 }
@@ -394,8 +394,13 @@ void PrintUsage(std::ostream& out) {
          "and what it writes.\n"
          "\n"
          "tools:\n";
+  const auto row = [&out](std::string_view name, std::string_view text) {
+    out << "  " << name << std::string(20 - std::min<size_t>(19, name.size()), ' ') << text << '\n';
+  };
+  for (const Tool* t : AllTools()) row(t->name, t->summary);
+  out << "\nfiles, created anew in the current folder (code page 932, CR LF line ends):\n";
   for (const Tool* t : AllTools())
-    out << "  " << t->name << std::string(20 - std::min<size_t>(19, t->name.size()), ' ') << t->summary << '\n';
+    if (!t->files.empty()) row(t->name, FilesText(t->files, false));
 }
 
 void PrintToolHelp(std::ostream& out, const Tool& tool) { RenderText(out, ToolDoc(tool)); }

@@ -138,6 +138,18 @@ TEST(CliLanguage, HelpQuotesTheProgramInTheChosenLanguage) {
       if (!((ch == ' ' || ch == '\n') && (words.empty() || words.back() == ' '))) words += ch == '\n' ? ' ' : ch;
     EXPECT_NE(words.find(c.text), std::string::npos) << c.lang << " " << c.tool << " lacks: " << c.text;
   }
+  // The list of tools names every file each writes, by its name in that language.
+  for (const rng::Language language : {rng::Language::Japanese, rng::Language::English}) {
+    const CliResult r = Cli({"--lang", rng::LanguageCode(language), "--help"});
+    for (const Tool* tool : AllTools())
+      for (const OutputFile& file : tool->files) {
+        const std::string line = "  " + std::string(tool->name);
+        const size_t row = r.out.find("\n" + line + " ", r.out.find("\nfiles"));
+        ASSERT_NE(row, std::string::npos) << tool->name;
+        const std::string_view shown = std::string_view(r.out).substr(row + 1, r.out.find('\n', row + 1) - row - 1);
+        EXPECT_NE(shown.find(rng::TrIn(language, file.name)), std::string_view::npos) << shown;
+      }
+  }
 }
 
 // The confirmation's prompt and a file that cannot be made, in each language: the answer stays
