@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "core/hidden_power.h"
+#include "core/lang.h"
 #include "core/rng.h"
 #include "creatures/egg.h"
 #include "creatures/frame_filter.h"
@@ -820,6 +821,21 @@ constexpr ControlSpec kControls[] = {
     Memo("GbaMemo", "gba", 19, 382, 939, 330, ""),
 };
 
+// Captions that English words differently from the same Japanese text elsewhere, where the
+// common word does not fit. "シンクロ" as a label names the nature a Synchronize lead passes on;
+// "遅延" before the narrowest delay ranges.
+struct NarrowCaption {
+  std::string_view control;
+  std::string_view key;  // the catalogue's entry for this caption
+};
+constexpr NarrowCaption kNarrowCaptions[] = {
+    {"Label_ListSync", "シンクロの性格"},
+    {"Label_WildSyncNature", "シンクロの性格"},
+    {"Label_GbaSyncNature", "シンクロの性格"},
+    {"Label_WildSearchDelayMin", "遅延の範囲"},
+    {"Label_IdDelay", "遅延の範囲"},
+};
+
 }  // namespace
 
 std::span<const ControlSpec> ControlTable() { return kControls; }
@@ -834,5 +850,22 @@ std::span<const std::string_view> NatureItems() { return kNatures; }
 std::span<const std::string_view> AnyNatureItems() { return kAnyNatures; }
 std::span<const std::string_view> AbilityItems() { return kAbilities; }
 std::span<const std::string_view> HiddenPowerItems() { return kHiddenPowers; }
+
+std::string_view CaptionText(const ControlSpec& spec) { return CaptionTextIn(rng::CurrentLanguage(), spec); }
+
+std::string_view CaptionTextIn(rng::Language language, const ControlSpec& spec) {
+  if (language == rng::Language::Japanese) return spec.caption;
+  for (const NarrowCaption& n : kNarrowCaptions)
+    if (n.control == spec.name) return rng::TrIn(language, n.key);
+  return rng::TrIn(language, spec.caption);
+}
+
+std::string_view ItemText(const ControlSpec& spec, size_t index) {
+  return ItemTextIn(rng::CurrentLanguage(), spec, index);
+}
+
+std::string_view ItemTextIn(rng::Language language, const ControlSpec& spec, size_t index) {
+  return rng::TrIn(language, spec.items[index]);
+}
 
 }  // namespace app

@@ -2,8 +2,11 @@
 // tests are all built from this table.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
+
+#include "core/lang.h"
 
 namespace app {
 
@@ -43,5 +46,12 @@ std::span<const std::string_view> NatureItems();         // the 25 nature names
 std::span<const std::string_view> AnyNatureItems();      // "指定無し" + the 25 names
 std::span<const std::string_view> AbilityItems();        // "指定無し", "特性１", "特性２"
 std::span<const std::string_view> HiddenPowerItems();    // "指定無し" + the 16 type names
+
+// What a front end shows: a control's caption (for an edit, combo or memo its start-up text) and a
+// combo's item, in the current language or in a given one. The table holds the Japanese.
+std::string_view CaptionText(const ControlSpec& spec);
+std::string_view CaptionTextIn(rng::Language language, const ControlSpec& spec);
+std::string_view ItemText(const ControlSpec& spec, size_t index);
+std::string_view ItemTextIn(rng::Language language, const ControlSpec& spec, size_t index);
 
 }  // namespace app

@@ -25,8 +25,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 HeadlessForm::HeadlessForm() : dispatcher_(Context{*this, state_}) {
   for (const ControlSpec& row : ControlTable()) {
-    Control c{&row, std::string(row.caption), {}, row.checked, row.itemIndex};
-    if (row.kind == Kind::Memo) c.lines = SplitLines(row.caption);
+    const std::string_view caption = CaptionText(row);
+    Control c{&row, std::string(caption), {}, row.checked, row.itemIndex};
+    if (row.kind == Kind::Memo) c.lines = SplitLines(caption);
     controls_.emplace(std::string(row.name), std::move(c));
   }
   built_ = true;
@@ -98,7 +99,7 @@ void HeadlessForm::SetItemIndex(std::string_view control, int index) {
     return;
   }
   c.itemIndex = index;
-  c.text = std::string(c.row->items[static_cast<size_t>(index)]);
+  c.text = std::string(ItemText(*c.row, static_cast<size_t>(index)));
 }
 
 void HeadlessForm::MemoAppend(std::string_view memo, std::string_view line) {
@@ -135,7 +136,7 @@ void HeadlessForm::Preset(std::string_view control, std::string_view text) {
   if (c.row->kind == Kind::Combo) {
     c.itemIndex = -1;
     for (size_t i = 0; i < c.row->items.size(); ++i)
-      if (c.row->items[i] == text) c.itemIndex = static_cast<int>(i);
+      if (ItemText(*c.row, i) == text) c.itemIndex = static_cast<int>(i);
   }
 }
 
@@ -154,7 +155,7 @@ void HeadlessForm::Pick(std::string_view control, int index) {
   Control& c = Get(control, Kind::Combo, Kind::Combo);
   if (index < 0 || static_cast<size_t>(index) >= c.row->items.size()) throw UnknownControl("no such item");
   c.itemIndex = index;
-  c.text = std::string(c.row->items[static_cast<size_t>(index)]);
+  c.text = std::string(ItemText(*c.row, static_cast<size_t>(index)));
   dispatcher_.Fire(control, Event::Change);
 }
 

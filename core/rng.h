@@ -108,7 +108,7 @@ constexpr bool IsShiny(uint32_t pid, uint32_t tid, uint32_t sid) { return ShinyV
 constexpr bool IsRestricted(uint32_t originSeed) { return originSeed < 0xF000u; }
 
 enum class NatureForm { Plain, Coded };
-// Plain: the name; coded: "%02X(%s)" with the index in hexadecimal.
+// Plain: the name (in the current language); coded: "%02X(%s)" with the index in hexadecimal.
 std::string NatureText(uint32_t pid, NatureForm form);
 constexpr std::string_view AbilityText(uint32_t pid) { return (pid & 1u) ? kAbility2 : kAbility1; }
 

@@ -24,11 +24,12 @@ bool HeldEggPasses(uint32_t pid, const HeldEggSettings& s, const HeldEggFilter& 
   return true;
 }
 
-void AppendHeldEggRow(std::string& row, uint32_t advance, uint32_t pid, const HeldEggSettings& s) {
+void AppendHeldEggRow(std::string& row, uint32_t advance, uint32_t pid, const HeldEggSettings& s,
+                      const RowWords& words) {
   char text[48];
   int n = std::snprintf(text, sizeof text, "%u,%08X,", advance, pid);
   row.append(text, static_cast<size_t>(n));
-  row.append(rng::kNatureNames[rng::NatureIndex(pid)]);
+  row.append(words.natures[rng::NatureIndex(pid)]);
   n = std::snprintf(text, sizeof text, ",%u,%u,", (pid & 1u) + 1, rng::GenderValue(pid));
   row.append(text, static_cast<size_t>(n));
   const EggGender g = HeldEggGender(pid, s.ratio);
@@ -101,7 +102,7 @@ bool EggIvsPass(const SixIvs& iv, const EggIvFilter& f) {
   return (f.hiddenType < 0 || hp.typeIndex == f.hiddenType) && hp.power >= f.hiddenPower;
 }
 
-void AppendEggIvRow(std::string& row, uint32_t frame, const EggIvs& egg) {
+void AppendEggIvRow(std::string& row, uint32_t frame, const EggIvs& egg, const RowWords& words) {
   char text[16];
   int n = std::snprintf(text, sizeof text, "%u", frame);
   row.append(text, static_cast<size_t>(n));
@@ -112,7 +113,7 @@ void AppendEggIvRow(std::string& row, uint32_t frame, const EggIvs& egg) {
   }
   const rng::strMezapa hp = rng::GetMezapa(Named(egg.iv));
   row.push_back(',');
-  row.append(hp.type);
+  row.append(words.types[static_cast<size_t>(hp.typeIndex)]);
   n = std::snprintf(text, sizeof text, ",%d", hp.power);
   row.append(text, static_cast<size_t>(n));
 }

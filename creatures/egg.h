@@ -20,6 +20,7 @@
 #include "core/mt.h"
 #include "core/rng.h"
 #include "creatures/frame_filter.h"
+#include "creatures/frame_row.h"  // RowWords
 
 namespace engine {
 
@@ -65,8 +66,9 @@ EggGender HeldEggGender(uint32_t pid, uint32_t ratio);
 bool HeldEggPasses(uint32_t pid, const HeldEggSettings& s, const HeldEggFilter& f);
 
 inline constexpr std::string_view kHeldEggHeader = "回数,性格値,性格,特性値,性別値,性別,色違い";
-// "N,%08X,nature,1|2,PID&0xFF,♂|♀|-,★v|-" appended to `row`.
-void AppendHeldEggRow(std::string& row, uint32_t advance, uint32_t pid, const HeldEggSettings& s);
+// "N,%08X,nature,1|2,PID&0xFF,♂|♀|-,★v|-" appended to `row`, the nature in the words' language.
+void AppendHeldEggRow(std::string& row, uint32_t advance, uint32_t pid, const HeldEggSettings& s,
+                      const RowWords& words = CurrentRowWords());
 
 // The PIDs of held advances 0..frameMax of a start-up seed, in order, to `each(advance, pid)`.
 template <class Each>
@@ -111,7 +113,8 @@ struct EggIvFilter {
 bool EggIvsPass(const SixIvs& iv, const EggIvFilter& f);
 
 inline constexpr std::string_view kEggIvHeader = "回数,H,A,B,C,D,S,めざぱタイプ,めざぱ威力";
-// "M,H,A,B,C,D,S,type,power" (each IV followed by (A) or (B) when inherited) appended to `row`.
-void AppendEggIvRow(std::string& row, uint32_t frame, const EggIvs& egg);
+// "M,H,A,B,C,D,S,type,power" (each IV followed by (A) or (B) when inherited) appended to `row`,
+// the type in the words' language.
+void AppendEggIvRow(std::string& row, uint32_t frame, const EggIvs& egg, const RowWords& words = CurrentRowWords());
 
 }  // namespace engine

@@ -27,7 +27,7 @@ struct FrameListResult {
   uint32_t passed = 0;  // of them, the rows that passed the filter
 };
 
-// "%sに%d行を出力しました。フィルタを通ったのは%d行です。" with the file's name.
+// "%sに%d行を出力しました。フィルタを通ったのは%d行です。" with the file's name, in the current language.
 std::string FrameListEndLine(std::string_view fileName, uint32_t rows, uint32_t passed);
 
 // Creates `fileName` and writes the rows of frames 0..count-1 after `seed`; `frame(state, f, row)`

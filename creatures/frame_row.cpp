@@ -11,10 +11,19 @@ namespace engine {
 
 namespace {
 
+// One literal each, as the catalogue knows them; every language's header ends in its tail.
 constexpr std::string_view kHeader =
-    "回数,出現,スロット,レベル,性格値,性格,特性値,性別値,性別,H,A,B,C,D,S,めざぱタイプ,めざぱ威力,色違い,持ち物,電話,"
-    "ペラップ";
+    "回数,出現,スロット,レベル,性格値,性格,特性値,性別値,性別,H,A,B,C,D,S,めざぱタイプ,めざぱ威力,色違い,持ち物,電話,ペラップ";
 constexpr std::string_view kWildHeaderTail = ",持ち物,電話,ペラップ";
+
+RowWords MakeRowWords(rng::Language language) {
+  RowWords w;
+  for (size_t i = 0; i < w.natures.size(); ++i) w.natures[i] = rng::TrIn(language, rng::kNatureNames[i]);
+  for (size_t i = 0; i < w.types.size(); ++i) w.types[i] = rng::TrIn(language, rng::kHiddenPowerTypes[i]);
+  w.highest = rng::TrIn(language, "最高");
+  for (size_t i = 0; i < w.items.size(); ++i) w.items[i] = rng::TrIn(language, kWildItemNames[i]);
+  return w;
+}
 
 void AppendNumber(std::string& out, int64_t v) {
   char text[24];
@@ -24,8 +33,21 @@ void AppendNumber(std::string& out, int64_t v) {
 
 }  // namespace
 
+const RowWords& RowWordsIn(rng::Language language) {
+  // Each language's words are made on first use: a Japanese run never reads the catalogue.
+  if (language == rng::Language::English) {
+    static const RowWords english = MakeRowWords(rng::Language::English);
+    return english;
+  }
+  static const RowWords japanese = MakeRowWords(rng::Language::Japanese);
+  return japanese;
+}
+
+const RowWords& CurrentRowWords() { return RowWordsIn(rng::CurrentLanguage()); }
+
 std::string_view FrameRowHeader(bool wildColumns) {
-  return wildColumns ? kHeader : kHeader.substr(0, kHeader.size() - kWildHeaderTail.size());
+  const std::string_view header = rng::Tr(kHeader);
+  return wildColumns ? header : header.substr(0, header.size() - rng::Tr(kWildHeaderTail).size());
 }
 
 void AppendFrameRow(std::string& out, const FrameRowCells& c, const FrameRowShape& shape) {
@@ -40,12 +62,12 @@ void AppendFrameRow(std::string& out, const FrameRowCells& c, const FrameRowShap
   if (c.level > 0) {
     AppendNumber(out, c.level);
   } else {
-    out += c.level == 0 ? "最高" : "-";
+    out += c.level == 0 ? shape.words->highest : "-";
   }
   char pid[16];
   std::snprintf(pid, sizeof pid, ",%08X,", c.pid);
   out += pid;
-  out += rng::kNatureNames[rng::NatureIndex(c.pid)];
+  out += shape.words->natures[rng::NatureIndex(c.pid)];
   out += (c.pid & 1u) ? ",2," : ",1,";
   AppendNumber(out, rng::GenderValue(c.pid));
   switch (GenderOf(c.pid, shape.ratio)) {
@@ -65,7 +87,7 @@ void AppendFrameRow(std::string& out, const FrameRowCells& c, const FrameRowShap
   }
   const rng::strMezapa hidden = rng::GetMezapa(c.ivWord);
   out += ',';
-  out += hidden.type;
+  out += shape.words->types[static_cast<size_t>(hidden.typeIndex)];
   out += ',';
   AppendNumber(out, hidden.power);
   const uint32_t v = rng::ShinyValue(c.pid, shape.tid, shape.sid);

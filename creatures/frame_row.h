@@ -4,11 +4,29 @@
 // then, on the "wild" tab, 持ち物,電話,ペラップ.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/lang.h"
+
 namespace engine {
+
+// The held item column's texts, by the wild frame's item (none, 50%, 5%).
+inline constexpr std::array<std::string_view, 3> kWildItemNames = {"なし", "50%", "5%"};
+
+// The words a row shows in one language: the natures, the hidden-power types, the level of a
+// slot's highest and the held items. A run takes them once, so that no row looks a text up.
+struct RowWords {
+  std::array<std::string_view, 25> natures;
+  std::array<std::string_view, 16> types;
+  std::string_view highest;               // "最高"
+  std::array<std::string_view, 3> items;  // kWildItemNames
+};
+const RowWords& RowWordsIn(rng::Language language);
+// The words of the current language.
+const RowWords& CurrentRowWords();
 
 // What a row shows of one frame.
 struct FrameRowCells {
@@ -25,13 +43,16 @@ struct FrameRowCells {
 };
 
 // How the rows of a list are shown: the ratio the gender is judged against, the IDs of the
-// shiny column, and whether the wild columns (持ち物, 電話, ペラップ) are there.
+// shiny column, whether the wild columns (持ち物, 電話, ペラップ) are there, and the words of the
+// language that was current when the shape was made.
 struct FrameRowShape {
   uint32_t ratio = 127;
   uint32_t tid = 0, sid = 0;
   bool wildColumns = true;
+  const RowWords* words = &CurrentRowWords();
 };
 
+// The header in the current language.
 std::string_view FrameRowHeader(bool wildColumns);
 // Appends the row, without a line end.
 void AppendFrameRow(std::string& out, const FrameRowCells& c, const FrameRowShape& shape);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/lang.h"
 #include "core/rng.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ GbaIds GbaIdsAt(GbaGame game, uint32_t tid, uint32_t seed, uint32_t n) {
 namespace engine {
 
 void ListGbaIds(const GbaIdQuery& q, rng::LineSink& out) {
-  out.Line(kGbaIdHeader);
+  out.Line(rng::Tr(kGbaIdHeader));
   uint32_t matches = 0;
   // Frame n's pair: the two calls after the seed's n-th state (Ruby/Sapphire), or the call after
   // the trainer ID's n-th (the others).
@@ -44,9 +45,9 @@ void ListGbaIds(const GbaIdQuery& q, rng::LineSink& out) {
     state = rng::PrngNext(state);
   }
   if (matches == 0) {
-    out.Line("一致なし");
+    out.Line(rng::Tr("一致なし"));
   } else {
-    std::snprintf(line, sizeof line, "一致 %u件", matches);
+    std::snprintf(line, sizeof line, rng::Tr("一致 %u件"), matches);
     out.Line(line);
   }
 }

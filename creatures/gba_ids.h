@@ -41,7 +41,8 @@ struct GbaIdQuery {
 };
 
 // The header, the rows "%d,%05d,%05d" (frame, ID, secret ID) of the fitting pairs, the first
-// kGbaIdMemoRows of them, then "一致 %d件" with their number, or "一致なし".
+// kGbaIdMemoRows of them, then "一致 %d件" with their number, or "一致なし" (the texts in the
+// current language).
 void ListGbaIds(const GbaIdQuery& q, rng::LineSink& out);
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/cp932.h"
+#include "core/lang.h"
 #include "core/portable.h"
 #include "core/rng.h"
 
@@ -157,20 +158,33 @@ class BlockMaker : FrameWindow {
 
 std::string SyncListFileName(int nature, int32_t offset) {
   char buf[128];
-  std::snprintf(buf, sizeof buf, "シンクロ有り(%02d - %s) Normal-DP + %d.txt", nature,
-                std::string(rng::kNatureNames[static_cast<size_t>(nature)]).c_str(), offset);
+  std::snprintf(buf, sizeof buf, rng::Tr("シンクロ有り(%02d - %s) Normal-DP + %d.txt"), nature,
+                std::string(rng::Tr(rng::kNatureNames[static_cast<size_t>(nature)])).c_str(), offset);
   return buf;
 }
 std::string NoSyncListFileName(int32_t offset) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "シンクロ無し Normal-DP +%d.txt", offset);
+  std::snprintf(buf, sizeof buf, rng::Tr("シンクロ無し Normal-DP +%d.txt"), offset);
   return buf;
 }
 std::string RoamingListFileName(int32_t offset) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "徘徊 Normal-DP +%d.txt", offset);
+  std::snprintf(buf, sizeof buf, rng::Tr("徘徊 Normal-DP +%d.txt"), offset);
   return buf;
 }
+
+namespace {
+
+// The line above a nature's rows when every nature's list is written: "シンクロ <nature> " and a
+// blank line.
+std::string AllNaturesHeader(int nature) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, rng::Tr("シンクロ %s \n\n"),
+                std::string(rng::Tr(rng::kNatureNames[static_cast<size_t>(nature)])).c_str());
+  return rng::ToCp932Crlf(buf);
+}
+
+}  // namespace
 
 uint64_t SyncListRows(int32_t count, int32_t syncIndex) {
   const uint64_t rows = count > 0 ? static_cast<uint64_t>(count) : 0;
@@ -232,7 +246,7 @@ struct IvListWriter::Impl {
         totalRows(total),
         block(std::max<uint32_t>(shape.block, 1)),
         filter(s.filter),
-        plainHeader(rng::ToCp932Crlf(kPlainHeader)),
+        plainHeader(rng::ToCp932Crlf(rng::Tr(kPlainHeader))),
         separator(rng::ToCp932Crlf(kSeparator)),
         lanes{Lane(block, std::max<uint32_t>(shape.margin, 8), tables, filter),
               Lane(block, std::max<uint32_t>(shape.margin, 8), tables, filter)} {}
@@ -342,18 +356,14 @@ IvListWriter::~IvListWriter() = default;
 
 ListEnd IvListWriter::WriteSyncLists(uint32_t start, int32_t syncIndex) {
   Impl& m = *impl_;
-  std::unique_ptr<OutFile> filt = m.Open(kFilterFileName);
+  std::unique_ptr<OutFile> filt = m.Open(rng::Tr(kFilterFileName));
   if (!filt) return ListEnd::CannotCreate;
   const uint32_t base = rng::Jump(m.settings.offset)(start);
   for (int n = 0; n < 25; ++n) {
     if (syncIndex != n && syncIndex != kSyncAll) continue;
     std::unique_ptr<OutFile> list = m.Open(SyncListFileName(n, m.settings.offset));
     if (!list) return Impl::Finish(ListEnd::CannotCreate, {filt.get()});
-    const std::string header =
-        syncIndex == kSyncAll
-            ? rng::ToCp932Crlf("シンクロ " + std::string(rng::kNatureNames[static_cast<size_t>(n)]) + " \n\n") +
-                  m.plainHeader
-            : m.plainHeader;
+    const std::string header = syncIndex == kSyncAll ? AllNaturesHeader(n) + m.plainHeader : m.plainHeader;
     filt->Put(header);
     list->Put(header);
     const ListEnd end = m.Rows<ListKind::Sync>(base, static_cast<uint32_t>(n), *list, filt.get());
@@ -366,7 +376,7 @@ ListEnd IvListWriter::WriteSyncLists(uint32_t start, int32_t syncIndex) {
 
 ListEnd IvListWriter::WriteNoSyncList(uint32_t start) {
   Impl& m = *impl_;
-  std::unique_ptr<OutFile> filt = m.Open(kFilterFileName);
+  std::unique_ptr<OutFile> filt = m.Open(rng::Tr(kFilterFileName));
   if (!filt) return ListEnd::CannotCreate;
   std::unique_ptr<OutFile> list = m.Open(NoSyncListFileName(m.settings.offset));
   if (!list) return Impl::Finish(ListEnd::CannotCreate, {filt.get()});
@@ -380,11 +390,11 @@ ListEnd IvListWriter::WritePlainList(uint32_t start, PlainMode mode) {
   Impl& m = *impl_;
   const bool roaming = mode == PlainMode::Roaming;
   std::unique_ptr<OutFile> list =
-      m.Open(roaming ? RoamingListFileName(m.settings.offset) : std::string(kUncorrectedFileName));
+      m.Open(roaming ? RoamingListFileName(m.settings.offset) : std::string(rng::Tr(kUncorrectedFileName)));
   if (!list) return ListEnd::CannotCreate;
   std::unique_ptr<OutFile> filt;
   if (roaming) {
-    filt = m.Open(kFilterFileName);
+    filt = m.Open(rng::Tr(kFilterFileName));
     if (!filt) return Impl::Finish(ListEnd::CannotCreate, {list.get()});
     filt->Put(m.plainHeader);
   }

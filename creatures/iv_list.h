@@ -51,6 +51,8 @@ struct WindowShape {
   uint32_t margin = 4096;
 };
 
+// The names of the files in Japanese; the writer creates them under the names of the current
+// language (rng::Tr of these and of the formats of the functions below).
 inline constexpr std::string_view kFilterFileName = "フィルタ.txt";
 inline constexpr std::string_view kUncorrectedFileName = "補正無しリスト Normal-DP.txt";
 inline constexpr int32_t kSyncAll = 25;  // the synchronize selection "全て出力"

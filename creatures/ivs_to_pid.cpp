@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/lang.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
 
@@ -46,7 +47,7 @@ constexpr Pass kPasses[3] = {
 
 class Emitter {
  public:
-  Emitter(const strFilter& filter, rng::LineSink& out) : filter_(filter), out_(out) {}
+  Emitter(const strFilter& filter, rng::LineSink& out) : filter_(filter), out_(out), seedText_(rng::Tr(" - シード ")) {}
 
   void Hit(uint32_t s1, uint32_t s2, const Layout& layout) {
     const uint32_t origin = rng::PrngPrev(s1);
@@ -64,7 +65,7 @@ class Emitter {
     if (kind == Suffix::Seed) {
       char buf[32];
       std::snprintf(buf, sizeof buf, "%u ", origin);
-      suffix_ += " - シード ";
+      suffix_ += seedText_;
       suffix_ += buf;
     } else if (kind == Suffix::LabelRestricted) {
       suffix_ += RestrictedSuffix(origin);
@@ -74,6 +75,7 @@ class Emitter {
 
   const strFilter& filter_;
   rng::LineSink& out_;
+  const std::string_view seedText_;
   std::string suffix_, line_;
 };
 
@@ -85,18 +87,20 @@ bool FormatPidLine(const strFilter& filter, uint32_t pid, std::string_view suffi
   std::snprintf(gender, sizeof gender, "%03d", static_cast<int>(rng::GenderValue(pid)));
   char number[16];
   std::snprintf(number, sizeof number, "%010u", pid);
-  line.assign("性格値:");
+  line.assign(rng::Tr("性格値:"));
   line += number;
-  line += " , 性格:";
+  line += rng::Tr(" , 性格:");
   line += nature;
   line += " , ";
-  line += rng::AbilityText(pid);
-  line += " , 性別値:";
+  line += rng::Tr(rng::AbilityText(pid));
+  line += rng::Tr(" , 性別値:");
   line += gender;
   line += " , ";
   line += suffix;
-  if (filter.natureText != rng::kAny && !Occurs(line, filter.natureText)) return false;
-  if (filter.abilityText != rng::kAny && !Occurs(line, filter.abilityText)) return false;
+  // The filter's texts are combo items of the current language, as the line's names are.
+  const std::string_view any = rng::Tr(rng::kAny);
+  if (filter.natureText != any && !Occurs(line, filter.natureText)) return false;
+  if (filter.abilityText != any && !Occurs(line, filter.abilityText)) return false;
   if (rng::GenderValue(pid) < filter.genderThreshold) return false;
   for (size_t id = 1; id <= 8; ++id)
     if (!filter.patternOn[id] && Occurs(line, filter.labels[id])) return false;
@@ -106,8 +110,8 @@ bool FormatPidLine(const strFilter& filter, uint32_t pid, std::string_view suffi
 std::string IvsToPidHeader(uint32_t ivWord, int32_t hp, int32_t atk, int32_t def, int32_t spa, int32_t spd,
                            int32_t spe) {
   char buf[256];
-  std::snprintf(buf, sizeof buf, "個体値 = %08X, HP %d, 攻撃 %d, 防御 %d, 特攻 %d, 特防 %d, 素早さ %d ", ivWord, hp,
-                atk, def, spa, spd, spe);
+  std::snprintf(buf, sizeof buf, rng::Tr("個体値 = %08X, HP %d, 攻撃 %d, 防御 %d, 特攻 %d, 特防 %d, 素早さ %d "),
+                ivWord, hp, atk, def, spa, spd, spe);
   return buf;
 }
 

@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "core/lang.h"
+#include "core/shown_names.h"
+
 namespace engine {
 
 namespace {
@@ -14,16 +17,20 @@ int IndexIn(std::string_view text, const auto& names, int none) {
 
 }  // namespace
 
+// The texts are the combo items of the current language.
 RowFilter::RowFilter(const rng::strShinyFilter& f)
     : shinyOnly(f.shinyOnly),
       idPair(static_cast<uint32_t>(f.idPair)),
-      hiddenType(f.hiddenPowerType == rng::kAny ? -1 : IndexIn(f.hiddenPowerType, rng::kHiddenPowerTypes, 16)),
+      hiddenType(f.hiddenPowerType == rng::Tr(rng::kAny)
+                     ? -1
+                     : IndexIn(f.hiddenPowerType, rng::ShownHiddenPowerTypes(), 16)),
       hiddenMin(f.hiddenPowerMin) {
-  const int nature = f.natureText == rng::kAny ? -1 : IndexIn(f.natureText, rng::kNatureNames, 25);
-  const int ability = f.abilityText == rng::kAny        ? -1
-                      : f.abilityText == rng::kAbility1 ? 0
-                      : f.abilityText == rng::kAbility2 ? 1
-                                                        : 2;  // no row
+  const std::string_view any = rng::Tr(rng::kAny);
+  const int nature = f.natureText == any ? -1 : IndexIn(f.natureText, rng::ShownNatureNames(), 25);
+  const int ability = f.abilityText == any                      ? -1
+                      : f.abilityText == rng::Tr(rng::kAbility1) ? 0
+                      : f.abilityText == rng::Tr(rng::kAbility2) ? 1
+                                                                 : 2;  // no row
   for (int n = 0; n < 25; ++n)
     for (int g = 0; g < 256; ++g)
       byNatureGender[static_cast<size_t>(n * 256 + g)] =

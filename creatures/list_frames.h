@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/lang.h"
 #include "core/rng.h"
 
 namespace engine {
@@ -21,10 +22,10 @@ namespace engine {
 enum class ListKind { NoSync, Sync, Plain };
 // The list type's items, by ListKind.
 inline constexpr std::array<std::string_view, 3> kListKindNames = {"シンクロ無し", "シンクロ有り", "徘徊"};
-// The kind an item text names; none for any other text.
-constexpr std::optional<ListKind> ListKindOf(std::string_view text) {
+// The kind an item text of the current language names; none for any other text.
+inline std::optional<ListKind> ListKindOf(std::string_view text) {
   for (size_t i = 0; i < kListKindNames.size(); ++i)
-    if (kListKindNames[i] == text) return static_cast<ListKind>(i);
+    if (rng::Tr(kListKindNames[i]) == text) return static_cast<ListKind>(i);
   return std::nullopt;
 }
 

@@ -3,11 +3,14 @@
 #include <stdexcept>
 
 #include "core/cp932.h"
+#include "core/lang.h"
+#include "core/shown_names.h"
 #include "core/rng.h"
 
 namespace engine {
 
-// Built once per writer and per formatter: digits are put by hand, and each text is encoded once.
+// Built once per writer and per formatter: digits are put by hand, and each text is taken in the
+// current language and encoded once.
 RowTables::RowTables() {
   const auto put = [](char* dst, size_t room, const std::string& bytes, size_t expected) {
     if (bytes.size() != expected || bytes.size() > room) throw std::logic_error("row cell of unexpected width");
@@ -17,7 +20,8 @@ RowTables::RowTables() {
     p[0] = static_cast<char>('0' + v / 10);
     p[1] = static_cast<char>('0' + v % 10);
   };
-  kaime = rng::ToCp932("回目,");
+  kaime = rng::ToCp932(rng::Tr("回目,"));
+  if (kaime.empty() || kaime.size() > kMaxCounterSuffix) throw std::logic_error("counter suffix of unexpected width");
   for (uint32_t x = 0; x < 1024; ++x) {  // "%02d,%02d,"
     char* cell = ivPair[x].data();
     twoDigits(cell, x & 31);
@@ -29,11 +33,11 @@ RowTables::RowTables() {
     twoDigits(iv[i].data(), i);
     iv[i][2] = ',';
   }
-  for (size_t n = 0; n < 25; ++n)
-    put(nature[n].data(), 16, rng::ToCp932(rng::PadCp932(rng::kNatureNames[n], 10, true) + ","), 11);
+  const std::array<std::string_view, 25> natures = rng::ShownNatureNames();
+  for (size_t n = 0; n < 25; ++n) put(nature[n].data(), 16, rng::ToCp932(rng::PadCp932(natures[n], 10, true) + ","), 11);
+  const std::array<std::string_view, 16> types = rng::ShownHiddenPowerTypes();
   std::array<std::string, 16> typeCells;
-  for (size_t t = 0; t < typeCells.size(); ++t)
-    typeCells[t] = rng::ToCp932(rng::PadCp932(rng::kHiddenPowerTypes[t], 10, true) + ",");
+  for (size_t t = 0; t < typeCells.size(); ++t) typeCells[t] = rng::ToCp932(rng::PadCp932(types[t], 10, true) + ",");
   for (uint32_t z = 0; z < rng::kFolds; ++z) {
     put(hiddenType[z].data(), 16, typeCells[rng::Unfold(z) * 15 / 63], 11);
     twoDigits(hiddenPower[z].data(), rng::Unfold(z) * 40 / 63 + 30);  // "%02d,"

@@ -18,7 +18,7 @@ namespace engine {
 
 // Every constant piece of a row, already in code page 932 and padded to its column width.
 struct RowTables {
-  std::string kaime;                                      // "回目,"
+  std::string kaime;                                      // "回目," (in English ","): at most 5 bytes
   std::array<std::array<char, 8>, 1024> ivPair{};         // "%02d,%02d," of (x & 31, x >> 5)
   std::array<std::array<char, 4>, 32> iv{};               // "%02d,"
   std::array<std::array<char, 16>, 25> nature{};          // "%-10s,"
@@ -75,12 +75,15 @@ class Counter {
   uint32_t last_;
 };
 
-// The longest row: 10 digits, "回目,", 18 bytes of IVs, 11 of nature, 14 of hidden power, 5 of
-// ability and gender value, a shiny mark of a negative value (",★-2147483648") and CR LF.
-constexpr size_t kMaxRow = 10 + 5 + 18 + 11 + 14 + 5 + 14 + 2;
-// The shortest row: 5 digits, "回目,", the cells, and the blank and CR LF of a row that is not
-// shiny.
-constexpr size_t kMinRow = 5 + 5 + 18 + 11 + 14 + 5 + 1 + 2;
+// The longest counter suffix: "回目," in code page 932 (English has "," alone).
+constexpr size_t kMaxCounterSuffix = 5;
+// The longest row: 10 digits, the counter suffix, 18 bytes of IVs, 11 of nature, 14 of hidden
+// power, 5 of ability and gender value, a shiny mark of a negative value (",★-2147483648") and
+// CR LF.
+constexpr size_t kMaxRow = 10 + kMaxCounterSuffix + 18 + 11 + 14 + 5 + 14 + 2;
+// The shortest row: 5 digits, a suffix of one byte, the cells, and the blank and CR LF of a row
+// that is not shiny.
+constexpr size_t kMinRow = 5 + 1 + 18 + 11 + 14 + 5 + 1 + 2;
 // Room behind the last row: the fixed-size copies of a row's cells write beyond its end.
 constexpr size_t kSlack = 128;
 

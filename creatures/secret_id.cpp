@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/lang.h"
+
 namespace engine {
 
 SidRange SidFromShinyPid(uint32_t tid, uint32_t pid) {
@@ -9,7 +11,7 @@ SidRange SidFromShinyPid(uint32_t tid, uint32_t pid) {
   const uint32_t low = ((tid >> 3) ^ (c >> 3)) << 3;
   char buf[96];
   // %d prints the 32-bit pattern as a signed number, as the line always has.
-  std::snprintf(buf, sizeof buf, "計算終わり 裏IDは %05d～%05d ", static_cast<int32_t>(low),
+  std::snprintf(buf, sizeof buf, rng::Tr("計算終わり 裏IDは %05d～%05d "), static_cast<int32_t>(low),
                 static_cast<int32_t>(low + 7u));
   SidRange r{low, buf, std::to_string(low)};
   return r;

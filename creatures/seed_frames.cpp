@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/lang.h"
 #include "core/rng.h"
 
 namespace engine {
@@ -13,16 +14,20 @@ SeedFrame FrameOf(uint32_t seed) {
   return {seed, rng::MakePid(seed, s1), rng::MakeIvWord(s2 >> 16, s3 >> 16)};
 }
 
-std::string SeedFrameLine(uint32_t index, const SeedFrame& frame) {
+const char* SeedFrameFormat() { return rng::Tr("%07d回目,%08X,PID 0x%08X,%2d,%2d,%2d,%2d,%2d,%2d,(%08X)"); }
+
+std::string SeedFrameLine(uint32_t index, const SeedFrame& frame, const char* format) {
   const rng::Ivs v = rng::UnpackIvs(frame.ivWord);
   char buf[128];
-  std::snprintf(buf, sizeof buf, "%07d回目,%08X,PID 0x%08X,%2d,%2d,%2d,%2d,%2d,%2d,(%08X)", static_cast<int32_t>(index),
-                frame.seed, frame.pid, v.hp, v.atk, v.def, v.spa, v.spd, v.spe, frame.ivWord);
+  std::snprintf(buf, sizeof buf, format, static_cast<int32_t>(index), frame.seed, frame.pid, v.hp, v.atk, v.def, v.spa,
+                v.spd, v.spe, frame.ivWord);
   return buf;
 }
 
 void WriteSeedFrames(uint32_t seed, rng::LineSink& out) {
-  for (uint32_t i = 0; i < kSeedFrameCount; ++i, seed = rng::PrngNext(seed)) out.Line(SeedFrameLine(i, FrameOf(seed)));
+  const char* format = SeedFrameFormat();
+  for (uint32_t i = 0; i < kSeedFrameCount; ++i, seed = rng::PrngNext(seed))
+    out.Line(SeedFrameLine(i, FrameOf(seed), format));
 }
 
 }  // namespace engine

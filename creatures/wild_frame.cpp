@@ -146,14 +146,14 @@ WildFrame GenerateWildFrame(uint32_t frameSeed, const WildSettings& s) {
   return w;
 }
 
-FrameRowCells WildRowCells(uint32_t frame, const WildFrame& w) {
+FrameRowCells WildRowCells(uint32_t frame, const WildFrame& w, const RowWords& words) {
   return {.frame = frame,
           .encounter = w.encounter,
           .slot = w.slot,
           .level = w.level,
           .pid = w.pid,
           .ivWord = w.ivWord,
-          .item = w.itemDrawn ? kWildItemNames[static_cast<size_t>(w.item)] : "-",
+          .item = w.itemDrawn ? words.items[static_cast<size_t>(w.item)] : "-",
           .firstCall = w.firstCall};
 }
 

@@ -49,9 +49,8 @@ struct WildSettings {
   uint32_t tid = 0, sid = 0;
 };
 
-// The held item column.
+// The held item column (its texts: kWildItemNames).
 enum class WildItem { None, Half, Twentieth };  // なし, 50%, 5%
-inline constexpr std::array<std::string_view, 3> kWildItemNames = {"なし", "50%", "5%"};
 
 // What one frame gives.
 struct WildFrame {
@@ -69,9 +68,9 @@ struct WildFrame {
 // Frame f of `seed`: the frame that starts at the state `frameSeed` (the seed advanced f times).
 WildFrame GenerateWildFrame(uint32_t frameSeed, const WildSettings& s);
 
-// The cells of frame f's row, and how the rows of these settings are shown (the gender by the
-// ratio, the shiny column by the IDs, the wild columns on).
-FrameRowCells WildRowCells(uint32_t frame, const WildFrame& w);
+// The cells of frame f's row (the held item in the words' language), and how the rows of these
+// settings are shown (the gender by the ratio, the shiny column by the IDs, the wild columns on).
+FrameRowCells WildRowCells(uint32_t frame, const WildFrame& w, const RowWords& words = CurrentRowWords());
 FrameRowShape WildRowShape(const WildSettings& s);
 
 // HeartGold/SoulSilver draw "Method K" (r % n); Diamond/Pearl and Platinum "Method J".

@@ -26,10 +26,10 @@ struct WildListSettings {
 
 using WildListResult = FrameListResult;
 
-// "野生リスト.csvに%d行を出力しました。フィルタを通ったのは%d行です。"
+// "野生リスト.csvに%d行を出力しました。フィルタを通ったのは%d行です。" in the current language.
 std::string WildListEndLine(uint32_t rows, uint32_t passed);
 
-// Creates the file (header first) and writes the rows; the memo gets the first kFrameListMemoRows
+// Creates the file (its name and header in the current language, header first) and writes the rows; the memo gets the first kFrameListMemoRows
 // passing rows and, when the list is done, the end line. A stop or a failed write leaves the
 // header and the rows written so far, whole lines in order.
 WildListResult WriteWildList(const WildListSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,

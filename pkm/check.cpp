@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/lang.h"
 #include "creatures/chain_shiny.h"
 #include "pkm/pattern.h"
 
@@ -9,7 +10,7 @@ namespace pkm {
 
 std::string ValuesLine(uint32_t ivWord, uint32_t pid) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "個体値 = %08X , 性格値 = %08X", ivWord, pid);
+  std::snprintf(buf, sizeof buf, rng::Tr("個体値 = %08X , 性格値 = %08X"), ivWord, pid);
   return buf;
 }
 
@@ -23,7 +24,7 @@ void CheckCreature(uint32_t pid, uint32_t ivWord, const std::function<IdPair()>&
     return;
   }
   const IdPair id = ids();
-  out.Line(engine::IsChainShiny(first, second, id.tid, id.sid, pid) ? kChainShinyVerdict : kNoCombination);
+  out.Line(engine::IsChainShiny(first, second, id.tid, id.sid, pid) ? kChainShinyVerdict : rng::Tr(kNoCombination));
 }
 
 }  // namespace pkm

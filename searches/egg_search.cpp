@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/cp932.h"
+#include "core/lang.h"
 #include "core/mt.h"
 #include "core/portable.h"
 #include "core/turns.h"
@@ -244,8 +245,11 @@ StartupSearchEnd RunEggSearch(const EggSearchSettings& s, rng::OutputFolder& fol
   const HeldStretch stretch = ChooseHeldStretch(s.path, q.frames);
   EggRows rows(
       s.seeds, s.cap, [&](uint32_t first, uint32_t count, std::vector<FoundRow>& found) { stretch(q, first, count, found); },
-      [&](std::string& text, const FoundRow& row) { AppendHeldEggRow(text, row.frame, row.pid, s.held); });
-  return RunStartupSearch({kEggSearchFileName, kHeldEggHeader}, s.seeds.year, s.cap, rows, folder, memo, progress);
+      [&, &words = CurrentRowWords()](std::string& text, const FoundRow& row) {
+        AppendHeldEggRow(text, row.frame, row.pid, s.held, words);
+      });
+  return RunStartupSearch({rng::Tr(kEggSearchFileName), rng::Tr(kHeldEggHeader)}, s.seeds.year, s.cap, rows, folder,
+                          memo, progress);
 }
 
 StartupSearchEnd RunEggIvSearch(const EggIvSearchSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
@@ -268,9 +272,11 @@ StartupSearchEnd RunEggIvSearch(const EggIvSearchSettings& s, rng::OutputFolder&
       }
     }
   };
-  EggRows rows(s.seeds, s.cap, search,
-               [](std::string& text, const FoundRow& row) { AppendEggIvRow(text, row.frame, row.egg); });
-  return RunStartupSearch({kEggIvSearchFileName, kEggIvHeader}, s.seeds.year, s.cap, rows, folder, memo, progress);
+  EggRows rows(s.seeds, s.cap, search, [&words = CurrentRowWords()](std::string& text, const FoundRow& row) {
+    AppendEggIvRow(text, row.frame, row.egg, words);
+  });
+  return RunStartupSearch({rng::Tr(kEggIvSearchFileName), rng::Tr(kEggIvHeader)}, s.seeds.year, s.cap, rows, folder,
+                          memo, progress);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "core/rng.h"
 #include "core/cp932.h"
+#include "core/lang.h"
 #include "core/seed_recovery.h"
 #include "searches/startup_search.h"
 
@@ -238,10 +239,10 @@ class GbaRows : public StartupRows {
 GbaSearchEnd RunGbaSearch(const GbaSearchSettings& s, const FrameRowShape& shape, rng::OutputFolder& folder,
                           rng::LineSink& memo, rng::Progress& progress) {
   GbaRows rows(s, shape);
-  const StartupSearchFile file{.name = kGbaSearchFileName,
+  const StartupSearchFile file{.name = rng::Tr(kGbaSearchFileName),
                                .rowHeader = FrameRowHeader(false),
                                .keyHeader = "seed,",
-                               .endFormat = "seed検索終了。%u件見つかりました。結果は%sに出力されました。"};
+                               .endFormat = rng::Tr("seed検索終了。%u件見つかりました。結果は%sに出力されました。")};
   const StartupSearchEnd end = RunStartupSearch(file, 2000, s.cap, rows, folder, memo, progress);
   return {end.end, end.rows, end.capped};
 }

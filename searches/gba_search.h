@@ -69,7 +69,7 @@ struct GbaSearchEnd {
   bool capped = false;
 };
 
-// Creates GBAseed検索.csv ("seed," and the row header), finds the rows and writes them as
+// Creates GBAseed検索.csv ("seed," and the row header; its name and texts in the current language), finds the rows and writes them as
 // "%04X," (the start-up seed) and the row, the first cap; the memo gets the first 1,000, the cap
 // line when there were more, and "seed検索終了。%d件見つかりました。結果はGBAseed検索.csvに出力されました。".
 // A stop leaves the header and the rows written so far, whole lines in order. `shape`: how the

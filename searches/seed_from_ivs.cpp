@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/lang.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
 
@@ -45,7 +46,7 @@ std::string SeedSearchHeader(uint32_t ivWord, int32_t natureIndex) {
 std::string SeedCandidateLine(int number, const SeedCandidate& c) {
   const std::string nature = rng::NatureText(c.pid, rng::NatureForm::Plain);
   char buf[160];
-  std::snprintf(buf, sizeof buf, "候補%d = 0x%08X , PID = 0x%08X %s, 特性値 = %d 性別値 = %d", number, c.seed, c.pid,
+  std::snprintf(buf, sizeof buf, rng::Tr("候補%d = 0x%08X , PID = 0x%08X %s, 特性値 = %d 性別値 = %d"), number, c.seed, c.pid,
                 nature.c_str(), static_cast<int>(c.pid & 1u) + 1, static_cast<int>(c.pid & 0xFFu));
   return buf;
 }

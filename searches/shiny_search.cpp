@@ -1,12 +1,15 @@
 #include "searches/shiny_search.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <stdexcept>
 #include <thread>
 
 #include "core/cp932.h"
+#include "core/lang.h"
+#include "core/shown_names.h"
 #include "core/portable.h"
 #include "core/turns.h"
 #include "core/hidden_power.h"
@@ -32,9 +35,10 @@ constexpr size_t kWriteAt = size_t{1} << 20;
 constexpr int kAnyText = -1;  // "指定無し"
 constexpr int kNoMatch = -2;  // a text that is none of the entries: nothing passes
 
+// The index of a combo's text among the names of the current language.
 template <size_t N>
 int IndexOf(const std::array<std::string_view, N>& names, std::string_view text) {
-  if (text == rng::kAny) return kAnyText;
+  if (text == rng::Tr(rng::kAny)) return kAnyText;
   for (size_t i = 0; i < N; ++i)
     if (names[i] == text) return static_cast<int>(i);
   return kNoMatch;
@@ -68,10 +72,12 @@ rng::Ivs IvsOfKey(uint32_t key) {
   return {iv(0), iv(1), iv(2), iv(3), iv(4), iv(5)};
 }
 
-// The constant texts of a line, encoded to code page 932 once.
-struct Texts {
+}  // namespace
+
+// The constant texts of a line in one language, encoded to code page 932 once.
+struct ShinyLineTexts {
   std::array<Slot<16>, 25> nature;   // "%02X(%s)," by nature index
-  std::array<Slot<8>, 2> ability;    // "特性１," / "特性２,"
+  std::array<Slot<16>, 2> ability;   // "特性１," / "特性２," ("Ability 1," ...)
   // The hidden power "%s,%d,": the type depends on the key's bits 6..11 alone and the power on
   // its bits 0..5 alone, so two small tables give it.
   std::array<Slot<16>, 64> mezapaType;  // "%s,"
@@ -83,37 +89,46 @@ struct Texts {
   std::string header;
 };
 
-const Texts& Encoded() {
-  static const std::unique_ptr<const Texts> texts = [] {
-    auto t = std::make_unique<Texts>();
-    for (uint32_t i = 0; i < 25; ++i)
-      t->nature[i].Set(rng::ToCp932(rng::NatureText(i, rng::NatureForm::Coded) + ","));
-    t->ability[0].Set(rng::ToCp932(std::string(rng::kAbility1) + ","));
-    t->ability[1].Set(rng::ToCp932(std::string(rng::kAbility2) + ","));
-    for (uint32_t bits = 0; bits < 64; ++bits) {
-      t->mezapaType[bits].Set(rng::ToCp932(std::string(rng::GetMezapa(IvsOfKey(bits << 6)).type) + ","));
-      t->mezapaPower[bits].Set(std::to_string(rng::GetMezapa(IvsOfKey(bits)).power) + ",");
-    }
-    for (int v = 0; v < 32; ++v) {
-      const char text[4] = {static_cast<char>('0' + v / 100), static_cast<char>('0' + v / 10 % 10),
-                            static_cast<char>('0' + v % 10), ','};
-      std::memcpy(t->iv[v], text, 4);
-    }
-    for (int pair = 0; pair < 1024; ++pair) {
-      std::memcpy(t->ivPair[pair], t->iv[pair & 31], 4);
-      std::memcpy(t->ivPair[pair] + 4, t->iv[pair >> 5], 4);
-    }
-    const char* endings[8] = {" Normal GBA/DP,", " Normal GBA\r\n",     " Non-Event D/P or GBA\r\n",
-                              " Rare GBA\r\n",   " Ultra Rare GBA\r\n", " Uncommon GBA Event",
-                              " Rare GBA Event", " Ultra Rare GBA Event"};
-    for (size_t i = 0; i < 8; ++i) t->ending[i].Set(endings[i]);
-    t->restricted.Set(",Restricted\r\n");
-    t->unrestricted.Set(",UnRestricted\r\n");
-    t->header = rng::ToCp932Crlf(
-        "性格値,性格,性別値,特性,HP,こうげき,ぼうぎょ,とくこう,とくぼう,すばやさ,めざぱタイプ,めざぱ威力,パターン,etc\n");
-    return std::unique_ptr<const Texts>(std::move(t));
-  }();
-  return *texts;
+namespace {
+
+// The texts in the current language, built on first use.
+std::unique_ptr<const ShinyLineTexts> MakeTexts() {
+  auto t = std::make_unique<ShinyLineTexts>();
+  for (uint32_t i = 0; i < 25; ++i)
+    t->nature[i].Set(rng::ToCp932(rng::NatureText(i, rng::NatureForm::Coded) + ","));
+  t->ability[0].Set(rng::ToCp932(std::string(rng::Tr(rng::kAbility1)) + ","));
+  t->ability[1].Set(rng::ToCp932(std::string(rng::Tr(rng::kAbility2)) + ","));
+  for (uint32_t bits = 0; bits < 64; ++bits) {
+    t->mezapaType[bits].Set(rng::ToCp932(std::string(rng::Tr(rng::GetMezapa(IvsOfKey(bits << 6)).type)) + ","));
+    t->mezapaPower[bits].Set(std::to_string(rng::GetMezapa(IvsOfKey(bits)).power) + ",");
+  }
+  for (int v = 0; v < 32; ++v) {
+    const char text[4] = {static_cast<char>('0' + v / 100), static_cast<char>('0' + v / 10 % 10),
+                          static_cast<char>('0' + v % 10), ','};
+    std::memcpy(t->iv[v], text, 4);
+  }
+  for (int pair = 0; pair < 1024; ++pair) {
+    std::memcpy(t->ivPair[pair], t->iv[pair & 31], 4);
+    std::memcpy(t->ivPair[pair] + 4, t->iv[pair >> 5], 4);
+  }
+  const char* endings[8] = {" Normal GBA/DP,", " Normal GBA\r\n",     " Non-Event D/P or GBA\r\n",
+                            " Rare GBA\r\n",   " Ultra Rare GBA\r\n", " Uncommon GBA Event",
+                            " Rare GBA Event", " Ultra Rare GBA Event"};
+  for (size_t i = 0; i < 8; ++i) t->ending[i].Set(endings[i]);
+  t->restricted.Set(",Restricted\r\n");
+  t->unrestricted.Set(",UnRestricted\r\n");
+  t->header = rng::ToCp932Crlf(rng::Tr(
+      "性格値,性格,性別値,特性,HP,こうげき,ぼうぎょ,とくこう,とくぼう,すばやさ,めざぱタイプ,めざぱ威力,パターン,etc\n"));
+  return t;
+}
+
+const ShinyLineTexts& Encoded() {
+  if (rng::CurrentLanguage() == rng::Language::English) {
+    static const std::unique_ptr<const ShinyLineTexts> english = MakeTexts();
+    return *english;
+  }
+  static const std::unique_ptr<const ShinyLineTexts> japanese = MakeTexts();
+  return *japanese;
 }
 
 // "00" to "99", for writing numbers two digits at a time.
@@ -193,12 +208,20 @@ enum class ShinySearchContext::Ending {
 
 const std::string& ShinyCsvHeader() { return Encoded().header; }
 
-std::string ShinyProgressLine(int count) { return "約" + std::to_string(count) + "%完了"; }
-std::string RestrictedProgressLine(int count) { return "Restrict PID検索中... 約" + std::to_string(count) + "%完了"; }
+std::string ShinyProgressLine(int count) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, rng::Tr("約%d%%完了"), count);
+  return buf;
+}
+std::string RestrictedProgressLine(int count) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, rng::Tr("Restrict PID検索中... 約%d%%完了"), count);
+  return buf;
+}
 
 ShinySearchContext::ShinySearchContext(const rng::strShinyFilter& filter)
-    : nature_(IndexOf(rng::kNatureNames, filter.natureText)),
-      ability_(IndexOf(std::array<std::string_view, 2>{rng::kAbility1, rng::kAbility2}, filter.abilityText)),
+    : nature_(IndexOf(rng::ShownNatureNames(), filter.natureText)),
+      ability_(IndexOf(rng::Shown(std::array<std::string_view, 2>{rng::kAbility1, rng::kAbility2}), filter.abilityText)),
       gender_(filter.gender),
       on_(filter.patternOn),
       normalOn_(on_[1] || on_[2] || on_[3] || on_[5] || on_[6]),
@@ -206,8 +229,8 @@ ShinySearchContext::ShinySearchContext(const rng::strShinyFilter& filter)
       back_(rng::TableFor(kBack)),
       forward_(rng::TableFor(kForward)),
       buffer_(rng::MakeBuffer<char>(kFirstCapacity)),
-      capacity_(kFirstCapacity) {
-  Encoded();
+      capacity_(kFirstCapacity),
+      texts_(Encoded()) {
   // Each IV at least its minimum: HP, Atk, Def in the first half, Spe, SpA, SpD in the second.
   const auto& m = filter.ivMin;
   for (uint32_t h = 0; h < 0x8000; ++h) {
@@ -216,7 +239,7 @@ ShinySearchContext::ShinySearchContext(const rng::strShinyFilter& filter)
     secondPass_[h] = a >= m[3] && b >= m[4] && c >= m[5];
   }
   // The hidden-power type (unless "指定無し") and the power minimum (signed).
-  const int type = IndexOf(rng::kHiddenPowerTypes, filter.hiddenPowerType);
+  const int type = IndexOf(rng::ShownHiddenPowerTypes(), filter.hiddenPowerType);
   for (uint32_t key = 0; key < 0x1000; ++key) {
     const rng::strMezapa mezapa = rng::GetMezapa(IvsOfKey(key));
     const bool typeOk = type == kAnyText || (type != kNoMatch && mezapa.typeIndex == type);
@@ -327,7 +350,7 @@ ShinySearchContext::CallIvs ShinySearchContext::IvsOfCall(uint32_t seed) {
 }
 
 [[gnu::always_inline]] inline void ShinySearchContext::WriteLine(Ending ending, uint32_t origin, char*& p) {
-  const Texts& texts = Encoded();
+  const ShinyLineTexts& texts = texts_;
   if (!pidColumnsReady_) {
     // "%010u,%s,%03d,%s," with the PID, its coded nature, gender value and ability.
     char* c = PutTenDigits(pidColumns_, pid_);

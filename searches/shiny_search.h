@@ -21,12 +21,16 @@
 
 namespace engine {
 
-// The header line of both CSV files, in code page 932 with CR LF.
+// The header line of both CSV files in the current language, in code page 932 with CR LF.
 const std::string& ShinyCsvHeader();
 
-// The memo lines the walks show as they go ("約%d%完了" and "Restrict PID検索中... 約%d%完了").
+// The memo lines the walks show as they go ("約%d%完了" and "Restrict PID検索中... 約%d%完了"), in the
+// current language.
 std::string ShinyProgressLine(int count);
 std::string RestrictedProgressLine(int count);
+
+// The constant texts of the lines, in the language of the search.
+struct ShinyLineTexts;
 
 // How a walk ended.
 enum class WalkEnd { Done, Stopped, WriteFailed };
@@ -108,6 +112,8 @@ class ShinySearchContext {
   std::unique_ptr<char[]> buffer_;
   size_t capacity_ = 0;
   size_t used_ = 0;
+
+  const ShinyLineTexts& texts_;  // taken at the start in the current language
 };
 
 // The shiny walk for the ID pair (both 0..65535): the high halves from `firstHigh` to `lastHigh`

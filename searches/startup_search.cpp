@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/cp932.h"
+#include "core/lang.h"
 
 namespace engine {
 
@@ -51,7 +52,7 @@ StartupSearchEnd RunStartupSearch(const StartupSearchFile& file, int32_t year, u
     result.end = ListEnd::CannotCreate;
     return result;
   }
-  std::string bytes = rng::ToCp932Crlf(std::string(file.keyHeader) + std::string(file.rowHeader) + "\n");
+  std::string bytes = rng::ToCp932Crlf(std::string(rng::Tr(file.keyHeader)) + std::string(file.rowHeader) + "\n");
   bool ok = out->Write(bytes.data(), bytes.size());
   bytes.clear();
   bool stopped = ok && !rows.Find(progress);
@@ -83,9 +84,10 @@ StartupSearchEnd RunStartupSearch(const StartupSearchFile& file, int32_t year, u
   } else if (stopped) {
     result.end = ListEnd::Stopped;
   } else {
-    if (result.capped) memo.Line(kStartupCapLine);
+    if (result.capped) memo.Line(rng::Tr(kStartupCapLine));
     char end[200];
-    std::snprintf(end, sizeof end, std::string(file.endFormat).c_str(), result.rows, std::string(file.name).c_str());
+    std::snprintf(end, sizeof end, std::string(rng::Tr(file.endFormat)).c_str(), result.rows,
+                  std::string(file.name).c_str());
     memo.Line(end);
   }
   return result;

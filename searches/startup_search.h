@@ -216,7 +216,9 @@ class StartupRows {
 };
 
 struct StartupSearchFile {
-  std::string_view name;       // the file (UTF-8), also named by the end line
+  // The file (UTF-8), also named by the end line, and the header of the row text: as given, in the
+  // language of the run. The key header, the end line and the cap line are put in it here.
+  std::string_view name;
   std::string_view rowHeader;  // the header of the row text, after keyHeader
   std::string_view keyHeader = "初期seed,時,遅延,";  // the header of what AppendKey writes
   // The end line: the number of rows (%u), then the file's name (%s).

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/lang.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
 
@@ -340,7 +341,8 @@ TargetResult RunTargetSearch(const TargetSettings& s, rng::OutputFolder& folder,
                              rng::Progress& progress) {
   TargetRows rows(s);
   const StartupSearchEnd end =
-      RunStartupSearch({kTargetFileName, kTargetRowHeader}, s.year, s.cap, rows, folder, memo, progress);
+      RunStartupSearch({rng::Tr(kTargetFileName), rng::Tr(kTargetRowHeader)}, s.year, s.cap, rows, folder, memo,
+                       progress);
   return {.end = end.end, .rows = end.rows, .capped = end.capped, .method = rows.method()};
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/cp932.h"
+#include "core/lang.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
 
@@ -300,7 +301,7 @@ class WildRows : public StartupRows {
   uint32_t Seed(size_t i) const override { return found_.rows[i].seed; }
   void Append(std::string& cp932, size_t i) const override {
     const WildSearchRow& r = found_.rows[i];
-    std::string row = FrameRow(WildRowCells(r.frame, r.w), shape_);
+    std::string row = FrameRow(WildRowCells(r.frame, r.w, *shape_.words), shape_);
     row += '\n';
     cp932 += rng::ToCp932Crlf(row);
   }
@@ -317,8 +318,8 @@ class WildRows : public StartupRows {
 WildSearchResult RunWildSearch(const WildSearchSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
                                rng::Progress& progress) {
   WildRows rows(s);
-  const StartupSearchEnd end = RunStartupSearch({kWildSearchFileName, FrameRowHeader(true)}, s.seeds.year, s.cap,
-                                                rows, folder, memo, progress);
+  const StartupSearchEnd end = RunStartupSearch({rng::Tr(kWildSearchFileName), FrameRowHeader(true)}, s.seeds.year,
+                                                s.cap, rows, folder, memo, progress);
   return {.end = end, .method = rows.method()};
 }
 

@@ -66,7 +66,8 @@ struct WildSearchResult {
   WildSearchMethod method = WildSearchMethod::Auto;
 };
 
-// Writes 野生seed検索.csv and the memo as every start-up seed search does (RunStartupSearch).
+// Writes 野生seed検索.csv (its name and texts in the current language) and the memo as every
+// start-up seed search does (RunStartupSearch).
 WildSearchResult RunWildSearch(const WildSearchSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
                                rng::Progress& progress);
 

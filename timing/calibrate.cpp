@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string_view>
 
+#include "core/lang.h"
 #include "core/rng.h"
 #include "timing/date_seed.h"
 
@@ -39,7 +41,49 @@ char* PutHex8(char* p, uint32_t v) {
 }
 char* Put(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
 
+// The text before, between and after the conversions of a printf format, into `pieces` (one more
+// than the conversions); false when the format has another number of conversions, or "%%".
+bool SplitFormat(std::string_view format, std::span<std::string_view> pieces) {
+  size_t n = 0, start = 0;
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') continue;
+    if (n + 1 >= pieces.size()) return false;
+    pieces[n++] = format.substr(start, i - start);
+    size_t end = format.find_first_not_of("-+ #0123456789.hlLjzt", i + 1);
+    if (end == std::string_view::npos || format[end] == '%') return false;
+    start = end + 1;
+    i = end;
+  }
+  if (n + 1 != pieces.size()) return false;
+  pieces[n] = format.substr(start);
+  return true;
+}
+
+// The pieces of `format` in the current language, or of the Japanese where its translation does not
+// split into as many or its pieces take more than kCalibrationWordsMax bytes.
+template <size_t N>
+void SplitWords(const char* format, std::array<std::string_view, N>& pieces) {
+  if (SplitFormat(rng::Tr(std::string_view(format)), pieces)) {
+    size_t bytes = 0;
+    for (const std::string_view piece : pieces) bytes += piece.size();
+    if (bytes <= kCalibrationWordsMax) return;
+  }
+  SplitFormat(format, pieces);
+}
+
 }  // namespace
+
+std::string_view CalibrationWords(std::string_view text) {
+  const std::string_view translated = rng::Tr(text);
+  return translated.size() <= kCalibrationWordsMax ? translated : text;
+}
+
+CalibrationLineWords CurrentCalibrationLineWords() {
+  CalibrationLineWords w;
+  SplitWords(kCalibrationLineFormat, w.line);
+  SplitWords(kCalibrationCallsMark, w.callsMark);
+  return w;
+}
 
 namespace {
 
@@ -86,47 +130,52 @@ int64_t CalibrationGridSize(const CalibrationGrid& grid) {
   return seconds * std::max<int64_t>(delays, 0);
 }
 
-// "%04d/%02d/%02d %02d:%02d:%02d 遅延 %d (秒%+d 遅延%+d) 0x%08X". The lines are many, so they are put
-// together by hand.
-int CalibrationLineText(const CalibrationPoint& p, char* line, size_t size) {
-  if (size < 96) return 0;  // the longest line is well under this
+// kCalibrationLineFormat in the given words. The lines are many, so they are put together by hand.
+int CalibrationLineText(const CalibrationPoint& p, const CalibrationLineWords& words, char* line, size_t size) {
+  // The numbers take at most 4 + 5 x 2 + 10 + 2 x 11 + 8 bytes and the words kCalibrationWordsMax,
+  // which leaves room for a mark after the line.
+  static_assert(4 + 5 * 2 + 10 + 2 * 11 + 8 + kCalibrationWordsMax + 1 <= kCalibrationLineMax - kCalibrationWordsMax);
+  if (size < kCalibrationLineMax) return 0;
+  const std::array<std::string_view, 11>& w = words.line;
   const DateTime& t = p.time;
-  char* q = PutFixed(line, t.year, 4);
-  *q++ = '/';
+  char* q = Put(line, w[0]);
+  q = PutFixed(q, t.year, 4);
+  q = Put(q, w[1]);
   q = PutFixed(q, t.month, 2);
-  *q++ = '/';
+  q = Put(q, w[2]);
   q = PutFixed(q, t.day, 2);
-  *q++ = ' ';
+  q = Put(q, w[3]);
   q = PutFixed(q, t.hour, 2);
-  *q++ = ':';
+  q = Put(q, w[4]);
   q = PutFixed(q, t.minute, 2);
-  *q++ = ':';
+  q = Put(q, w[5]);
   q = PutFixed(q, t.second, 2);
-  q = Put(q, " 遅延 ");
+  q = Put(q, w[6]);
   q = PutDecimal(q, static_cast<uint32_t>(p.delay));
-  q = Put(q, " (秒");
+  q = Put(q, w[7]);
   q = PutSigned(q, p.secondOffset);
-  q = Put(q, " 遅延");
+  q = Put(q, w[8]);
   q = PutSigned(q, p.delayOffset);
-  q = Put(q, ") 0x");
+  q = Put(q, w[9]);
   q = PutHex8(q, p.seed);
+  q = Put(q, w[10]);
   *q = '\0';
   return static_cast<int>(q - line);
 }
 
-// A line, and " ← %u回目で一致" when the found seed is reached.
+// A line, and kCalibrationCallsMark when the found seed is reached.
 bool Calibrate(const CalibrationSettings& s, rng::LineSink& out, rng::Progress* progress) {
-  constexpr std::string_view kMatch = " ← ", kCalls = "回目で一致";
-  char line[128];
+  const CalibrationLineWords words = CurrentCalibrationLineWords();
+  char line[kCalibrationLineMax + 16];
   int marked = 0;
   const bool stopped = WalkCalibrationGrid(s.Grid(), [&](const CalibrationPoint& p) {
-    char* q = line + CalibrationLineText(p, line, sizeof line);
+    char* q = line + CalibrationLineText(p, words, line, sizeof line);
     if (s.found) {
       const uint32_t calls = rng::CallsBetween(p.seed, *s.found);
       if (calls <= static_cast<uint32_t>(s.frameMax)) {
-        q = Put(q, kMatch);
+        q = Put(q, words.callsMark[0]);
         q = PutDecimal(q, calls);
-        q = Put(q, kCalls);
+        q = Put(q, words.callsMark[1]);
         ++marked;
       }
     }
@@ -134,10 +183,10 @@ bool Calibrate(const CalibrationSettings& s, rng::LineSink& out, rng::Progress* 
   }, progress);
   if (stopped || !s.found) return stopped;
   if (marked > 0) {
-    std::snprintf(line, sizeof line, "一致 %d件", marked);
+    std::snprintf(line, sizeof line, rng::Tr("一致 %d件"), marked);
     out.Line(line);
   } else {
-    out.Line("一致なし（範囲か回数を広げてください）");
+    out.Line(rng::Tr("一致なし（範囲か回数を広げてください）"));
   }
   return false;
 }

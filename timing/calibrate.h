@@ -2,10 +2,12 @@
 // seed found after the encounter lies a few calls after it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "core/sink.h"
 #include "timing/calendar.h"
@@ -40,9 +42,34 @@ uint64_t CalibrationGridPairs(const CalibrationGrid& grid);
 // How many pairs WalkCalibrationGrid visits.
 int64_t CalibrationGridSize(const CalibrationGrid& grid);
 
+// The format of a pair's memo line, up to and including the seed. The line is put together by
+// hand (the largest grids write 242,121 lines); the format gives its words.
+inline constexpr const char* kCalibrationLineFormat = "%04d/%02d/%02d %02d:%02d:%02d 遅延 %d (秒%+d 遅延%+d) 0x%08X";
+// The mark of a line whose seed leads to the found one: the number of calls between them.
+inline constexpr const char* kCalibrationCallsMark = " ← %u回目で一致";
+
+// The most bytes the words of a grid line (the text between its numbers), or a mark after it, may
+// take in a language; a longer translation is not used (the Japanese stands instead).
+inline constexpr size_t kCalibrationWordsMax = 64;
+// Room enough for a grid line (CalibrationLineText) and a mark of kCalibrationWordsMax bytes.
+inline constexpr size_t kCalibrationLineMax = 192;
+
+// The text between the conversions of kCalibrationLineFormat (11 pieces) and of
+// kCalibrationCallsMark (2), in the current language: looked up once per run, not per line.
+struct CalibrationLineWords {
+  std::array<std::string_view, 11> line;
+  std::array<std::string_view, 2> callsMark;
+};
+CalibrationLineWords CurrentCalibrationLineWords();
+
+// The current language's translation of `text` when it takes at most kCalibrationWordsMax bytes,
+// otherwise `text` itself.
+std::string_view CalibrationWords(std::string_view text);
+
 // The start of a pair's memo line, up to and including the seed
-// ("2009/03/07 09:30:15 遅延 602 (秒+0 遅延+0) 0x42090263"), into `line`; its length.
-int CalibrationLineText(const CalibrationPoint& p, char* line, size_t size);
+// ("2009/03/07 09:30:15 遅延 602 (秒+0 遅延+0) 0x42090263"), in the words given, into `line` of
+// kCalibrationLineMax bytes at least; its length.
+int CalibrationLineText(const CalibrationPoint& p, const CalibrationLineWords& words, char* line, size_t size);
 
 struct CalibrationSettings {
   DateTime aim;              // a real date and time of a year 2000..2099

@@ -90,6 +90,8 @@ SeenCheckResult CallCheck(const CallCheckSettings& s, rng::LineSink& out, rng::P
   const size_t entered = std::min<size_t>(s.answers.size(), kCallAnswersMax);
   const int64_t total = CalibrationGridSize(s.grid);
   int64_t done = 0;
+  const CalibrationLineWords words = CurrentCalibrationLineWords();
+  const std::string_view mark = SeenMatchMark();
   WalkCalibrationGrid(s.grid, [&](const CalibrationPoint& p) {
     if (r.stopped) return;
     if (done % kPollLines == 0) {
@@ -100,8 +102,8 @@ SeenCheckResult CallCheck(const CallCheckSettings& s, rng::LineSink& out, rng::P
       progress.Advance(static_cast<uint64_t>(done), static_cast<uint64_t>(total));
     }
     ++done;
-    char line[160];
-    char* q = line + CalibrationLineText(p, line, 128);
+    char line[kCalibrationLineMax + 64];  // the routes, the answers and the mark after the line
+    char* q = line + CalibrationLineText(p, words, line, kCalibrationLineMax);
     const RoamerPlacement placed = PlaceRoamers(p.seed, s.roamers);
     q = PutRoutes(placed, q);
     *q++ = ' ';
@@ -109,7 +111,7 @@ SeenCheckResult CallCheck(const CallCheckSettings& s, rng::LineSink& out, rng::P
     WriteAnswers(placed.next, s.kinds, kCallAnswersMax, answers);
     q += kCallAnswersMax;
     if (entered > 0 && std::memcmp(answers, s.answers.data(), entered) == 0) {
-      q = std::copy(kSeenMatchMark.begin(), kSeenMatchMark.end(), q);
+      q = std::copy(mark.begin(), mark.end(), q);
       CountSeenMatch(r, p.delay);
     }
     ++r.lines;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/lang.h"
 #include "core/rng.h"
 #include "core/separators.h"
 #include "creatures/iv_list.h"
@@ -119,31 +120,34 @@ uint64_t ChatotCheck(const ChatotSettings& s, rng::LineSink& out) {
   char line[96];
   const uint32_t frameMax = static_cast<uint32_t>(s.frameMax < 0 ? 0 : s.frameMax);
   if (s.pitches.empty()) {
+    const char* const frameFormat = rng::Tr("%u回目 %s %d");  // looked up once for the 1,000 lines
     uint32_t state = s.seed;
     for (uint32_t n = 0; n <= frameMax && n < static_cast<uint32_t>(kChatotListed); ++n) {
       state = rng::PrngNext(state);
       const int v = ChatotValueOfOutput(state >> 16);
-      std::snprintf(line, sizeof line, "%u回目 %s %d", n, std::string(ChatotPitchName(v)).c_str(), v);
+      std::snprintf(line, sizeof line, frameFormat, n, std::string(ChatotPitchName(v)).c_str(), v);
       out.Line(line);
     }
-    if (frameMax >= static_cast<uint32_t>(kChatotListed)) out.Line("（最初の1000フレームまで）");
+    if (frameMax >= static_cast<uint32_t>(kChatotListed)) out.Line(rng::Tr("（最初の1000フレームまで）"));
     return 0;
   }
   uint64_t matches = 0;
+  const char* const matchFormat = rng::Tr("%u回目まで一致　次は%u回目");
   PitchScan(s.pitches).Run(s.seed, frameMax, [&](uint32_t n) {
     if (++matches > kChatotMatchLines) return;
-    std::snprintf(line, sizeof line, "%u回目まで一致　次は%u回目", n, n + 1);
+    std::snprintf(line, sizeof line, matchFormat, n, n + 1);
     out.Line(line);
   });
   if (matches > kChatotMatchLines) {
-    std::snprintf(line, sizeof line, "…ほか %llu件", static_cast<unsigned long long>(matches - kChatotMatchLines));
+    std::snprintf(line, sizeof line, rng::Tr("…ほか %llu件"),
+                  static_cast<unsigned long long>(matches - kChatotMatchLines));
     out.Line(line);
   }
   if (matches > 0) {
-    std::snprintf(line, sizeof line, "一致 %llu件", static_cast<unsigned long long>(matches));
+    std::snprintf(line, sizeof line, rng::Tr("一致 %llu件"), static_cast<unsigned long long>(matches));
     out.Line(line);
   } else {
-    out.Line("一致なし");
+    out.Line(rng::Tr("一致なし"));
   }
   return matches;
 }

@@ -74,14 +74,14 @@ class CoinLines {
   static constexpr size_t kBatch = kLanes * kGroups;
 
   void Write(const CalibrationPoint& p, const char* seen) {
-    char line[128 + kCoinFlipsShown + 16];
-    int n = CalibrationLineText(p, line, 128);
+    char line[kCalibrationLineMax + kCoinFlipsShown];
+    int n = CalibrationLineText(p, words_, line, kCalibrationLineMax);
     line[n++] = ' ';
     std::memcpy(line + n, seen, kCoinFlipsShown);
     n += kCoinFlipsShown;
     if (entered_ > 0 && std::memcmp(seen, flips_.data(), static_cast<size_t>(entered_)) == 0) {
-      std::memcpy(line + n, kSeenMatchMark.data(), kSeenMatchMark.size());
-      n += static_cast<int>(kSeenMatchMark.size());
+      std::memcpy(line + n, mark_.data(), mark_.size());
+      n += static_cast<int>(mark_.size());
       CountSeenMatch(result_, p.delay);
     }
     ++result_.lines;
@@ -89,6 +89,8 @@ class CoinLines {
   }
 
   const std::string_view flips_;
+  const CalibrationLineWords words_ = CurrentCalibrationLineWords();
+  const std::string_view mark_ = SeenMatchMark();
   const int entered_, computed_;
   rng::LineSink& out_;
   CoinCheckResult& result_;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "core/lang.h"
+
 namespace engine {
 
 int64_t SteadyClock::NowUs() const {
@@ -98,14 +100,14 @@ std::string CountdownTimeText(int64_t leftUs) {
 std::string CountdownPhaseText(const CountdownState& s) {
   if (s.phaseCount == 0) return {};
   char text[64];
-  std::snprintf(text, sizeof text, "フェーズ %zu / %zu", s.phase + 1, s.phaseCount);
+  std::snprintf(text, sizeof text, rng::Tr("フェーズ %zu / %zu"), s.phase + 1, s.phaseCount);
   return text;
 }
 
 std::string CountdownUpcomingText(const CountdownState& s) {
   std::string text;
   for (int64_t ms : s.upcomingMs) {
-    text += text.empty() ? "このあと " : " → ";
+    text += text.empty() ? rng::Tr("このあと ") : " → ";
     text += CountdownTimeText(ms * 1000);
   }
   return text;

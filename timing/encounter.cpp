@@ -1,15 +1,15 @@
 #include "timing/encounter.h"
 
-#include <cinttypes>
 #include <cstdio>
 
+#include "core/lang.h"
 #include "core/rng.h"
 
 namespace engine {
 
 std::optional<Terrain> TerrainFromText(std::string_view text) {
-  if (text == kSurfingText) return Terrain::Surfing;
-  if (text == kGrassText) return Terrain::Grass;
+  if (text == rng::Tr(kSurfingText)) return Terrain::Surfing;
+  if (text == rng::Tr(kGrassText)) return Terrain::Grass;
   return std::nullopt;
 }
 
@@ -31,8 +31,7 @@ EncounterPlan PlanEncounterChecks(uint32_t seed, uint32_t target, const Encounte
   char buf[320];
   if (target >= settings.party) {
     std::snprintf(buf, sizeof buf,
-                  "目標回数は%d 回ですが、最後に128歩歩いて調整する必要があるので 目標から手持ち分の%dを引いた値 %d "
-                  "を目標値とします。",
+                  rng::Tr("目標回数は%d 回ですが、最後に128歩歩いて調整する必要があるので 目標から手持ち分の%dを引いた値 %d を目標値とします。"),
                   static_cast<int32_t>(target), static_cast<int32_t>(settings.party),
                   static_cast<int32_t>(target - settings.party));
     out.Line(buf);
@@ -73,13 +72,13 @@ EncounterPlan PlanEncounterChecks(uint32_t seed, uint32_t target, const Encounte
     sinceThird = third ? 0 : (sinceThird < kEarlyChecks ? sinceThird + 1 : kEarlyChecks);
   }
 
+  // The counts go through unsigned long long: one format for every platform, so the catalogue has it.
   if (position == target)
-    std::snprintf(buf, sizeof buf, "発生させるエンカウント判定回数 : %" PRIu64 "回", checks);
+    std::snprintf(buf, sizeof buf, rng::Tr("発生させるエンカウント判定回数 : %llu回"), static_cast<unsigned long long>(checks));
   else
     std::snprintf(buf, sizeof buf,
-                  "乱数が目標を飛び越えてしまいます。値を小さめに設定して歩数で調整してみてください : 判定%" PRIu64
-                  "回　乱数位置%" PRIu64,
-                  checks, position);
+                  rng::Tr("乱数が目標を飛び越えてしまいます。値を小さめに設定して歩数で調整してみてください : 判定%llu回　乱数位置%llu"),
+                  static_cast<unsigned long long>(checks), static_cast<unsigned long long>(position));
   out.Line(buf);
   return {target, checks, position};
 }

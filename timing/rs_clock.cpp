@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/lang.h"
+
 namespace engine {
 
 namespace {
@@ -48,7 +50,7 @@ void ListRsClockTimes(uint32_t seed, int year, rng::LineSink& out) {
     std::snprintf(line, sizeof line, "%04d/%02d/%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
     out.Line(line);
   }
-  std::snprintf(line, sizeof line, "%zu件", times.size());
+  std::snprintf(line, sizeof line, rng::Tr("%zu件"), times.size());
   out.Line(line);
 }
 

@@ -22,7 +22,7 @@ uint32_t RsClockSeed(int year, int month, int day, int hour, int minute);
 // Every date and time (to the minute) of `year` whose seed is `seed`, in time order.
 std::vector<DateTime> RsClockTimes(uint32_t seed, int year);
 
-// The lines of RsClockTimes: "%04d/%02d/%02d %02d:%02d" each, then "%d件".
+// The lines of RsClockTimes: "%04d/%02d/%02d %02d:%02d" each, then "%d件" (in the current language).
 void ListRsClockTimes(uint32_t seed, int year, rng::LineSink& out);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/lang.h"
 #include "timing/calendar.h"
 
 namespace engine {
@@ -12,10 +13,10 @@ void ListSeedTimes(uint32_t seed, int year, rng::LineSink& out) {
   out.Line(line);
   const std::optional<HourDelay> hd = HourDelayOf(seed, year);
   if (!hd) {
-    out.Line("この年にこのseedになる日時はありません");
+    out.Line(rng::Tr("この年にこのseedになる日時はありません"));
     return;
   }
-  std::snprintf(line, sizeof line, "時 %d , 遅延 %d", hd->hour, hd->delay);
+  std::snprintf(line, sizeof line, rng::Tr("時 %d , 遅延 %d"), hd->hour, hd->delay);
   out.Line(line);
   const int top = static_cast<int>(seed >> 24);
   int count = 0;
@@ -32,7 +33,7 @@ void ListSeedTimes(uint32_t seed, int year, rng::LineSink& out) {
       }
     }
   }
-  std::snprintf(line, sizeof line, "%d件", count);
+  std::snprintf(line, sizeof line, rng::Tr("%d件"), count);
   out.Line(line);
 }
 

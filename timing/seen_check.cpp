@@ -2,7 +2,12 @@
 
 #include <cstdio>
 
+#include "core/lang.h"
+#include "timing/calibrate.h"
+
 namespace engine {
+
+std::string_view SeenMatchMark() { return CalibrationWords(kSeenMatchMark); }
 
 void CountSeenMatch(SeenCheckResult& r, int delay) {
   if (++r.matches == 1) r.hitDelay = delay;
@@ -13,12 +18,12 @@ void EndSeenCheck(SeenCheckResult& r, bool entered, bool reportHit, rng::LineSin
   if (!entered || r.stopped) return;
   char last[128];
   if (r.matches == 0) {
-    out.Line("一致なし（範囲を広げるか、コインを確かめてください）");
+    out.Line(rng::Tr("一致なし（範囲を広げるか、コインを確かめてください）"));
   } else if (r.matches == 1 && reportHit) {
-    std::snprintf(last, sizeof last, "当たった遅延 %d をタイマーの補正に入れました", *r.hitDelay);
+    std::snprintf(last, sizeof last, rng::Tr("当たった遅延 %d をタイマーの補正に入れました"), *r.hitDelay);
     out.Line(last);
   } else {
-    std::snprintf(last, sizeof last, "一致 %d件", r.matches);
+    std::snprintf(last, sizeof last, rng::Tr("一致 %d件"), r.matches);
     out.Line(last);
   }
 }

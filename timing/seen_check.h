@@ -12,6 +12,9 @@ namespace engine {
 
 // Ends the line of a seed whose check begins with what was seen.
 inline constexpr std::string_view kSeenMatchMark = " ← 一致";
+// kSeenMatchMark in the current language, at most kCalibrationWordsMax bytes (timing/calibrate.h):
+// looked up once per run.
+std::string_view SeenMatchMark();
 
 struct SeenCheckResult {
   int lines = 0;                 // grid pairs written

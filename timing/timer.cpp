@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/lang.h"
+
 namespace engine {
 
 std::string_view TimerErrorBox(TimerError e) {
@@ -179,21 +181,21 @@ void TimerPhaseMemo(const TimerPhases& p, rng::LineSink& out) {
   char line[128];
   long long total = 0;
   for (size_t i = 0; i < p.ms.size(); ++i) {
-    std::snprintf(line, sizeof line, "フェーズ%zu %lld ms", i + 1, static_cast<long long>(p.ms[i]));
+    std::snprintf(line, sizeof line, rng::Tr("フェーズ%zu %lld ms"), i + 1, static_cast<long long>(p.ms[i]));
     out.Line(line);
     total += p.ms[i];
   }
-  std::snprintf(line, sizeof line, "合計 %lld ms", total);
+  std::snprintf(line, sizeof line, rng::Tr("合計 %lld ms"), total);
   out.Line(line);
   if (p.clockMinutesEarly) {
-    std::snprintf(line, sizeof line, "時計は狙う時刻の%lld分前に合わせる", static_cast<long long>(*p.clockMinutesEarly));
+    std::snprintf(line, sizeof line, rng::Tr("時計は狙う時刻の%lld分前に合わせる"), static_cast<long long>(*p.clockMinutesEarly));
     out.Line(line);
   }
 }
 
 void TimerCalibrationMemo(const TimerCalibration& c, rng::LineSink& out) {
   char line[128];
-  std::snprintf(line, sizeof line, "補正 %+lld → %lld", static_cast<long long>(c.change),
+  std::snprintf(line, sizeof line, rng::Tr("補正 %+lld → %lld"), static_cast<long long>(c.change),
                 static_cast<long long>(c.newValue));
   out.Line(line);
   TimerPhaseMemo(c.phases, out);

@@ -27,6 +27,7 @@
 #include "app/control_table.h"
 #include "app/events.h"
 #include "app/headless_form.h"
+#include "core/lang.h"
 #include "timing/countdown.h"
 
 namespace {
@@ -176,6 +177,19 @@ void JsonString(std::string& out, std::string_view s) {
   out += '"';
 }
 
+// "caption":…,"items":[…] of a control as `language` shows them.
+void RowTexts(std::string& out, const app::ControlSpec& row, rng::Language language) {
+  const rng::ScopedLanguage scoped(language);
+  out += "\"caption\":";
+  JsonString(out, app::CaptionText(row));
+  out += ",\"items\":[";
+  for (size_t i = 0; i < row.items.size(); ++i) {
+    if (i) out += ',';
+    JsonString(out, app::ItemText(row, i));
+  }
+  out += ']';
+}
+
 std::string_view KindName(app::Kind k) {
   switch (k) {
     case app::Kind::Page: return "page";
@@ -241,7 +255,9 @@ void NoteShown(std::string_view name, std::string state) { shown.insert_or_assig
 
 extern "C" {
 
-// The control table, the event table and the client area, as JSON.
+// The control table, the event table and the client area, as JSON. Each control carries its
+// caption and items in Japanese ("caption", "items") and in English ("en": {"caption", "items"}),
+// so the page draws the window in either language without asking the engine.
 EMSCRIPTEN_KEEPALIVE const char* rng_tables() {
   std::string& out = reply;
   out = "{\"width\":" + std::to_string(app::kClientWidth) + ",\"height\":" + std::to_string(app::kClientHeight) +
@@ -257,14 +273,11 @@ EMSCRIPTEN_KEEPALIVE const char* rng_tables() {
     out += ",\"parent\":";
     JsonString(out, row.parent);
     out += ",\"left\":" + std::to_string(row.left) + ",\"top\":" + std::to_string(row.top) +
-           ",\"width\":" + std::to_string(row.width) + ",\"height\":" + std::to_string(row.height) + ",\"caption\":";
-    JsonString(out, row.caption);
-    out += ",\"items\":[";
-    for (size_t i = 0; i < row.items.size(); ++i) {
-      if (i) out += ',';
-      JsonString(out, row.items[i]);
-    }
-    out += "],\"itemIndex\":" + std::to_string(row.itemIndex) + ",\"checked\":" + (row.checked ? "true" : "false") +
+           ",\"width\":" + std::to_string(row.width) + ",\"height\":" + std::to_string(row.height) + ',';
+    RowTexts(out, row, rng::Language::Japanese);
+    out += ",\"en\":{";
+    RowTexts(out, row, rng::Language::English);
+    out += "},\"itemIndex\":" + std::to_string(row.itemIndex) + ",\"checked\":" + (row.checked ? "true" : "false") +
            ",\"visible\":" + (row.visible ? "true" : "false") + "}";
   }
   out += "],\"events\":[";
@@ -280,6 +293,26 @@ EMSCRIPTEN_KEEPALIVE const char* rng_tables() {
   }
   out += "]}";
   return out.c_str();
+}
+
+// The language of what the engine writes from now on (memo lines, boxes, files): "ja" or "en".
+// The page sets it before the start-up actions and before every event.
+EMSCRIPTEN_KEEPALIVE void rng_set_language(const char* code) {
+  rng::SetLanguage(rng::LanguageOfCode(code).value_or(rng::Language::Japanese));
+}
+
+// The English catalogue, {"JAPANESE":"ENGLISH",…}: the page's own texts are taken from it when the
+// site is built (web/tools/export-tables.mjs).
+EMSCRIPTEN_KEEPALIVE const char* rng_catalogue() {
+  reply = "{";
+  for (const rng::CatalogueEntry& entry : rng::Catalogue(rng::Language::English)) {
+    if (reply.size() > 1) reply += ',';
+    JsonString(reply, entry.id);
+    reply += ':';
+    JsonString(reply, entry.str);
+  }
+  reply += '}';
+  return reply.c_str();
 }
 
 // Builds the form and runs the start-up actions; returns the state of every input.

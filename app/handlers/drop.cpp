@@ -5,6 +5,7 @@
 
 #include "app/handlers/handlers.h"
 #include "app/memo_sink.h"
+#include "core/lang.h"
 #include "pkm/check.h"
 #include "pkm/pkm.h"
 
@@ -20,7 +21,7 @@ void WMDropFiles(Context& ctx, const std::vector<std::string>& paths) {
     sink.Line(path);
     // A file that cannot be opened is said so, and the drop goes on with the next file.
     if (!pkm::ReadRecord(path, buffer)) {
-      sink.Line(pkm::kCannotOpen);
+      sink.Line(rng::Tr(pkm::kCannotOpen));
       continue;
     }
     const pkm::strPkmIds ids = record.GetIds();

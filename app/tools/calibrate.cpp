@@ -8,6 +8,7 @@
 #include "app/readers.h"
 #include "app/tools/seed_tab.h"
 #include "app/tools/tools.h"
+#include "core/lang.h"
 #include "timing/calibrate.h"
 
 namespace app {
@@ -51,7 +52,7 @@ void Calibrate(Context& ctx) {
   s.frameMax = ReadField(f, kFrameMax);
   MemoSink sink(f, kSeedMemo);
   FormProgress progress(f);
-  if (engine::Calibrate(s, sink, &progress)) f.MemoAppend(kSeedMemo, kStopped);
+  if (engine::Calibrate(s, sink, &progress)) f.MemoAppend(kSeedMemo, rng::Tr(kStopped));
 }
 
 }  // namespace

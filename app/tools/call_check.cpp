@@ -9,6 +9,7 @@
 #include "app/memo_sink.h"
 #include "app/tools/seed_tab.h"
 #include "app/tools/tools.h"
+#include "core/lang.h"
 #include "timing/calls.h"
 
 namespace app {
@@ -71,7 +72,7 @@ void CheckCalls(Context& ctx) {
   FormProgress progress(f);
   const engine::SeenCheckResult r = engine::CallCheck(s, sink, progress);
   if (r.stopped) {
-    f.MemoAppend(kSeedMemo, kStopped);
+    f.MemoAppend(kSeedMemo, rng::Tr(kStopped));
     return;
   }
   if (r.hitDelay) f.SetText("TimerDelayHit", std::to_string(*r.hitDelay));

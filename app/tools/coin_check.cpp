@@ -8,6 +8,7 @@
 #include "app/memo_sink.h"
 #include "app/tools/seed_tab.h"
 #include "app/tools/tools.h"
+#include "core/lang.h"
 #include "timing/coin.h"
 
 namespace app {
@@ -29,7 +30,7 @@ void CheckCoins(Context& ctx) {
   MemoSink sink(f, kSeedMemo);
   FormProgress progress(f);
   const engine::CoinCheckResult r = engine::CoinCheck(grid, *flips, sink, true, &progress);
-  if (r.stopped) f.MemoAppend(kSeedMemo, kStopped);
+  if (r.stopped) f.MemoAppend(kSeedMemo, rng::Tr(kStopped));
   if (r.hitDelay) f.SetText("TimerDelayHit", std::to_string(*r.hitDelay));
 }
 

@@ -5,6 +5,7 @@
 #include "app/handlers/common.h"
 #include "app/tools/egg_tab.h"
 #include "app/tools/tools.h"
+#include "core/lang.h"
 #include "core/rng.h"
 
 namespace app {
@@ -22,7 +23,8 @@ void ListPickedUpEggs(Context& ctx) {
   const uint32_t seed = ReadLow32(f, kSeed);
   const uint32_t frameMax = static_cast<uint32_t>(ReadField(f, kFrameMax));
   const PickupQuery q = ReadPickup(f);
-  f.MemoAppend(kEggMemo, engine::kEggIvHeader);
+  f.MemoAppend(kEggMemo, rng::Tr(engine::kEggIvHeader));
+  const engine::RowWords& words = engine::CurrentRowWords();
   FormProgress progress(f);
   constexpr uint32_t kPollEvery = 4096;
   uint32_t rows = 0;
@@ -31,7 +33,7 @@ void ListPickedUpEggs(Context& ctx) {
   for (uint32_t m = 0; m <= frameMax; ++m, state = rng::PrngNext(state)) {
     if (m % kPollEvery == 0) {
       if (progress.Stopped()) {
-        f.MemoAppend(kEggMemo, kStopped);
+        f.MemoAppend(kEggMemo, rng::Tr(kStopped));
         return;
       }
       progress.Advance(m, uint64_t{frameMax} + 1);
@@ -40,7 +42,7 @@ void ListPickedUpEggs(Context& ctx) {
     if (!engine::EggIvsPass(egg.iv, q.filter)) continue;
     if (rows++ >= kEggMemoRows) continue;
     row.clear();
-    engine::AppendEggIvRow(row, m, egg);
+    engine::AppendEggIvRow(row, m, egg, words);
     f.MemoAppend(kEggMemo, row);
   }
   f.MemoAppend(kEggMemo, EggCountLine(rows));
@@ -55,9 +57,7 @@ const Tool kEggIvsTool{
     .run = ListPickedUpEggs,
     .fields = kFields,
     .longRun = true,
-    .output = "EggMemo, emptied first: the header 回数,H,A,B,C,D,S,めざぱタイプ,めざぱ威力, the first 1000 rows that pass "
-              "(frame, the six IVs, each followed by (A) or (B) when inherited from that parent, the hidden power's "
-              "type and power), then 一致 N件, or 一致なし when none passed; 処理を中断しました。 when stopped",
+    .output = "EggMemo, emptied first: the header 回数,H,A,B,C,D,S,めざぱタイプ,めざぱ威力, the first 1000 rows that pass (frame, the six IVs, each followed by (A) or (B) when inherited from that parent, the hidden power's type and power), then 一致 N件, or 一致なし when none passed; 処理を中断しました。 when stopped",
     .boxes = "個体値は0から31までの範囲で、最小が最大以下になるように入力してください also when a least is above its most",
 };
 

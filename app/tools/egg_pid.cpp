@@ -4,6 +4,7 @@
 
 #include "app/tools/egg_tab.h"
 #include "app/tools/tools.h"
+#include "core/lang.h"
 
 namespace app {
 
@@ -20,14 +21,15 @@ void ListHeldEggs(Context& ctx) {
   const uint32_t seed = ReadLow32(f, kSeed);
   const uint32_t frameMax = static_cast<uint32_t>(ReadField(f, kFrameMax));
   const HeldEggQuery q = ReadHeldEgg(f);
-  f.MemoAppend(kEggMemo, engine::kHeldEggHeader);
+  f.MemoAppend(kEggMemo, rng::Tr(engine::kHeldEggHeader));
+  const engine::RowWords& words = engine::CurrentRowWords();
   uint32_t rows = 0;
   std::string row;
   engine::ForEachHeldEgg(seed, frameMax, q.held, [&](uint32_t advance, uint32_t pid) {
     if (!engine::HeldEggPasses(pid, q.held, q.filter)) return;
     if (rows++ >= kEggMemoRows) return;
     row.clear();
-    engine::AppendHeldEggRow(row, advance, pid, q.held);
+    engine::AppendHeldEggRow(row, advance, pid, q.held, words);
     f.MemoAppend(kEggMemo, row);
   });
   f.MemoAppend(kEggMemo, EggCountLine(rows));
@@ -41,9 +43,7 @@ const Tool kEggPidTool{
     .summary = "the held egg's PID at each advance after a start-up seed (国際孵化's re-rolls included), filtered",
     .run = ListHeldEggs,
     .fields = kFields,
-    .output = "EggMemo, emptied first: the header 回数,性格値,性格,特性値,性別値,性別,色違い, the first 1000 rows that "
-              "pass (advance, PID, nature, ability 1 or 2, gender value, gender, ★ and the shiny value or -), then "
-              "一致 N件, or 一致なし when none passed",
+    .output = "EggMemo, emptied first: the header 回数,性格値,性格,特性値,性別値,性別,色違い, the first 1000 rows that pass (advance, PID, nature, ability 1 or 2, gender value, gender, ★ and the shiny value or -), then 一致 N件, or 一致なし when none passed",
 };
 
 }  // namespace app

@@ -1,11 +1,12 @@
 #include "app/tools/egg_tab.h"
 
+#include <cstdio>
 #include <string>
 
 #include "app/handlers/common.h"
+#include "core/lang.h"
 
 namespace app {
-
 
 HeldEggQuery ReadHeldEgg(Form& f) {
   HeldEggQuery q;
@@ -41,7 +42,10 @@ PickupQuery ReadPickup(Form& f) {
 }
 
 std::string EggCountLine(uint32_t rows) {
-  return rows == 0 ? std::string("一致なし") : "一致 " + std::to_string(rows) + "件";
+  if (rows == 0) return rng::Tr("一致なし");
+  char line[48];
+  std::snprintf(line, sizeof line, rng::Tr("一致 %u件"), rows);
+  return line;
 }
 
 }  // namespace app

@@ -87,7 +87,7 @@ inline constexpr StartupSearchFields kEggSearchFields =
                              .frameMax = "EggSearchFrameMax",
                              .frames = {0, engine::kEggSearchFrameMax, "フレームは0から1000までの数を入力してください"}});
 
-// "一致 %d件", or "一致なし" when no row passed.
+// "一致 %d件", or "一致なし" when no row passed (in the current language).
 std::string EggCountLine(uint32_t rows);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/tools/tools.h"
+#include "core/lang.h"
 #include "timing/encounter.h"
 
 namespace app {
@@ -25,14 +26,14 @@ void PlanEncounterChecks(Form& f, uint32_t seed, uint32_t target) {
   s.rate = static_cast<uint32_t>(ReadField(f, kRate));
   const std::optional<engine::Terrain> terrain = engine::TerrainFromText(ReadTextField(f, kTerrain));
   if (!terrain) {
-    f.MemoAppend("ListMemo", engine::kUnknownTerrain);
+    f.MemoAppend("ListMemo", rng::Tr(engine::kUnknownTerrain));
     return;
   }
   s.terrain = *terrain;
   s.party = static_cast<uint32_t>(ReadField(f, kParty));
   MemoSink sink(f, "ListMemo");
   FormProgress progress(f);
-  if (engine::PlanEncounterChecks(seed, target, s, sink, &progress).stopped) f.MemoAppend("ListMemo", kStopped);
+  if (engine::PlanEncounterChecks(seed, target, s, sink, &progress).stopped) f.MemoAppend("ListMemo", rng::Tr(kStopped));
 }
 
 void PlanChecks(Context& ctx) {

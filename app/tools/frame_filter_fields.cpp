@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/readers.h"
+#include "core/lang.h"
 #include "core/separators.h"
 
 namespace app {
@@ -20,7 +21,7 @@ uint32_t ReadSlots(Form& f, const Field& field, int32_t slotCount) {
     const int32_t slot = ReadInt(word);
     if (slot < 0 || slot >= slotCount) {
       char box[160];
-      std::snprintf(box, sizeof box, std::string(kFilterSlotsBoxFormat).c_str(), slotCount - 1);
+      std::snprintf(box, sizeof box, std::string(rng::Tr(kFilterSlotsBoxFormat)).c_str(), slotCount - 1);
       EndWithBox(f, box);
     }
     bits |= 1u << slot;

@@ -83,8 +83,7 @@ constexpr FrameFilterFields MakeFrameFilterFields(const FrameFilterNames& n) {
   f.slots = {.control = n.slots,
              .reader = Reader::Text,
              .note =
-                 "slot numbers from 0, separated by blanks or commas; empty: any slot; each an integer (else the "
-                 "conversion error) up to the kind's last slot; not used for 固定シンボル"};
+                 "slot numbers from 0, separated by blanks or commas; empty: any slot; each an integer (else the conversion error) up to the kind's last slot; not used for 固定シンボル"};
   f.shinyOnly = {.control = n.shinyOnly, .reader = Reader::Checked, .note = "only shiny frames for the IDs pass"};
   return f;
 }

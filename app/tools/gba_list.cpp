@@ -5,6 +5,7 @@
 #include "app/memo_sink.h"
 #include "app/tools/gba_tab.h"
 #include "app/tools/tools.h"
+#include "core/lang.h"
 #include "creatures/frame_list.h"
 
 namespace app {
@@ -36,7 +37,8 @@ void WriteGbaList(Context& ctx) {
     return in.filter.Passes(g.encounter, g.slot, g.pid, g.ivWord);
   };
   const engine::FrameListResult r =
-      engine::WriteFrameList(kFileName, engine::FrameRowHeader(false), seed, count, folder, memo, progress, frame);
+      engine::WriteFrameList(rng::Tr(kFileName), engine::FrameRowHeader(false), seed, count, folder, memo, progress,
+                             frame);
   ShowWriterEnd(f, kGbaMemo, r.end);
 }
 
@@ -52,11 +54,7 @@ const Tool kGbaListTool{
     .output = "GbaMemo, emptied first: the first 1000 rows that pass the filter, as in the file, then the end line "
               "with the numbers of rows written and passed; a line when the list was stopped",
     .files = kFiles,
-    .boxes = "先頭のポケモンの特性はエメラルドでのみ働きます。なしを選んでください for a lead outside Emerald; "
-             "レベルは1から100までの範囲で、最小が最大以下になるように入力してください and 個体値は0から31までの範囲で、"
-             "最小が最大以下になるように入力してください when a least is above its most; "
-             "スロットは0から%dまでの番号を空白かカンマで区切って入力してください (%d the kind's last slot) for a slot "
-             "beyond it; a box when the file cannot be created or written",
+    .boxes = "先頭のポケモンの特性はエメラルドでのみ働きます。なしを選んでください for a lead outside Emerald; レベルは1から100までの範囲で、最小が最大以下になるように入力してください and 個体値は0から31までの範囲で、最小が最大以下になるように入力してください when a least is above its most; スロットは0から%dまでの番号を空白かカンマで区切って入力してください (%d the kind's last slot) for a slot beyond it; a box when the file cannot be created or written",
 };
 
 }  // namespace app

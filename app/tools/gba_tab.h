@@ -29,8 +29,7 @@ inline constexpr std::array<Field, 11> kGbaSettingsFields = {{
     {.control = "GbaMethod", .reader = Reader::Index, .note = "items 0 to 2: methods 1, 2 and 4 (H-1, H-2, H-4)",
      .range = {0, 2, "メソッドを1つ選んでください"}},
     {.control = "GbaLead", .reader = Reader::Index,
-     .note = "items 0 to 3; a lead other than なし outside Emerald gives the box "
-             "先頭のポケモンの特性はエメラルドでのみ働きます。なしを選んでください",
+     .note = "items 0 to 3; a lead other than なし outside Emerald gives the box 先頭のポケモンの特性はエメラルドでのみ働きます。なしを選んでください",
      .range = {0, 3, "先頭のポケモンを1つ選んでください"}},
     {.control = "GbaSyncNature", .reader = Reader::Index,
      .note = "items 0 to 24, used with シンクロ only (then no item chosen gives the box シンクロの性格を1つ選んでください)"},
@@ -38,12 +37,10 @@ inline constexpr std::array<Field, 11> kGbaSettingsFields = {{
      .note = "items 0 to 4: a fixed gender, ratios 31, 63, 127, 191 (a gender value below it: ♀)",
      .range = {0, 4, "性別比を1つ選んでください"}},
     {.control = "GbaLevelMin", .reader = Reader::Text,
-     .note = "used by the wild kinds: an integer (else the conversion error), 1 <= least <= most <= 100 (else the box "
-             "レベルは1から100までの範囲で、最小が最大以下になるように入力してください)"},
+     .note = "used by the wild kinds: an integer (else the conversion error), 1 <= least <= most <= 100 (else the box レベルは1から100までの範囲で、最小が最大以下になるように入力してください)"},
     {.control = "GbaLevelMax", .reader = Reader::Text, .note = "the most level, as the least"},
     {.control = "GbaRockRate", .reader = Reader::Text,
-     .note = "used by いわくだき in Ruby/Sapphire and Emerald: an integer 0 to 100 (else the conversion error or the "
-             "box いわくだきの確率は0から100までの数を入力してください)"},
+     .note = "used by いわくだき in Ruby/Sapphire and Emerald: an integer 0 to 100 (else the conversion error or the box いわくだきの確率は0から100までの数を入力してください)"},
     {.control = "GbaTID", .reader = Reader::Int, .note = "the ID of the shiny column and filter",
      .range = {0, 65535, kGbaIdBox}},
     {.control = "GbaSID", .reader = Reader::Int, .note = "the secret ID", .range = {0, 65535, kGbaIdBox}},

@@ -9,6 +9,7 @@
 #include "app/tools/seed_tab.h"
 #include "app/tools/tools.h"
 #include "core/cp932_line_file.h"
+#include "core/lang.h"
 #include "searches/id_search.h"
 
 namespace app {
@@ -81,26 +82,26 @@ void SearchIds(Context& ctx) {
   if (!IsBlank(f, kShinyPid)) s.shinyPid = ReadLow32(f, kShinyPid);
   if (!s.tid && !s.sid && !s.shinyPid) EndWithBox(f, kNothingWanted);
 
-  std::unique_ptr<rng::OutputFile> created = DiskFolder().Create(kFiles[0].name);
+  std::unique_ptr<rng::OutputFile> created = DiskFolder().Create(rng::Tr(kFiles[0].name));
   if (!created) {
-    f.MemoAppend(kSeedMemo, kCannotCreateOutput);
+    f.MemoAppend(kSeedMemo, rng::Tr(kCannotCreateOutput));
     return;
   }
   rng::Cp932LineFile file(std::move(created));
-  file.Line(engine::kIdSearchHeader);
+  file.Line(rng::Tr(engine::kIdSearchHeader));
   RowSink rows(f, file);
   SearchProgress progress(f, file);
   const engine::IdSearchResult r = engine::RunIdSearch(s, rows, progress);
   if (!file.Close()) {
-    f.MemoAppend(kSeedMemo, kWriteFailed);
+    f.MemoAppend(kSeedMemo, rng::Tr(kWriteFailed));
     return;
   }
   if (r.stopped) {
-    f.MemoAppend(kSeedMemo, kStopped);
+    f.MemoAppend(kSeedMemo, rng::Tr(kStopped));
     return;
   }
   f.MemoAppend(kSeedMemo, engine::IdSearchEndLine(r.rows));
-  if (r.capped) f.MemoAppend(kSeedMemo, engine::kIdSearchCapLine);
+  if (r.capped) f.MemoAppend(kSeedMemo, rng::Tr(engine::kIdSearchCapLine));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/handlers/common.h"
 #include "app/tools/list_tab.h"
 #include "app/tools/tools.h"
+#include "core/lang.h"
 #include "core/rng.h"
 #include "creatures/iv_list.h"
 #include "searches/seed_from_ivs.h"
@@ -28,6 +29,7 @@ constexpr Field kOffset{.control = "ListOffsetB", .reader = Reader::Int, .note =
 constexpr auto kFields = Fields(std::array{kCount, kSeed, kSync, kCalls, kType, kOffset}, kListFilterFields);
 
 constexpr std::string_view kWrites[] = {"ListCount", "ListEncountSeed"};
+// The names in Japanese; --help and the writer show them in the current language.
 constexpr OutputFile kFiles[] = {
     {"シンクロ有り(NN - NATURE) Normal-DP + OFFSET.txt", "type シンクロ有り, one per nature"},
     {"シンクロ無し Normal-DP +OFFSET.txt", "type シンクロ無し"},
@@ -60,7 +62,7 @@ void WriteIvList(Context& ctx) {
   int32_t count = ReadField(f, kCount);
   if (count > 10000000) {
     count = 1000000;
-    f.MemoAppend("ListMemo", kCountTooLarge);
+    f.MemoAppend("ListMemo", rng::Tr(kCountTooLarge));
     f.SetText("ListCount", "1000000");
   }
 
@@ -78,7 +80,7 @@ void WriteIvList(Context& ctx) {
   const std::optional<engine::ListKind> type = engine::ListKindOf(ReadTextField(f, kType));
   const int32_t offset = ReadField(f, kOffset);
   if (offset < 0) {
-    f.MemoAppend("ListMemo", kNegativeOffset);
+    f.MemoAppend("ListMemo", rng::Tr(kNegativeOffset));
     return;
   }
 
@@ -86,7 +88,7 @@ void WriteIvList(Context& ctx) {
   ReadListFilter(f, filter);
 
   if (!type) {
-    f.MemoAppend("CheckMemo", kUnknownType);
+    f.MemoAppend("CheckMemo", rng::Tr(kUnknownType));
     return;
   }
 
@@ -99,10 +101,10 @@ void WriteIvList(Context& ctx) {
 
   // Reports how a writer ended; false when the click must end here.
   const auto report = [&](engine::ListEnd end) {
-    if (end == engine::ListEnd::CannotCreate) f.MemoAppend("ListMemo", kCannotCreateOutput);
-    if (end == engine::ListEnd::WriteFailed) f.MemoAppend("ListMemo", kWriteFailed);
+    if (end == engine::ListEnd::CannotCreate) f.MemoAppend("ListMemo", rng::Tr(kCannotCreateOutput));
+    if (end == engine::ListEnd::WriteFailed) f.MemoAppend("ListMemo", rng::Tr(kWriteFailed));
     if (end == engine::ListEnd::Stopped || (end == engine::ListEnd::WriteFailed && f.StopRequested())) {
-      f.MemoAppend("ListMemo", kStopped);
+      f.MemoAppend("ListMemo", rng::Tr(kStopped));
       return false;
     }
     return true;
@@ -121,7 +123,7 @@ void WriteIvList(Context& ctx) {
       break;
   }
   if (!report(end)) return;
-  f.OpenFile(engine::kFilterFileName);
+  f.OpenFile(rng::Tr(engine::kFilterFileName));
   report(writer.WritePlainList(start, engine::PlainMode::Uncorrected));
 }
 

@@ -4,6 +4,7 @@
 #include "app/memo_sink.h"
 #include "app/tools/shiny_group.h"
 #include "app/tools/tools.h"
+#include "core/lang.h"
 
 namespace app {
 
@@ -11,26 +12,26 @@ namespace {
 
 constexpr std::string_view kRestrictedConfirm =
     "Restricted個体値検索処理を開始します\n"
-    "表示設定は上の色違いの物を流用しますが、パターンは○○ GBA Eventの物しか出てきません"
-    "（初期状態ではチェックが入ってないのでチェックを入れてください）\n"
+    "表示設定は上の色違いの物を流用しますが、パターンは○○ GBA Eventの物しか出てきません（初期状態ではチェックが入ってないのでチェックを入れてください）\n"
     "少し時間がかかりますが処理を開始しますか？";
 constexpr auto kFields = Fields(kShinyFilterFields, std::array{kPatternBoxes[4], kPatternBoxes[7], kPatternBoxes[8]});
+// The name in Japanese; --help and the search show it in the current language.
 constexpr OutputFile kFiles[] = {{"Restricted.csv"}};
 
 void RestrictedSearch(Context& ctx) {
   Form& f = ctx.form;
-  CsvFile file = DiskFolder().Create(kFiles[0].name);
+  CsvFile file = DiskFolder().Create(rng::Tr(kFiles[0].name));
   if (!file) {
-    f.Information(kCannotCreateOutput);
+    f.Information(rng::Tr(kCannotCreateOutput));
     return;
   }
-  if (!f.Confirm(kRestrictedConfirm)) {
+  if (!f.Confirm(rng::Tr(kRestrictedConfirm))) {
     Abandon(f, file);
     return;
   }
   if (!WriteHeader(file)) {
     file->Close();
-    f.Information(kWriteFailed);
+    f.Information(rng::Tr(kWriteFailed));
     return;
   }
 
@@ -39,14 +40,14 @@ void RestrictedSearch(Context& ctx) {
   filter.patternOn = {};
   for (const size_t id : {4u, 7u, 8u}) filter.patternOn[id] = ReadChecked(f, kPatternBoxes[id]);
 
-  f.MemoAppend(kMemo,
-               "処理結果はRestricted.csvに出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください");
-  f.MemoAppend(kMemo, kRunning);
-  f.MemoAppend(kMemo, kNoPercent);
+  f.MemoAppend(kMemo, rng::Tr(
+      "処理結果はRestricted.csvに出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください"));
+  f.MemoAppend(kMemo, rng::Tr(kRunning));
+  f.MemoAppend(kMemo, rng::Tr(kNoPercent));
   MemoSink memo(f, kMemo);
   FormProgress progress(f);
   const engine::WalkEnd end = engine::RestrictedWalk(filter, *file, memo, progress);
-  Finish(f, file, end, "Restricted検索処理終了。結果はRestricted.csvに出力されました。");
+  Finish(f, file, end, rng::Tr("Restricted検索処理終了。結果はRestricted.csvに出力されました。"));
 }
 
 }  // namespace

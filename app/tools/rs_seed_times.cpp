@@ -32,8 +32,7 @@ const Tool kRsSeedTimesTool{
     .summary = "every date and time of a year whose Ruby/Sapphire start-up seed is the one given",
     .run = RsSeedTimes,
     .fields = kFields,
-    .output = "GbaMemo, emptied first: one `YYYY/MM/DD hh:mm` line per date and time, in time order, then their "
-              "number (`N件`)",
+    .output = "GbaMemo, emptied first: one `YYYY/MM/DD hh:mm` line per date and time, in time order, then their number (`N件`)",
 };
 
 }  // namespace app

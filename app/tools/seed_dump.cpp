@@ -6,6 +6,7 @@
 #include "app/handlers/common.h"
 #include "app/tools/tools.h"
 #include "core/cp932_line_file.h"
+#include "core/lang.h"
 #include "creatures/seed_frames.h"
 
 namespace app {
@@ -14,19 +15,20 @@ namespace {
 
 constexpr Field kSeed{.control = "ListSeed", .reader = Reader::Int64};
 constexpr Field kFields[] = {kSeed};
+// The name in Japanese; --help and the dump show it in the current language.
 constexpr OutputFile kFiles[] = {{"seed.txt"}};
 
 void DumpSeedFrames(Context& ctx) {
   Form& form = ctx.form;
   const uint32_t seed = ReadLow32(form, kSeed);
-  std::unique_ptr<rng::OutputFile> file = DiskFolder().Create(kFiles[0].name);
+  std::unique_ptr<rng::OutputFile> file = DiskFolder().Create(rng::Tr(kFiles[0].name));
   if (!file) {
-    form.Information(kCannotCreateOutput);
+    form.Information(rng::Tr(kCannotCreateOutput));
     return;
   }
   rng::Cp932LineFile sink(std::move(file));
   engine::WriteSeedFrames(seed, sink);
-  if (!sink.Close()) form.Information(kWriteFailed);
+  if (!sink.Close()) form.Information(rng::Tr(kWriteFailed));
 }
 
 }  // namespace

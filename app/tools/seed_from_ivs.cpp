@@ -1,6 +1,7 @@
 // "計算" (STEP-1) on the "list" tab: the seeds the game can be at after a creature with these IVs and nature.
 #include "app/handlers/common.h"
 #include "app/tools/tools.h"
+#include "core/lang.h"
 #include "core/rng.h"
 #include "searches/seed_from_ivs.h"
 
@@ -20,7 +21,7 @@ void FindSeeds(Context& ctx) {
   const int32_t nature = ReadIndex(f, kNature);
   f.MemoAppend("ListMemo", engine::SeedSearchHeader(word, nature));
 
-  f.SetText("ListSeed", engine::kSeedNotFound);
+  f.SetText("ListSeed", rng::Tr(engine::kSeedNotFound));
   const std::vector<engine::SeedCandidate> found = engine::FindSeedFromIvs(word, nature);
   int number = 0;
   for (const engine::SeedCandidate& c : found) {
@@ -30,7 +31,7 @@ void FindSeeds(Context& ctx) {
     f.MemoAppend("ListMemo", engine::SeedCandidateLine(number, c));
   }
   f.MemoAppend("ListMemo", engine::kSeedSearchEnd);
-  if (number >= 2) f.SetText("ListSeed", engine::kSeedSeveral);
+  if (number >= 2) f.SetText("ListSeed", rng::Tr(engine::kSeedSeveral));
 }
 
 }  // namespace

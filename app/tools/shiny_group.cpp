@@ -2,6 +2,7 @@
 
 #include "app/handlers/common.h"
 #include "app/handlers/handlers.h"
+#include "core/lang.h"
 
 namespace app {
 
@@ -30,11 +31,11 @@ rng::strShinyFilter ReadShinyFilter(Form& f) {
 void Finish(Form& f, CsvFile& file, engine::WalkEnd end, std::string_view doneLine) {
   const bool closed = file->Close();
   if (end == engine::WalkEnd::WriteFailed || !closed) {
-    f.Information(kWriteFailed);
+    f.Information(rng::Tr(kWriteFailed));
     return;
   }
   if (end == engine::WalkEnd::Stopped) {
-    f.MemoAppend(kMemo, kStopped);
+    f.MemoAppend(kMemo, rng::Tr(kStopped));
     return;
   }
   f.MemoClear(kMemo);
@@ -42,7 +43,7 @@ void Finish(Form& f, CsvFile& file, engine::WalkEnd end, std::string_view doneLi
 }
 
 void Abandon(Form& f, CsvFile& file) {
-  if (!file->Close()) f.Information(kWriteFailed);
+  if (!file->Close()) f.Information(rng::Tr(kWriteFailed));
 }
 
 bool WriteHeader(CsvFile& file) {
@@ -54,6 +55,6 @@ void Button2Click(Context& ctx) {
   for (size_t id = 1; id <= 8; ++id) ctx.form.SetChecked(kPatternBoxes[id].control, true);
 }
 
-void Button6Click(Context& ctx) { ctx.form.Information(kCaution); }
+void Button6Click(Context& ctx) { ctx.form.Information(rng::Tr(kCaution)); }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "app/memo_sink.h"
 #include "app/tools/shiny_group.h"
 #include "app/tools/tools.h"
+#include "core/lang.h"
 
 namespace app {
 
@@ -17,18 +18,19 @@ constexpr Field kSid{.control = "SIDEdit", .reader = Reader::IntDef, .def = 1, .
 constexpr auto kFields = Fields(Fields(std::array{kTid, kSid}, kShinyFilterFields),
                                 std::array{kPatternBoxes[1], kPatternBoxes[2], kPatternBoxes[3], kPatternBoxes[4],
                                            kPatternBoxes[5], kPatternBoxes[6], kPatternBoxes[7], kPatternBoxes[8]});
+// The name in Japanese; --help and the search show it in the current language.
 constexpr OutputFile kFiles[] = {{"out.csv"}};
 
 void ShinySearch(Context& ctx) {
   Form& f = ctx.form;
-  CsvFile file = DiskFolder().Create(kFiles[0].name);
+  CsvFile file = DiskFolder().Create(rng::Tr(kFiles[0].name));
   if (!file) {
-    f.Information(kCannotCreateOutput);
+    f.Information(rng::Tr(kCannotCreateOutput));
     return;
   }
   if (!WriteHeader(file)) {
     file->Close();
-    f.Information(kWriteFailed);
+    f.Information(rng::Tr(kWriteFailed));
     return;
   }
 
@@ -37,8 +39,8 @@ void ShinySearch(Context& ctx) {
   // The walk forms 16-bit low halves from the ID pair; other IDs would give meaningless lines.
   if (tid < 0 || tid > 0xFFFF || sid < 0 || sid > 0xFFFF) {
     const bool closed = file->Close();
-    f.Information(kBadIds);
-    if (!closed) f.Information(kWriteFailed);
+    f.Information(rng::Tr(kBadIds));
+    if (!closed) f.Information(rng::Tr(kWriteFailed));
     return;
   }
   rng::strShinyFilter filter = ReadShinyFilter(f);
@@ -46,21 +48,22 @@ void ShinySearch(Context& ctx) {
 
   char question[256];
   std::snprintf(question, sizeof question,
-                "ID:%05d 裏ID:%05dで処理を開始します。\nかなりの時間がかかりますが処理を開始しますか？", tid, sid);
+                rng::Tr("ID:%05d 裏ID:%05dで処理を開始します。\nかなりの時間がかかりますが処理を開始しますか？"), tid,
+                sid);
   if (!f.Confirm(question)) {
     Abandon(f, file);
     return;
   }
 
-  f.MemoAppend(kMemo,
-               "処理結果はout.csvに出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください");
-  f.MemoAppend(kMemo, kRunning);
-  f.MemoAppend(kMemo, kNoPercent);
+  f.MemoAppend(kMemo, rng::Tr(
+      "処理結果はout.csvに出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください"));
+  f.MemoAppend(kMemo, rng::Tr(kRunning));
+  f.MemoAppend(kMemo, rng::Tr(kNoPercent));
   MemoSink memo(f, kMemo);
   FormProgress progress(f);
   const engine::WalkEnd end =
       engine::ShinyWalk(static_cast<uint16_t>(tid), static_cast<uint16_t>(sid), filter, *file, memo, progress);
-  Finish(f, file, end, "色違い性格値個体値計算処理終了。結果はout.csvに出力されました。");
+  Finish(f, file, end, rng::Tr("色違い性格値個体値計算処理終了。結果はout.csvに出力されました。"));
 }
 
 }  // namespace

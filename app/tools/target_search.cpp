@@ -9,6 +9,7 @@
 #include "app/tools/seed_tab.h"
 #include "app/tools/startup_search_fields.h"
 #include "app/tools/tools.h"
+#include "core/lang.h"
 
 namespace app {
 
@@ -47,7 +48,7 @@ void SearchTargets(Context& ctx) {
   s.advance = ReadField(f, kCalls);
   const std::optional<engine::ListKind> type = engine::ListKindOf(ReadTextField(f, kType));
   if (!type) {
-    f.MemoAppend(kSeedMemo, kUnknownType);
+    f.MemoAppend(kSeedMemo, rng::Tr(kUnknownType));
     return;
   }
   s.kind = *type;

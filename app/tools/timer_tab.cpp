@@ -4,6 +4,7 @@
 
 #include "app/memo_sink.h"
 #include "app/readers.h"
+#include "core/lang.h"
 
 namespace app {
 
@@ -11,8 +12,11 @@ TimerSettings ReadTimerSettings(Form& f) {
   const std::string console = ReadTextField(f, kTimerSettingFields[0]);
   const std::string fps = ReadTextField(f, kTimerSettingFields[1]);
   TimerSettings s{engine::TimerConsole::kDs, std::nullopt, 0};
+  // The item's text in the language shown, or in Japanese.
   size_t index = 0;
-  while (index < engine::kTimerConsoleNames.size() && engine::kTimerConsoleNames[index] != console) ++index;
+  while (index < engine::kTimerConsoleNames.size() && engine::kTimerConsoleNames[index] != console &&
+         rng::Tr(engine::kTimerConsoleNames[index]) != console)
+    ++index;
   if (index == engine::kTimerConsoleNames.size()) EndWithBox(f, kTimerConsoleBox);
   s.console = static_cast<engine::TimerConsole>(index);
   try {

@@ -50,11 +50,7 @@ const Tool kWildListTool{
         "with the numbers of rows written and passed; a line when the list was stopped",
     .files = kFiles,
     .boxes =
-        "いわくだきはハートゴールド・ソウルシルバーでのみ選べます for いわくだき with Diamond/Pearl or Platinum; "
-        "レベルは1から100までの範囲で、最小が最大以下になるように入力してください and 個体値は0から31までの範囲で、"
-        "最小が最大以下になるように入力してください when a least is above its most; "
-        "スロットは0から%dまでの番号を空白かカンマで区切って入力してください (%d the kind's last slot) for a slot "
-        "beyond it; a box when the file cannot be created or written",
+        "いわくだきはハートゴールド・ソウルシルバーでのみ選べます for いわくだき with Diamond/Pearl or Platinum; レベルは1から100までの範囲で、最小が最大以下になるように入力してください and 個体値は0から31までの範囲で、最小が最大以下になるように入力してください when a least is above its most; スロットは0から%dまでの番号を空白かカンマで区切って入力してください (%d the kind's last slot) for a slot beyond it; a box when the file cannot be created or written",
 };
 
 }  // namespace app

@@ -30,8 +30,7 @@ inline constexpr std::array<Field, 10> kWildSettingsFields = {{
      .range = {0, 2, "ゲームを1つ選んでください"}},
     {.control = "WildKind",
      .reader = Reader::Index,
-     .note = "items 0 to 6; いわくだき with HeartGold/SoulSilver only (otherwise the box "
-             "いわくだきはハートゴールド・ソウルシルバーでのみ選べます)",
+     .note = "items 0 to 6; いわくだき with HeartGold/SoulSilver only (otherwise the box いわくだきはハートゴールド・ソウルシルバーでのみ選べます)",
      .range = {0, 6, "出現の種類を1つ選んでください"}},
     {.control = "WildLead",
      .reader = Reader::Index,
@@ -39,22 +38,18 @@ inline constexpr std::array<Field, 10> kWildSettingsFields = {{
      .range = {0, 7, "先頭のポケモンを1つ選んでください"}},
     {.control = "WildSyncNature",
      .reader = Reader::Index,
-     .note = "items 0 to 24, used with シンクロ only (then no item chosen gives the box "
-             "シンクロの性格を1つ選んでください)"},
+     .note = "items 0 to 24, used with シンクロ only (then no item chosen gives the box シンクロの性格を1つ選んでください)"},
     {.control = "WildGenderRatio",
      .reader = Reader::Index,
      .note = "items 0 to 4: a fixed gender, ratios 31, 63, 127, 191 (a gender value below it: ♀)",
      .range = {0, 4, "性別比を1つ選んでください"}},
     {.control = "WildLevelMin",
      .reader = Reader::Text,
-     .note = "used by the kinds that draw a level (not 固定シンボル, 草むら): an integer (else the conversion error), "
-             "1 <= least <= most <= 100 (else the box "
-             "レベルは1から100までの範囲で、最小が最大以下になるように入力してください)"},
+     .note = "used by the kinds that draw a level (not 固定シンボル, 草むら): an integer (else the conversion error), 1 <= least <= most <= 100 (else the box レベルは1から100までの範囲で、最小が最大以下になるように入力してください)"},
     {.control = "WildLevelMax", .reader = Reader::Text, .note = "the most level, as the least"},
     {.control = "WildRate",
      .reader = Reader::Text,
-     .note = "used by the rods and いわくだき: an integer 0 to 100 (else the conversion error or the box "
-             "確率は0から100までの数を入力してください), the percentage of frames with an encounter"},
+     .note = "used by the rods and いわくだき: an integer 0 to 100 (else the conversion error or the box 確率は0から100までの数を入力してください), the percentage of frames with an encounter"},
     {.control = "WildTID",
      .reader = Reader::Int,
      .note = "the ID of the shiny column and filter",

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/lang.h"
+
 namespace app {
 
 namespace {
@@ -57,6 +59,11 @@ void CountdownView::Stop() {
 
 bool CountdownView::Running() const { return countdown_.Running(); }
 
+void CountdownView::Retranslate(const QString& startCaption) {
+  startCaption_ = startCaption;
+  Draw();
+}
+
 void CountdownView::Draw() {
   const engine::CountdownState s = countdown_.State();
   const bool started = countdown_.Schedule() != nullptr;
@@ -66,7 +73,7 @@ void CountdownView::Draw() {
     c_.phase->setText(Q(engine::CountdownPhaseText(s)));
     c_.upcoming->setText(Q(engine::CountdownUpcomingText(s)));
   }
-  c_.start->setText(running ? QString::fromUtf8("ストップ") : startCaption_);
+  c_.start->setText(running ? Q(rng::Tr("ストップ")) : startCaption_);
   if (running) {
     const int64_t now = clock_.NowUs();
     int64_t next = now + kFrameUs;

@@ -44,6 +44,8 @@ class CountdownView : public QObject {
 
   // Draws the state at the clock's now and sets the next wake.
   void Draw();
+  // The language changed: the button's caption when no run goes on, and the texts drawn again.
+  void Retranslate(const QString& startCaption);
 
   const engine::Countdown& countdown() const { return countdown_; }
   Beeper& beeper() { return beeper_; }

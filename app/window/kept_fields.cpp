@@ -33,10 +33,26 @@ QVariant ValueOf(const QWidget* w) {
   return {};
 }
 
-// Whether the field shows the stored value (a check box's is read back from the store's text).
+// The item of a combo whose text is `text` in either language (a field kept while the window
+// spoke the other one), or -1.
+int ItemOfEitherLanguage(const QComboBox* c, const QString& text) {
+  const int index = c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index >= 0) return index;
+  const ControlSpec* row = FindControl(c->objectName().toStdString());
+  if (!row) return -1;
+  for (const rng::Language language : {rng::Language::Japanese, rng::Language::English})
+    for (size_t i = 0; i < row->items.size(); ++i)
+      if (text == QString::fromUtf8(ItemTextIn(language, *row, i))) return static_cast<int>(i);
+  return -1;
+}
+
+// Whether the field shows the stored value (a check box's is read back from the store's text; a
+// combo's item, in whichever language it was kept).
 bool Shows(const QWidget* w, const QVariant& stored) {
   if (auto* b = qobject_cast<const QCheckBox*>(w)) return b->isChecked() == stored.toBool();
-  return ValueOf(w).toString() == stored.toString();
+  if (ValueOf(w).toString() == stored.toString()) return true;
+  auto* c = qobject_cast<const QComboBox*>(w);
+  return c && c->currentIndex() >= 0 && ItemOfEitherLanguage(c, stored.toString()) == c->currentIndex();
 }
 
 void Show(QWidget* w, const QVariant& stored) {
@@ -44,7 +60,7 @@ void Show(QWidget* w, const QVariant& stored) {
     e->setText(stored.toString());
   } else if (auto* c = qobject_cast<QComboBox*>(w)) {
     const QString text = stored.toString();
-    const int index = c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = ItemOfEitherLanguage(c, text);
     c->setCurrentIndex(index);
     if (index < 0) c->setEditText(text);
   } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
@@ -58,6 +74,24 @@ std::unique_ptr<QSettings> OpenSettings() {
   const QString file = qEnvironmentVariable("RNGCALC_SETTINGS");
   if (!file.isEmpty()) return std::make_unique<QSettings>(file, QSettings::IniFormat);
   return std::make_unique<QSettings>("rngcalc", "rngcalc");
+}
+
+std::optional<rng::Language> KeptLanguage() {
+  const std::string code = OpenSettings()->value(QStringLiteral("Language")).toString().toStdString();
+  return rng::LanguageOfCode(code);
+}
+
+void KeepLanguage(rng::Language language) {
+  const std::string_view code = rng::LanguageCode(language);
+  auto settings = OpenSettings();
+  settings->setValue(QStringLiteral("Language"), QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
+  settings->sync();
+}
+
+rng::Language StartLanguage() {
+  if (const std::optional<rng::Language> kept = KeptLanguage()) return *kept;
+  const std::string env = qEnvironmentVariable("RNGCALC_LANG").toStdString();
+  return rng::LanguageOfCode(env).value_or(rng::Language::Japanese);
 }
 
 std::vector<std::string_view> FieldsOfTab(std::string_view tab) {

@@ -17,8 +17,11 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
+
+#include "core/lang.h"
 
 class QSettings;
 class QWidget;
@@ -31,6 +34,13 @@ inline constexpr std::string_view kKeptTab = "timer";
 // The settings store: organization and application "rngcalc", or the INI file that the
 // environment variable RNGCALC_SETTINGS names (the tests' own, so they never touch a player's).
 std::unique_ptr<QSettings> OpenSettings();
+
+// The window's language, kept in the same store as "Language" ("ja" or "en"); none when nothing
+// valid is kept.
+std::optional<rng::Language> KeptLanguage();
+void KeepLanguage(rng::Language language);
+// The language a window starts in: the kept one, else RNGCALC_LANG's ("ja" or "en"), else Japanese.
+rng::Language StartLanguage();
 
 // The edits, combos and check boxes that lie on the tab `tab` (in groups or not), by the control
 // table, in its order.

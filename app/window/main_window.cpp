@@ -23,6 +23,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 
@@ -57,9 +58,17 @@ struct DepthGuard {
 // The controls that stay usable during a long run: the countdown's button.
 bool UsableDuringLongRuns(std::string_view control) { return control == "TimerStart"; }
 
-// Where the run controls sit: in the empty right part of the tab row, shown only during a run.
-constexpr int kProgressLeft = 520, kProgressWidth = 360, kStopLeft = 888, kStopWidth = 100, kRunTop = 2,
+// Where the run controls sit: in the empty right part of the tab row, left of the language
+// choice, shown only during a run.
+constexpr int kProgressLeft = 420, kProgressWidth = 360, kStopLeft = 788, kStopWidth = 100, kRunTop = 2,
               kRunHeight = 20;
+// The language choice in the tab row's right corner (as wide as its longest item); its items name
+// each language in itself.
+struct LanguageItem {
+  rng::Language language;
+  const char* name;
+};
+constexpr LanguageItem kLanguageItems[] = {{rng::Language::Japanese, "日本語"}, {rng::Language::English, "English"}};
 
 }  // namespace
 
@@ -192,6 +201,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), dispatcher_(Context{*this, st
   move(0, 0);
   Build();
   BuildRunControls();
+  BuildLanguageChoice();
   built_ = true;
   UseCountdownClock(steadyClock_);
   Wire();
@@ -255,13 +265,13 @@ void TForm1::Build() {
       case Kind::Page: w = new QTabWidget(parent); break;
       case Kind::Tab: {
         w = new QWidget();
-        qobject_cast<QTabWidget*>(parent)->addTab(w, Q(row.caption));
+        qobject_cast<QTabWidget*>(parent)->addTab(w, Q(CaptionText(row)));
         break;
       }
-      case Kind::Group: w = new QGroupBox(Q(row.caption), parent); break;
-      case Kind::Label: w = new QLabel(Q(row.caption), parent); break;
+      case Kind::Group: w = new QGroupBox(Q(CaptionText(row)), parent); break;
+      case Kind::Label: w = new QLabel(Q(CaptionText(row)), parent); break;
       case Kind::Display: {
-        auto* d = new QLabel(Q(row.caption), parent);
+        auto* d = new QLabel(Q(CaptionText(row)), parent);
         QFont big = d->font();
         big.setPixelSize(row.height * 3 / 4);  // the digits fill the control's height
         big.setStyleHint(QFont::Monospace);
@@ -269,29 +279,29 @@ void TForm1::Build() {
         w = d;
         break;
       }
-      case Kind::Edit: w = new QLineEdit(Q(row.caption), parent); break;
+      case Kind::Edit: w = new QLineEdit(Q(CaptionText(row)), parent); break;
       case Kind::Combo: {
         auto* c = new QComboBox(parent);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);  // what the user types stands as typed
         c->setMaxVisibleItems(30);
-        for (std::string_view item : row.items) c->addItem(Q(item));
+        for (size_t i = 0; i < row.items.size(); ++i) c->addItem(Q(ItemText(row, i)));
         c->setCurrentIndex(row.itemIndex);
-        if (row.itemIndex < 0) c->setEditText(Q(row.caption));
+        if (row.itemIndex < 0) c->setEditText(Q(CaptionText(row)));
         w = c;
         break;
       }
       case Kind::Check: {
-        auto* c = new QCheckBox(Q(row.caption), parent);
+        auto* c = new QCheckBox(Q(CaptionText(row)), parent);
         c->setChecked(row.checked);
         w = c;
         break;
       }
-      case Kind::Button: w = new QPushButton(Q(row.caption), parent); break;
+      case Kind::Button: w = new QPushButton(Q(CaptionText(row)), parent); break;
       case Kind::Memo: {
         auto* m = new QPlainTextEdit(parent);
-        m->setPlainText(Q(row.caption));
+        m->setPlainText(Q(CaptionText(row)));
         m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
         w = m;
@@ -315,11 +325,86 @@ void TForm1::BuildRunControls() {
   progress_->setFormat("%p%");
   progress_->setGeometry(kProgressLeft, kRunTop, kProgressWidth, kRunHeight);
   progress_->hide();
-  stopButton_ = new QPushButton(QString::fromUtf8("中断"), this);
+  stopButton_ = new QPushButton(Q(rng::Tr("中断")), this);
   stopButton_->setObjectName("RunStop");
   stopButton_->setGeometry(kStopLeft, kRunTop - 1, kStopWidth, kRunHeight + 2);
   stopButton_->hide();
   connect(stopButton_, &QPushButton::clicked, this, [this] { RequestStop(); });
+}
+
+// The language choice: on the window's frame (the tab row's corner), not on a tab, and not a
+// control of the table: no tool reads it.
+void TForm1::BuildLanguageChoice() {
+  languageChoice_ = new QComboBox();
+  languageChoice_->setObjectName("Language");
+  languageChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  for (const LanguageItem& item : kLanguageItems) languageChoice_->addItem(QString::fromUtf8(item.name));
+  ShowLanguageChosen();
+  Widget<QTabWidget>("page")->setCornerWidget(languageChoice_, Qt::TopRightCorner);
+  connect(languageChoice_, &QComboBox::activated, this, [this](int index) {
+    if (index >= 0 && static_cast<size_t>(index) < std::size(kLanguageItems)) ChooseLanguage(kLanguageItems[index].language);
+    ShowLanguageChosen();  // a refused choice goes back to the language shown
+  });
+}
+
+void TForm1::ShowLanguageChosen() {
+  const QSignalBlocker block(languageChoice_);
+  for (size_t i = 0; i < std::size(kLanguageItems); ++i)
+    if (kLanguageItems[i].language == rng::CurrentLanguage()) languageChoice_->setCurrentIndex(static_cast<int>(i));
+}
+
+bool TForm1::ChooseLanguage(rng::Language language) {
+  if (running_ || handlerDepth_ > 0) return false;
+  const rng::Language from = rng::CurrentLanguage();
+  KeepLanguage(language);
+  if (language == from) return true;
+  rng::SetLanguage(language);
+  Retranslate(from);
+  ShowLanguageChosen();
+  return true;
+}
+
+void TForm1::Retranslate(rng::Language from) {
+  auto* page = Widget<QTabWidget>("page");
+  for (const ControlSpec& row : ControlTable()) {
+    QWidget* w = control(row.name);
+    const QString caption = Q(CaptionText(row));
+    switch (row.kind) {
+      case Kind::Tab: page->setTabText(page->indexOf(w), caption); break;
+      case Kind::Group: qobject_cast<QGroupBox*>(w)->setTitle(caption); break;
+      case Kind::Label: {
+        // The countdown's labels show what it draws, not their captions: those it draws again.
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label->text() == Q(CaptionTextIn(from, row))) label->setText(caption);
+        break;
+      }
+      case Kind::Check: qobject_cast<QCheckBox*>(w)->setText(caption); break;
+      case Kind::Button: qobject_cast<QPushButton*>(w)->setText(caption); break;
+      case Kind::Combo: {
+        auto* combo = qobject_cast<QComboBox*>(w);
+        const int index = combo->currentIndex();
+        const QString text = combo->currentText();
+        int was = -1;  // the item of the old language that the text equals
+        for (size_t i = 0; i < row.items.size() && was < 0; ++i)
+          if (text == Q(ItemTextIn(from, row, i))) was = static_cast<int>(i);
+        {
+          const QSignalBlocker block(combo);
+          for (size_t i = 0; i < row.items.size(); ++i) combo->setItemText(static_cast<int>(i), Q(ItemText(row, i)));
+        }
+        // Set as code sets a text: no event of the combo fires (those come from the user's picks and
+        // typing), and a kept field of the timer tab follows the new text.
+        if (index >= 0) combo->setEditText(combo->itemText(index));
+        else if (was >= 0) combo->setEditText(Q(ItemText(row, static_cast<size_t>(was))));
+        break;
+      }
+      case Kind::Page:
+      case Kind::Edit:
+      case Kind::Memo:
+      case Kind::Display: break;  // what is typed or written there stays
+    }
+  }
+  stopButton_->setText(Q(rng::Tr("中断")));
+  countdown_->Retranslate(Q(CaptionText(*FindControl("TimerStart"))));
 }
 
 void TForm1::Wire() {
@@ -628,6 +713,7 @@ void TForm1::SetInputsEnabled(bool enabled) {
       default: break;
     }
   }
+  languageChoice_->setEnabled(enabled);  // the language changes between runs only
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -17,9 +17,11 @@
 #include "app/events.h"
 #include "app/form.h"
 #include "app/window/gui_call.h"
+#include "core/lang.h"
 #include "timing/countdown.h"
 
 class QCloseEvent;
+class QComboBox;
 class QProgressBar;
 class QPushButton;
 
@@ -78,6 +80,15 @@ class TForm1 : public QWidget, public Form {
   QProgressBar* progressBar() const { return progress_; }
   QPushButton* stopButton() const { return stopButton_; }
 
+  // --- Language ---
+  // Shows every caption, group title, label, button, check box and combo item in `language` at
+  // once and keeps the choice in the settings store. What is typed stays; a combo keeps its
+  // selected item, and a text that was an item in the old language becomes that item in the new
+  // one; memos keep their lines. Refused (false) during a long run.
+  bool ChooseLanguage(rng::Language language);
+  // The choice on the window's frame: the tab row's corner, "日本語" / "English".
+  QComboBox* languageChoice() const { return languageChoice_; }
+
   // --- Seams for tests ---
   // Replaces the modal boxes (tests record them instead of blocking). kind is "information",
   // "confirm" or "error"; the return value answers a confirmation. Always called on the GUI thread.
@@ -105,6 +116,9 @@ class TForm1 : public QWidget, public Form {
 
   void Build();
   void BuildRunControls();
+  void BuildLanguageChoice();
+  void Retranslate(rng::Language from);
+  void ShowLanguageChosen();
   void Wire();
   template <class T>
   T* Widget(std::string_view name) const;
@@ -147,6 +161,7 @@ class TForm1 : public QWidget, public Form {
   std::atomic<bool> progressPosted_{false};
   QProgressBar* progress_ = nullptr;
   QPushButton* stopButton_ = nullptr;
+  QComboBox* languageChoice_ = nullptr;
 
   engine::SteadyClock steadyClock_;
   CountdownView* countdown_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "core/lang.h"
+
 namespace app {
 
 namespace {
@@ -32,9 +34,9 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& message, QWidget* paren
 }
 
 std::unique_ptr<QMessageBox> MakeConfirmBox(const QString& message, QWidget* parent) {
-  auto box = MakeBox(QMessageBox::Question, QString::fromUtf8("確認"), message, parent);
+  auto box = MakeBox(QMessageBox::Question, QString::fromUtf8(rng::Tr("確認")), message, parent);
   QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  QPushButton* cancel = box->addButton(QString::fromUtf8("キャンセル"), QMessageBox::RejectRole);
+  QPushButton* cancel = box->addButton(QString::fromUtf8(rng::Tr("キャンセル")), QMessageBox::RejectRole);
   box->setDefaultButton(ok);
   box->setEscapeButton(cancel);
   return box;

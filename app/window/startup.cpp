@@ -5,12 +5,16 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 #include "app/cli/cli.h"
 #include "app/readers.h"
+#include "app/window/kept_fields.h"
 #include "app/window/main_window.h"
 #include "app/window/message_boxes.h"
 #include "app/window/window_font.h"
+#include "core/lang.h"
 
 namespace app {
 
@@ -69,6 +73,12 @@ class GuardedApplication : public QApplication {
 
 }  // namespace
 
+std::optional<rng::Language> LanguageOfArguments(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string_view(argv[i]) == "--lang") return rng::LanguageOfCode(argv[i + 1]);
+  return std::nullopt;
+}
+
 int RunGuarded(const std::function<int()>& life, const std::function<void(const std::string&)>& showError) {
   try {
     return life();
@@ -91,6 +101,9 @@ int RunWindowProgram(int argc, char** argv) {
   // Desktop shells match the window to the installed rngcalc.desktop (its name and icon) by this.
   QGuiApplication::setDesktopFileName("rngcalc");
   QApplication::setFont(WindowFont());
+  // The language before any control is built: "--lang ja|en" given to the program, else the one
+  // the player chose last, else RNGCALC_LANG's.
+  rng::SetLanguage(LanguageOfArguments(argc, argv).value_or(StartLanguage()));
   return RunGuarded(
       [&application] {
         TForm1 window;

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "core/lang.h"
 
 namespace app {
 
@@ -11,6 +14,10 @@ namespace app {
 // escapes it is shown through showError (the message with the error box's full stop; empty for
 // an exception without a message) and ends the program with exit code 1.
 int RunGuarded(const std::function<int()>& life, const std::function<void(const std::string&)>& showError);
+
+// The language that "--lang ja" or "--lang en" among the program's arguments names; none without
+// one (or for another code). It comes before the kept choice and RNGCALC_LANG.
+std::optional<rng::Language> LanguageOfArguments(int argc, char** argv);
 
 // The window program. Without a display, or when the display cannot be reached, it says so on
 // standard error with the command-line usage and returns 1 instead of opening the window.

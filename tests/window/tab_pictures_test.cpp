@@ -1,5 +1,6 @@
 // Pictures of the window, one per tab, drawn on the offscreen platform. scripts/render-tabs runs
 // this program with RNGCALC_PICTURE_DIR set to keep them; otherwise they go to a temporary folder.
+// With RNGCALC_PICTURE_LANG=en the window speaks English and the pictures are window-en-<tab>.png.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -15,6 +16,7 @@
 
 #include "app/control_table.h"
 #include "app/window/main_window.h"
+#include "core/lang.h"
 #include "tests/window/window_test_util.h"
 
 namespace app {
@@ -25,6 +27,10 @@ TEST(TabPictures, EachTabIsDrawnToAPng) {
   const QString dir = qEnvironmentVariableIsEmpty("RNGCALC_PICTURE_DIR") ? temp.path()
                                                                           : qEnvironmentVariable("RNGCALC_PICTURE_DIR");
   ASSERT_TRUE(QDir().mkpath(dir));
+  const rng::Language language =
+      rng::LanguageOfCode(qEnvironmentVariable("RNGCALC_PICTURE_LANG").toStdString()).value_or(rng::Language::Japanese);
+  const rng::ScopedLanguage chosen(language);
+  const QString prefix = dir + (language == rng::Language::English ? "/window-en-" : "/window-");
   TForm1 w;
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -38,7 +44,7 @@ TEST(TabPictures, EachTabIsDrawnToAPng) {
     const QImage image = w.grab().toImage();
     EXPECT_EQ(image.width(), kClientWidth);
     EXPECT_EQ(image.height(), kClientHeight);
-    const QString file = dir + "/window-" + names[i] + ".png";
+    const QString file = prefix + names[i] + ".png";
     EXPECT_TRUE(image.save(file, "PNG")) << file.toStdString();
     // Something is drawn: the picture holds more than the background colour.
     const QColor background = image.pixelColor(kClientWidth - 2, kClientHeight - 2);
@@ -50,14 +56,14 @@ TEST(TabPictures, EachTabIsDrawnToAPng) {
   // And the "list" tab during a long run: the progress bar and the Stop button in the tab row.
   page->setCurrentIndex(0);
   ASSERT_TRUE(w.RunLong([](Context& ctx) {
-    ctx.form.MemoAppend("ListMemo", "出力中...");
+    ctx.form.MemoAppend("ListMemo", rng::CurrentLanguage() == rng::Language::English ? "Writing..." : "出力中...");
     ctx.form.ReportProgress(2, 5);
     while (!ctx.form.StopRequested()) QThread::msleep(1);
   }));
   ASSERT_TRUE(WaitFor([&] { return w.progressBar()->value() == 400; }));
   QTest::qWait(20);
   const QImage running = w.grab().toImage();
-  EXPECT_TRUE(running.save(dir + "/window-running.png", "PNG"));
+  EXPECT_TRUE(running.save(prefix + "running.png", "PNG"));
   w.RequestStop();
   ASSERT_TRUE(WaitFor([&] { return !w.Running(); }));
 }

@@ -3,10 +3,19 @@
 // files). The engine runs in a worker (worker.js), so long runs leave the page responsive. The
 // window is drawn at once from the tables that come with the page (tables.js, written by the
 // engine when the site is built), while the engine starts; events wait for the engine.
+//
+// The window and the page speak the page's language (pageLanguage, index.html): the tables carry
+// every caption and item in Japanese and in English, the page's own texts are written here in
+// Japanese and shown through tr(), and every event tells the engine the language to run in.
 'use strict';
 
 const form1 = document.getElementById('form1');
-const worker = window.engineWorker || new Worker('worker.js');  // started by index.html
+const worker = window.engineWorker || startWorker();  // started by index.html
+function startWorker() {
+  const w = new Worker('worker.js');
+  w.postMessage({ type: 'language', language: pageLanguage });
+  return w;
+}
 const controls = new Map();   // name -> { row, el, input, index, ... }
 let tables = null;
 let engineReady = false;      // the engine has run the start-up actions and takes events
@@ -42,6 +51,9 @@ if (window.engineWorker) mark('worker started', window.engineWorker.startedAt);
 mark('page script runs');
 
 // ---- drawing the window from the control table ---------------------------------------------------
+
+// A control's caption and items in a language: {caption, items}.
+const rowTexts = (row, language = pageLanguage) => (language === 'en' ? row.en : row);
 
 function place(el, row) {
   el.classList.add('ctl');
@@ -90,7 +102,7 @@ function build(t) {
         c.el.setAttribute('role', 'tabpanel');
         const button = document.createElement('button');
         button.type = 'button';
-        button.textContent = row.caption;
+        button.textContent = rowTexts(row).caption;
         button.dataset.tab = row.name;
         button.setAttribute('role', 'tab');
         button.addEventListener('click', () => showTab(page, c));
@@ -105,11 +117,11 @@ function build(t) {
         c.el = document.createElement('div');
         c.el.className = 'group';
         c.el.setAttribute('role', 'group');
-        c.el.setAttribute('aria-label', row.caption || row.name);
-        const legend = document.createElement('span');
-        legend.className = 'legend caption';
-        legend.textContent = row.caption;
-        c.el.append(legend);
+        c.el.setAttribute('aria-label', rowTexts(row).caption || row.name);
+        c.caption = document.createElement('span');
+        c.caption.className = 'legend caption';
+        c.caption.textContent = rowTexts(row).caption;
+        c.el.append(c.caption);
         break;
       }
       case 'label':
@@ -118,14 +130,14 @@ function build(t) {
         c.el.className = row.kind === 'display' ? 'label display' : 'label';
         c.caption = document.createElement('span');
         c.caption.className = 'caption';
-        c.caption.textContent = row.caption;
+        c.caption.textContent = rowTexts(row).caption;
         c.el.append(c.caption);
         if (row.kind === 'display') c.el.style.fontSize = `${Math.floor(row.height * 3 / 4)}px`;
         break;
       case 'edit':
         c.el = c.input = document.createElement('input');
         c.input.type = 'text';
-        c.input.value = row.caption;
+        c.input.value = rowTexts(row).caption;
         break;
       case 'combo':
         buildCombo(c);
@@ -136,24 +148,24 @@ function build(t) {
         c.input = document.createElement('input');
         c.input.type = 'checkbox';
         c.input.checked = row.checked;
-        const caption = document.createElement('span');
-        caption.className = 'caption';
-        caption.textContent = row.caption;
-        c.el.append(c.input, caption);
+        c.caption = document.createElement('span');
+        c.caption.className = 'caption';
+        c.caption.textContent = rowTexts(row).caption;
+        c.el.append(c.input, c.caption);
         break;
       }
       case 'button': {
         c.el = document.createElement('button');
         c.el.type = 'button';
-        const caption = document.createElement('span');
-        caption.className = 'caption';
-        caption.textContent = row.caption;
-        c.el.append(caption);
+        c.caption = document.createElement('span');
+        c.caption.className = 'caption';
+        c.caption.textContent = rowTexts(row).caption;
+        c.el.append(c.caption);
         break;
       }
       case 'memo':
         c.el = c.input = document.createElement('textarea');
-        c.input.value = row.caption;
+        c.input.value = rowTexts(row).caption;
         c.input.spellcheck = false;
         c.input.wrap = 'off';
         break;
@@ -199,7 +211,7 @@ function nameInputs() {
   const isField = (r) => r.kind === 'edit' || r.kind === 'combo' || r.kind === 'memo';
   const centre = (r) => r.top + r.height / 2;
   for (const row of rows.filter(isField)) {
-    const near = rows.filter((r) => r.parent === row.parent && r.kind === 'label' && r.caption.trim() !== '');
+    const near = rows.filter((r) => r.parent === row.parent && r.kind === 'label' && rowTexts(r).caption.trim() !== '');
     const above = near.find((l) => l.top + l.height <= row.top + 2 && row.top - (l.top + l.height) <= 8 &&
       Math.abs(l.left - row.left) <= 12);
     const before = near.filter((l) => l.left < row.left && Math.abs(centre(l) - centre(row)) <= 8 &&
@@ -207,7 +219,7 @@ function nameInputs() {
         Math.abs(centre(f) - centre(row)) <= 8))
       .sort((a, b) => b.left - a.left)[0];
     const label = above || before;
-    controls.get(row.name).input.setAttribute('aria-label', label ? label.caption : row.name);
+    controls.get(row.name).input.setAttribute('aria-label', label ? rowTexts(label).caption : row.name);
   }
 }
 
@@ -225,11 +237,12 @@ let openCombo = null;
 
 function buildCombo(c) {
   const { row } = c;
+  c.items = rowTexts(row).items;  // in the page's language
   c.el = document.createElement('div');
   c.el.className = 'combo';
   c.input = document.createElement('input');
   c.input.type = 'text';
-  c.input.value = row.caption;
+  c.input.value = rowTexts(row).caption;
   c.input.setAttribute('role', 'combobox');
   c.input.setAttribute('aria-expanded', 'false');
   c.input.setAttribute('aria-controls', 'combo-list');
@@ -238,7 +251,7 @@ function buildCombo(c) {
   c.opener.type = 'button';
   c.opener.className = 'combo-open';
   c.opener.tabIndex = -1;
-  c.opener.setAttribute('aria-label', '項目の一覧');
+  c.opener.setAttribute('aria-label', tr('項目の一覧'));
   c.el.append(c.input, c.opener);
   c.opener.addEventListener('mousedown', (e) => e.preventDefault());  // the edit keeps the focus
   c.opener.addEventListener('click', () => {
@@ -248,7 +261,7 @@ function buildCombo(c) {
   });
   c.input.addEventListener('keydown', (e) => comboKey(c, e));
   c.input.addEventListener('blur', () => { if (openCombo === c) closeComboList(); });
-  setComboIndex(c, row.itemIndex, row.itemIndex >= 0 ? row.items[row.itemIndex] : row.caption);
+  setComboIndex(c, row.itemIndex, row.itemIndex >= 0 ? c.items[row.itemIndex] : rowTexts(row).caption);
 }
 
 function setComboIndex(c, index, text) {
@@ -259,7 +272,7 @@ function setComboIndex(c, index, text) {
 function openComboList(c) {
   closeComboList();
   openCombo = c;
-  comboList.replaceChildren(...c.row.items.map((item, i) => {
+  comboList.replaceChildren(...c.items.map((item, i) => {
     const li = document.createElement('li');
     li.id = 'combo-item-' + i;
     li.setAttribute('role', 'option');
@@ -305,9 +318,9 @@ function markActive(i) {
 
 // A pick from the list or by the arrows: the item's text, and the combo's event if it changed.
 function pickItem(c, i) {
-  if (i < 0 || i >= c.row.items.length) return;
-  const changed = c.index !== i || c.input.value !== c.row.items[i];
-  setComboIndex(c, i, c.row.items[i]);
+  if (i < 0 || i >= c.items.length) return;
+  const changed = c.index !== i || c.input.value !== c.items[i];
+  setComboIndex(c, i, c.items[i]);
   saveKept();
   if (changed && c.fire) c.fire();
 }
@@ -327,7 +340,7 @@ function comboKey(c, e) {
     const moves = { ArrowDown: 1, ArrowUp: -1, PageDown: page, PageUp: -page };
     if (e.key in moves) markActive(c.active + moves[e.key]);
     else if (e.key === 'Home') markActive(0);
-    else if (e.key === 'End') markActive(c.row.items.length - 1);
+    else if (e.key === 'End') markActive(c.items.length - 1);
     else if (e.key === 'Enter') {
       closeComboList();
       pickItem(c, c.active);
@@ -338,7 +351,7 @@ function comboKey(c, e) {
     }
   } else if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
     const step = e.key === 'ArrowDown' ? 1 : -1;
-    pickItem(c, c.index < 0 ? (step > 0 ? 0 : c.row.items.length - 1) : Math.max(0, Math.min(c.row.items.length - 1, c.index + step)));
+    pickItem(c, c.index < 0 ? (step > 0 ? 0 : c.items.length - 1) : Math.max(0, Math.min(c.items.length - 1, c.index + step)));
   } else {
     return;
   }
@@ -380,19 +393,27 @@ function showProgress(done, total) {
   progressText.textContent = Math.floor(permille / 10) + '%';
 }
 
-// Says something beside the window: a text, and links to written files. `about` names what it
-// is about, so that it can be taken back once that is over.
+// Says something beside the window: links to written files, then a text of tr() with its
+// conversions filled from `values`. `about` names what it is about, so that it can be taken back
+// once that is over.
 let noticeAbout = null;
-function say(text, links = [], about = null) {
+let noticeSaid = null;  // what the line says, to say it again in another language
+function say(text, links = [], about = null, values = []) {
   noticeAbout = about;
+  noticeSaid = { text, links, values };
+  drawNotice();
+  notice.hidden = false;
+}
+function drawNotice() {
+  if (!noticeSaid) return;
+  const { text, links, values } = noticeSaid;
   notice.replaceChildren();
   for (const entry of links) {
-    if (notice.childNodes.length) notice.append('、');
+    if (notice.childNodes.length) notice.append(tr('、'));
     notice.append(files.link(entry));
-    if (entry.stopped) notice.append(kStoppedMark);
+    if (entry.stopped) notice.append(tr(kStoppedMark));
   }
-  notice.append(text);
-  notice.hidden = false;
+  notice.append(formatText(tr(text), ...values));
 }
 
 // ---- events --------------------------------------------------------------------------------------
@@ -421,7 +442,7 @@ function wire(events) {
     c.input.addEventListener('input', () => {
       // A typed text that equals an item selects that item; any other text selects none.
       if (openCombo === c) closeComboList();
-      setComboIndex(c, c.row.items.indexOf(c.input.value));
+      setComboIndex(c, c.items.indexOf(c.input.value));
       if (c.fire) c.fire();
     });
   }
@@ -464,20 +485,26 @@ function applyState(changed) {
   saveKept();
 }
 
+// A combo with an item chosen holds that item's text in the engine's language, which may be
+// another than the page's now (an event sent before a switch): the page shows the item in its own.
 function showInput(c, v) {
   if ('checked' in v) c.input.checked = v.checked;
-  else if (c.row.kind === 'combo') setComboIndex(c, v.index, v.text);
+  else if (c.row.kind === 'combo') setComboIndex(c, v.index, v.index >= 0 ? c.items[v.index] : v.text);
   else c.input.value = v.text;
 }
 
 // The state of every input after the start-up actions, once the engine has run them. A field
 // changed on the page meanwhile (typed in, or put back from the kept fields) keeps what it
 // shows, as if it had been changed after them, and goes to the engine with the next event.
-function takeStartState(start) {
+// `language`: the one they ran in; a switch that came too late for them shows a start-up text
+// still standing in the page's language.
+function takeStartState(start, language) {
   for (const [name, v] of Object.entries(start)) {
     engineHolds.set(name, v);
     const c = controls.get(name);
-    if (sameState(inputState(c), drawnState.get(name))) showInput(c, v);
+    if (!sameState(inputState(c), drawnState.get(name))) continue;
+    const startText = 'text' in v && language !== pageLanguage && v.text === rowTexts(c.row, language).caption;
+    showInput(c, startText ? { ...v, text: rowTexts(c.row).caption } : v);
   }
 }
 
@@ -507,6 +534,7 @@ function pump() {
   inFlight = pending.shift();
   inFlight.state = changedInputs();
   inFlight.countdownRunning = countdownRunning();
+  inFlight.language = pageLanguage;
   if (inFlight.longRun) startRun();
   const transfer = (inFlight.drop || []).filter((f) => f.bytes).map((f) => f.bytes);
   worker.postMessage(inFlight, transfer);
@@ -542,6 +570,8 @@ function setInputsEnabled(enabled) {
     else if (k === 'button') c.el.disabled = !enabled && !kUsableDuringRuns.has(c.row.name);
     else if (k === 'memo') c.input.readOnly = !enabled;
   }
+  // A run goes on in the language it started in.
+  languageChoice.disabled = !enabled;
   if (!enabled) closeComboList();
 }
 
@@ -714,7 +744,7 @@ function openNextBox() {
   const icon = dialog.querySelector('.box-icon');
   icon.className = 'box-icon ' + kind;
   icon.textContent = kind === 'error' ? '✕' : kind === 'confirm' ? '?' : '';
-  dialog.setAttribute('aria-label', kind === 'confirm' ? '確認' : kind === 'error' ? 'エラー' : '情報');
+  dialog.setAttribute('aria-label', tr(kind === 'confirm' ? '確認' : kind === 'error' ? 'エラー' : '情報'));
   const buttons = dialog.querySelector('.box-buttons');
   buttons.replaceChildren();
   const answer = (ok) => {
@@ -733,7 +763,7 @@ function openNextBox() {
     return b;
   };
   const ok = add('OK', true);
-  if (kind === 'confirm') add('キャンセル', false);
+  if (kind === 'confirm') add(tr('キャンセル'), false);
   // Escape answers with the box's escape button: キャンセル for a confirmation, OK otherwise.
   dialog.oncancel = (e) => {
     e.preventDefault();
@@ -784,8 +814,14 @@ const files = {
   setStorage(id) {
     this.storageKnown = true;
     this.storageId = id;
-    document.getElementById('storage-note').textContent = id ? '' :
-      'このブラウザではファイルをページのメモリに保持します（大きなファイルには向きません）。';
+    this.drawTexts();
+  },
+  // The list's texts in the page's language.
+  drawTexts() {
+    document.getElementById('storage-note').textContent = !this.storageKnown || this.storageId ? '' :
+      tr('このブラウザではファイルをページのメモリに保持します（大きなファイルには向きません）。');
+    filesToggle.textContent = formatText(tr('書き出したファイル（%d）'), this.entries.size);
+    for (const entry of this.entries.values()) this.show(entry);
   },
   create(name) {
     let entry = this.entries.get(name);
@@ -796,7 +832,7 @@ const files = {
       this.entries.set(name, entry);
       document.getElementById('file-list').append(entry.li);
       document.getElementById('files-empty').hidden = true;
-      filesToggle.textContent = `書き出したファイル（${this.entries.size}）`;
+      filesToggle.textContent = formatText(tr('書き出したファイル（%d）'), this.entries.size);
     }
     Object.assign(entry, { size: 0, done: false, stopped: false, downloaded: false, url: null, file: null,
       parts: this.storageId ? null : [] });
@@ -836,8 +872,8 @@ const files = {
     entry.markClosed();
   },
   closedThisEvent: [],
-  sizeText: (entry) => entry.size.toLocaleString('en-US') + ' バイト' +
-    (!entry.done ? '（書き込み中）' : entry.stopped ? kStoppedMark : ''),
+  sizeText: (entry) => entry.size.toLocaleString('en-US') + tr(' バイト') +
+    (!entry.done ? tr('（書き込み中）') : entry.stopped ? tr(kStoppedMark) : ''),
   // A file of a run that was stopped holds only what was written up to the stop.
   markStopped(entry) {
     entry.stopped = true;
@@ -897,7 +933,9 @@ async function viewFile(name) {
   await entry.closed;
   const bytes = await entry.file.slice(0, kViewBytes).arrayBuffer();
   let text = new TextDecoder('shift_jis').decode(bytes);
-  if (entry.file.size > kViewBytes) text += `\n…（先頭の ${kViewBytes.toLocaleString('en-US')} バイトのみ表示。全体はダウンロードしてください）`;
+  if (entry.file.size > kViewBytes) {
+    text += '\n' + formatText(tr('…（先頭の %s バイトのみ表示。全体はダウンロードしてください）'), kViewBytes.toLocaleString('en-US'));
+  }
   viewer.querySelector('.viewer-name').textContent = name;
   viewer.querySelector('.viewer-text').textContent = text;
   if (!viewer.open) {
@@ -940,7 +978,7 @@ document.addEventListener('drop', async (e) => {
   }));
   if (!entries.length) return;
   const message = { type: 'event', drop: entries, longRun: false };
-  if (running) say(`実行中です。放り込まれたファイル（${entries.length} 個）は、終わってからチェックします。`, [], message);
+  if (running) say('実行中です。放り込まれたファイル（%d 個）は、終わってからチェックします。', [], message, [entries.length]);
   enqueue(message);
 });
 
@@ -955,14 +993,12 @@ function makeCountdown() {
   const start = controls.get('TimerStart');
   if (!start) return;
   const caption = (name) => (text) => { controls.get(name).caption.textContent = text; };
-  const startCaption = start.el.querySelector('.caption');
-  const idleCaption = start.row.caption;
   countdown = new PageCountdown({
     time: caption('TimerDisplay'),
     phase: caption('TimerPhase'),
     upcoming: caption('TimerUpcoming'),
     note: caption('TimerAudioNote'),
-    button: (isRunning) => { startCaption.textContent = isRunning ? 'ストップ' : idleCaption; },
+    button: (isRunning) => { start.caption.textContent = isRunning ? tr('ストップ') : rowTexts(start.row).caption; },
   }, testHooks);
   // The audio context may start only in the user's gesture: in the click itself, before the engine
   // has decided anything.
@@ -1033,7 +1069,12 @@ function showKept(c, entry) {
     c.input.checked = v;
   } else {
     if (typeof v !== 'string') return false;
-    if (c.row.kind === 'combo') setComboIndex(c, c.row.items.indexOf(v), v);
+    if (c.row.kind === 'combo') {
+      // Kept as the item's text in the language the page had then: the same item shows in the
+      // page's language now.
+      const index = [pageLanguage, 'ja', 'en'].map((l) => rowTexts(c.row, l).items.indexOf(v)).find((i) => i >= 0) ?? -1;
+      setComboIndex(c, index, index >= 0 ? c.items[index] : v);
+    }
     else c.input.value = v;
   }
   return true;
@@ -1097,11 +1138,100 @@ document.addEventListener('focusout', (e) => {
   if (c) setTimeout(() => takeKept(c));
 });
 
+// ---- the language ------------------------------------------------------------------------------------
+
+// The choice beside the tab strip: it applies at once to the window and the page's texts, keeps
+// what is typed and each combo's item, and is kept in this browser (a ?lang= in the address
+// follows it, so a reload shows what was chosen). The engine takes it with the next event.
+const languageChoice = document.getElementById('language');
+languageChoice.value = pageLanguage;
+languageChoice.addEventListener('change', () => {
+  try {
+    localStorage.setItem(kLanguageKey, languageChoice.value);
+  } catch {
+    // no storage for this page: the choice lasts as long as the page
+  }
+  const address = new URL(location.href);
+  if (address.searchParams.has('lang')) {
+    address.searchParams.set('lang', languageChoice.value);
+    history.replaceState(history.state, '', address);
+  }
+  switchLanguage(languageChoice.value);
+});
+
+// The texts of the page's markup, by their Japanese as written there: [data-tr] elements' text,
+// [data-tr-label] elements' aria-label.
+const markupTexts = [
+  ...[...document.querySelectorAll('[data-tr]')].map((el) => [el.textContent, (t) => { el.textContent = t; }]),
+  ...[...document.querySelectorAll('[data-tr-label]')].map((el) =>
+    [el.getAttribute('aria-label'), (t) => el.setAttribute('aria-label', t)]),
+  [form1.dataset.loading, (t) => { form1.dataset.loading = t; }],
+];
+
+// The page's own texts in the page's language.
+function drawPageTexts() {
+  for (const [japanese, show] of markupTexts) show(tr(japanese));
+  for (const c of controls.values()) if (c.opener) c.opener.setAttribute('aria-label', tr('項目の一覧'));
+  files.drawTexts();
+  drawNotice();
+}
+
+function switchLanguage(language) {
+  if (language === pageLanguage) return;
+  const before = pageLanguage;
+  // The timer tab's kept fields as they are stored: a combo's item shown in the other language is
+  // the same value, not a change to write.
+  const stored = keptControls().filter((c) => keptKnown.get(c.row.name) === keptEntry(c));
+  // Before the engine is ready: the start-up actions run in the language chosen, and the fields
+  // left alone take what they write.
+  const untouched = engineReady ? [] :
+    [...controls.values()].filter((c) => isInput(c) && sameState(inputState(c), drawnState.get(c.row.name)));
+  if (!engineReady) worker.postMessage({ type: 'language', language });
+  pageLanguage = language;
+  document.documentElement.lang = language;
+  closeComboList();
+  for (const c of controls.values()) {
+    const was = rowTexts(c.row, before);
+    const now = rowTexts(c.row);
+    switch (c.row.kind) {
+      case 'tab': c.tabButton.textContent = now.caption; break;
+      case 'group':
+        c.caption.textContent = now.caption;
+        c.el.setAttribute('aria-label', now.caption || c.row.name);
+        break;
+      // A label another part of the page writes (the countdown's) keeps what it shows.
+      case 'label':
+      case 'display':
+        if (c.caption.textContent === was.caption) c.caption.textContent = now.caption;
+        break;
+      case 'check':
+      case 'button': c.caption.textContent = now.caption; break;
+      // What is typed stays; a start-up text still shown changes language.
+      case 'edit':
+      case 'memo':
+        if (!c.view && c.input.value === was.caption) c.input.value = now.caption;
+        break;
+      case 'combo':
+        c.items = now.items;
+        if (c.index >= 0) c.input.value = c.items[c.index];
+        else if (c.input.value === was.caption) c.input.value = now.caption;
+        break;
+    }
+  }
+  nameInputs();
+  for (const c of controls.values()) if (c.view) c.view.setAttribute('aria-label', c.input.getAttribute('aria-label'));
+  drawPageTexts();
+  if (countdown) countdown.redraw();
+  for (const c of stored) keptKnown.set(c.row.name, keptEntry(c));
+  for (const c of untouched) drawnState.set(c.row.name, inputState(c));
+}
+
 // ---- the start, and the worker ---------------------------------------------------------------------
 
 // The window as the control table draws it, before the start-up actions, and the inputs' states
 // then.
 build(window.rngcalcTables);
+drawPageTexts();
 const drawnState = new Map([...controls.values()].filter(isInput).map((c) => [c.row.name, inputState(c)]));
 restoreKept();
 makeCountdown();
@@ -1115,7 +1245,7 @@ worker.onmessage = (e) => {
   } else if (m.type === 'ready') {
     for (const [what, at] of m.marks) mark(what, at - performance.timeOrigin);
     mark('engine ready, page told');
-    takeStartState(m.state);
+    takeStartState(m.state, m.language);
     testHooks.startState = m.state;
     engineReady = true;
     form1.classList.remove('loading');

@@ -49,11 +49,12 @@ function countdownTimeText(leftUs) {
   const ms = leftUs <= 0 ? 0 : Math.floor((leftUs + 999) / 1000);
   return `${Math.floor(ms / 1000)}.${String(ms % 1000).padStart(3, '0')}`;
 }
-// "フェーズ 1 / 2"; empty without phases.
-const countdownPhaseText = (st) => (st.phaseCount === 0 ? '' : `フェーズ ${st.phase + 1} / ${st.phaseCount}`);
+// "フェーズ 1 / 2"; empty without phases. The texts are in the page's language (tr, index.html).
+const countdownPhaseText = (st) =>
+  (st.phaseCount === 0 ? '' : formatText(tr('フェーズ %zu / %zu'), st.phase + 1, st.phaseCount));
 // "このあと 15.679 → 3.000"; empty when no phase comes after this one.
 const countdownUpcomingText = (st) =>
-  st.upcomingMs.length === 0 ? '' : 'このあと ' + st.upcomingMs.map((ms) => countdownTimeText(ms * 1000)).join(' → ');
+  st.upcomingMs.length === 0 ? '' : tr('このあと ') + st.upcomingMs.map((ms) => countdownTimeText(ms * 1000)).join(' → ');
 
 // The three texts of a run of `phasesMs` at `atUs` after its start.
 function countdownTexts(phasesMs, atUs) {
@@ -265,7 +266,13 @@ class PageCountdown {
   saySilent() {
     if (this.noteSaid) return;
     this.noteSaid = true;
-    this.ui.note(kCountdownSilentText);
+    this.ui.note(tr(kCountdownSilentText));
+  }
+
+  // Draws every text again, in the page's language as it is now.
+  redraw() {
+    this.draw();
+    if (this.noteSaid) this.ui.note(tr(kCountdownSilentText));
   }
 }
 

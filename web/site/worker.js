@@ -237,6 +237,12 @@ function outputStreamOps(base) {
   });
 }
 
+// The page's language ("ja" or "en"): the page says it first thing, and the start-up actions wait
+// for it; every event then carries the language it runs in.
+let startLanguage = null;
+let languageGiven;
+const languageKnown = new Promise((resolve) => { languageGiven = resolve; });
+
 // The inputs the page changed since its last event, and whether its countdown still runs. `call`
 // calls an export with string arguments.
 function takeState(message, call) {
@@ -252,6 +258,7 @@ async function runEvent(message) {
   stop = false;
   stopped = false;
   lastPoll = performance.now();
+  callWrapped('rng_set_language', message.language);
   takeState(message, callWrapped);
   let state;
   if (message.drop) {
@@ -354,7 +361,10 @@ const storageOpened = openStorage().then((folder) => {
 let queue = storageOpened;
 onmessage = (e) => {
   const m = e.data;
-  if (m.type === 'stop') {
+  if (m.type === 'language') {
+    startLanguage = m.language;
+    languageGiven();
+  } else if (m.type === 'stop') {
     stop = true;
   } else if (m.type === 'box-answer') {
     const resolve = boxes.get(m.id);
@@ -379,12 +389,15 @@ const instantiateWasm = (imports, receive) => {
     .catch((error) => postMessage({ type: 'fault', message: 'the engine could not start: ' + error }));
   return {};
 };
-createEngine({ host, instantiateWasm }).then((module) => {
+createEngine({ host, instantiateWasm }).then(async (module) => {
   mark('engine runtime ready');
   engine = module;
   routeOutputFiles(module.FS);
+  await languageKnown;
+  const language = startLanguage;
+  callWrapped('rng_set_language', language);
   const state = JSON.parse(module.ccall('rng_start', 'string', [], []));
   mark('start-up actions ran');
   flush();
-  postMessage({ type: 'ready', state, marks: startMarks });
+  postMessage({ type: 'ready', state, marks: startMarks, language });
 });

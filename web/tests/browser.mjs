@@ -95,10 +95,11 @@ export const ui = {
 
 // ---- the native program, and what the tests do on the page ----------------------------------------
 
-// Runs the native program in a fresh folder; returns its stdout lines and that folder.
-export function native(args) {
+// Runs the native program in a fresh folder (with the environment `env`, when given); returns its
+// stdout lines and that folder.
+export function native(args, { env = process.env } = {}) {
   const dir = mkdtempSync(join(tmpdir(), 'rngcalc-native-'));
-  const r = spawnSync(nativeProgram, args, { cwd: dir, maxBuffer: 1 << 30 });
+  const r = spawnSync(nativeProgram, args, { cwd: dir, env, maxBuffer: 1 << 30 });
   assert.equal(r.error, undefined);
   const lines = r.stdout.toString('utf8').split('\n');
   lines.pop();

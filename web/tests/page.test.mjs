@@ -305,48 +305,57 @@ describe('a run and what goes on around it', () => {
 
 describe('captions, keyboard and names', () => {
   let s;
-  const tabsOf = (page) => page.evaluate(() => window.rngcalcTestHooks.tables.controls.filter((r) => r.kind === 'tab').map((r) => r.caption));
+  const tabsOf = (page, language = 'ja') => page.evaluate((l) => window.rngcalcTestHooks.tables.controls
+    .filter((r) => r.kind === 'tab').map((r) => (l === 'en' ? r.en : r).caption), language);
 
   before(async () => { s = await session(); });
 
-  test('every caption lies inside its control and clear of every other control', async () => {
+  // In each language, drawn by the page's choice; every tab's faults are said at once.
+  for (const language of ['ja', 'en']) test(`every caption lies inside its control and clear of every other control (${language})`, async () => {
     const { page } = s;
+    await page.selectOption('#language', language);
     let measured = 0;
-    for (const caption of await tabsOf(page)) {
-      await ui.tab(page, caption);
-      const found = await page.evaluate(() => {
-        const faults = [];
-        const inks = [];
-        let count = 0;
-        for (const el of [...document.querySelectorAll('#form1 .ctl')].filter((e) => e.offsetParent !== null)) {
-          const box = el.getBoundingClientRect();
-          const cap = el.querySelector(':scope > .caption, :scope > .legend');
-          if (cap && cap.textContent.trim() !== '') {
-            count++;
-            const range = document.createRange();
-            range.selectNodeContents(cap);
-            const text = range.getBoundingClientRect();
-            if (text.left < box.left - 0.5 || text.right > box.right + 0.5) {
-              faults.push(`${el.dataset.name} "${cap.textContent}": text ${text.left}-${text.right}, box ${box.left}-${box.right}`);
+    const faultsByTab = {};
+    try {
+      for (const caption of await tabsOf(page, language)) {
+        await ui.tab(page, caption);
+        const found = await page.evaluate(() => {
+          const faults = [];
+          const inks = [];
+          let count = 0;
+          for (const el of [...document.querySelectorAll('#form1 .ctl')].filter((e) => e.offsetParent !== null)) {
+            const box = el.getBoundingClientRect();
+            const cap = el.querySelector(':scope > .caption, :scope > .legend');
+            if (cap && cap.textContent.trim() !== '') {
+              count++;
+              const range = document.createRange();
+              range.selectNodeContents(cap);
+              const text = range.getBoundingClientRect();
+              if (text.left < box.left - 0.5 || text.right > box.right + 0.5) {
+                faults.push(`${el.dataset.name} "${cap.textContent}": text ${text.left}-${text.right}, box ${box.left}-${box.right}`);
+              }
+              // The glyphs' own height (the font's size) about the middle of the text's line.
+              const middle = (text.top + text.bottom) / 2;
+              const half = parseFloat(getComputedStyle(cap).fontSize) / 2;
+              inks.push({ name: el.dataset.name, left: text.left, right: text.right, top: middle - half, bottom: middle + half, caption: true });
             }
-            // The glyphs' own height (the font's size) about the middle of the text's line.
-            const middle = (text.top + text.bottom) / 2;
-            const half = parseFloat(getComputedStyle(cap).fontSize) / 2;
-            inks.push({ name: el.dataset.name, left: text.left, right: text.right, top: middle - half, bottom: middle + half, caption: true });
+            if (['edit', 'combo', 'button', 'memo'].includes(el.dataset.kind)) {
+              inks.push({ name: el.dataset.name, left: box.left, right: box.right, top: box.top, bottom: box.bottom });
+            }
           }
-          if (['edit', 'combo', 'button', 'memo'].includes(el.dataset.kind)) {
-            inks.push({ name: el.dataset.name, left: box.left, right: box.right, top: box.top, bottom: box.bottom });
+          const meet = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+          for (const a of inks.filter((i) => i.caption)) {
+            for (const b of inks) if (b.name !== a.name && meet(a, b)) faults.push(`${a.name}'s caption runs into ${b.name}`);
           }
-        }
-        const meet = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
-        for (const a of inks.filter((i) => i.caption)) {
-          for (const b of inks) if (b.name !== a.name && meet(a, b)) faults.push(`${a.name}'s caption runs into ${b.name}`);
-        }
-        return { faults, count };
-      });
-      assert.deepEqual(found.faults, [], caption);
-      measured += found.count;
+          return { faults, count };
+        });
+        if (found.faults.length) faultsByTab[caption] = found.faults;
+        measured += found.count;
+      }
+    } finally {
+      await page.selectOption('#language', 'ja');
     }
+    assert.deepEqual(faultsByTab, {});
     assert.ok(measured > 100, `captions measured: ${measured}`);
   });
 
