@@ -139,9 +139,58 @@ const HeadlessForm& StartForm() {
   return japanese;
 }
 
-// What the window shows of a control and of a combo's item, in the current language.
-std::string_view Caption(const ControlSpec& row) { return rng::Tr(row.caption); }
-std::string_view Item(std::string_view item) { return rng::Tr(item); }
+
+// A tool record's prose (English) in the current language: the program's texts it quotes, a box or
+// a memo line between double quotes or a word of Japanese standing alone, read as the program
+// shows them where the catalogue has them. With Japanese chosen, the prose as it stands.
+std::string Prose(std::string_view text) {
+  std::string out(text);
+  if (rng::CurrentLanguage() == rng::Language::Japanese) return out;
+  const auto translate = [&out](size_t begin, size_t end) {  // the piece [begin, end); where it goes on
+    const std::string_view piece = std::string_view(out).substr(begin, end - begin);
+    const std::string shown(rng::Tr(piece));
+    out.replace(begin, end - begin, shown);
+    return begin + shown.size();
+  };
+  for (size_t open = out.find('"'); open != std::string::npos;) {
+    const size_t close = out.find('"', open + 1);
+    if (close == std::string::npos) break;
+    const size_t next = translate(open + 1, close);
+    open = out.find('"', next + 1);
+  }
+  // Unquoted: each blank-separated word holding Japanese, without the brackets and stops around
+  // it; where the catalogue lacks the word, each run of Japanese in it.
+  const auto japanese = [](char c) { return (static_cast<unsigned char>(c) & 0x80u) != 0; };
+  for (size_t i = 0; i < out.size();) {
+    size_t begin = out.find_first_not_of(' ', i);
+    if (begin == std::string::npos) break;
+    size_t end = std::min(out.find(' ', begin), out.size());
+    const std::string_view word = std::string_view(out).substr(begin, end - begin);
+    if (std::none_of(word.begin(), word.end(), japanese)) {
+      i = end;
+      continue;
+    }
+    while (begin < end && out[begin] == '(') ++begin;
+    while (end > begin && std::string_view(").,;:").find(out[end - 1]) != std::string_view::npos) --end;
+    const std::string_view core = std::string_view(out).substr(begin, end - begin);
+    if (rng::Tr(core) != core) {
+      i = translate(begin, end);
+      continue;
+    }
+    for (i = begin; i < end;) {
+      if (!japanese(out[i])) {
+        ++i;
+        continue;
+      }
+      size_t runEnd = i;
+      while (runEnd < end && japanese(out[runEnd])) ++runEnd;
+      const size_t shown = translate(i, runEnd);
+      end += shown - runEnd;
+      i = shown;
+    }
+  }
+  return out;
+}
 
 // Built by appending: GCC 12 warns (falsely) on a literal added to a temporary string.
 std::string Quoted(std::string_view s) {
@@ -153,12 +202,12 @@ std::string Quoted(std::string_view s) {
 // The caption of the label in front of a control, if it has one.
 std::string LabelOf(std::string_view control) {
   const ControlSpec* label = FindControl("Label_" + std::string(control));
-  return label ? std::string(Caption(*label)) : std::string();
+  return label ? std::string(CaptionText(*label)) : std::string();
 }
 
 std::string TabOf(std::string_view control) {
   for (const ControlSpec* row = FindControl(control); row; row = FindControl(row->parent))
-    if (row->kind == Kind::Tab) return std::string(Caption(*row));
+    if (row->kind == Kind::Tab) return std::string(CaptionText(*row));
   return {};
 }
 
@@ -184,7 +233,7 @@ bool HasAnyItem(const ControlSpec& row) {
 
 std::string ItemsText(const ControlSpec& row) {
   std::string out = "items:";
-  for (size_t i = 0; i < row.items.size(); ++i) out.append(" ").append(std::to_string(i)).append("=").append(Item(row.items[i]));
+  for (size_t i = 0; i < row.items.size(); ++i) out.append(" ").append(std::to_string(i)).append("=").append(ItemText(row, i));
   return out;
 }
 
@@ -228,7 +277,7 @@ std::string RuleBody(const RuleText& rule) {
   const std::pair<std::string_view, std::string> texts[] = {
       {"{int error}", Quoted(WithFullStop(IntErrorMessage("TEXT")))},
       {"{decimal error}", Quoted(WithFullStop(FloatErrorMessage("TEXT")))},
-      {"{any}", std::string(Item(rng::kAny))},
+      {"{any}", std::string(rng::Tr(rng::kAny))},
   };
   std::string out(rule.text);
   for (const auto& [mark, text] : texts)
@@ -252,7 +301,7 @@ std::string FilesText(std::span<const OutputFile> files, bool about = true) {
   for (const OutputFile& file : files) {
     if (!out.empty()) out.append("; ");
     out.append(rng::Tr(file.name));
-    if (about && !file.about.empty()) out.append(" (").append(file.about).append(")");
+    if (about && !file.about.empty()) out.append(" (").append(Prose(file.about)).append(")");
   }
   return out;
 }
@@ -261,7 +310,7 @@ std::string FilesText(std::span<const OutputFile> files, bool about = true) {
 std::string TabList() {
   std::vector<std::string> tabs;
   for (const ControlSpec& row : ControlTable())
-    if (row.kind == Kind::Tab) tabs.push_back("\\(lq" + Roff(Caption(row)) + "\\(rq");
+    if (row.kind == Kind::Tab) tabs.push_back("\\(lq" + Roff(CaptionText(row)) + "\\(rq");
   std::string out;
   for (size_t i = 0; i < tabs.size(); ++i) out += (i == 0 ? "" : i + 1 == tabs.size() ? " and " : ", ") + tabs[i];
   return out;
@@ -280,10 +329,10 @@ Doc ToolDoc(const Tool& tool) {
   Doc doc;
   doc.synopsis = "rngcalc " + std::string(tool.name) + (tool.takesFiles ? " [options] [FILE...]" : " [options]");
   const ControlSpec* button = FindControl(tool.button);
-  std::string about = std::string(tool.summary);
+  std::string about = Prose(tool.summary);
   if (!about.empty() && about[0] >= 'a' && about[0] <= 'z') about[0] = static_cast<char>(about[0] - 'a' + 'A');
   about += ". Runs as the button " +
-                      Quoted(button ? Caption(*button) : tool.button) + " (" + std::string(tool.button) +
+                      Quoted(button ? CaptionText(*button) : tool.button) + " (" + std::string(tool.button) +
                       ") on the \"" + TabOf(tool.button) + "\" tab would, on the controls' start-up values and the "
                       "options' settings.";
   if (tool.takesFiles)
@@ -295,10 +344,10 @@ Doc ToolDoc(const Tool& tool) {
     const ControlSpec* row = FindControl(r.control);
     if (!row) continue;
     std::string tag(r.control);
-    const std::string label = row->kind == Kind::Check ? std::string(Caption(*row)) : LabelOf(r.control);
+    const std::string label = row->kind == Kind::Check ? std::string(CaptionText(*row)) : LabelOf(r.control);
     if (!label.empty()) tag += " (" + label + ")";
     std::string text = ReaderSummary(r);
-    if (!r.note.empty()) text += "; " + std::string(r.note);
+    if (!r.note.empty()) text += "; " + Prose(r.note);
     if (!r.range.box.empty())
       text += "; " + RangeText(r.range) + ", else the box " + Quoted(rng::Tr(r.range.box));
     text += "; " + StartUp(*row, r);
@@ -314,7 +363,7 @@ Doc ToolDoc(const Tool& tool) {
 
   Block outputs{"Outputs", "", {}};
   outputs.items.push_back({"stdout", tool.output.empty() ? std::string("no memo lines.")
-                                                         : "the memo lines: " + std::string(tool.output) + "."});
+                                                         : "the memo lines: " + Prose(tool.output) + "."});
   if (!tool.writes.empty())
     outputs.items.push_back({"fields", "then NAME=TEXT for each of these fields that the tool wrote: " +
                                            Join(tool.writes, ", ") + "."});
@@ -337,7 +386,7 @@ Doc ToolDoc(const Tool& tool) {
     if (!r.range.box.empty())
       why.push_back(std::string(r.control) + (r.range.max == INT32_MAX ? " below " + std::to_string(r.range.min)
                                                                         : " outside " + RangeText(r.range)));
-  if (!tool.boxes.empty()) why.emplace_back(tool.boxes);
+  if (!tool.boxes.empty()) why.push_back(Prose(tool.boxes));
   if (!tool.files.empty()) why.push_back("an output file could not be created or written");
   std::string one = "the tool showed an error or a message box";
   for (size_t i = 0; i < why.size(); ++i) one += (i ? "; " : ": ") + why[i];
@@ -365,7 +414,7 @@ std::string ReaderSummary(const Field& read) {
     case Reader::Decimal:
       return "decimal number, truncated, low 32 bits used";
     case Reader::Text:
-      return row && HasAnyItem(*row) ? "text (" + std::string(Item(rng::kAny)) + " = any)" : "text";
+      return row && HasAnyItem(*row) ? "text (" + std::string(rng::Tr(rng::kAny)) + " = any)" : "text";
     case Reader::Index:
       return "selected item";
     case Reader::Checked:
@@ -397,7 +446,7 @@ void PrintUsage(std::ostream& out) {
   const auto row = [&out](std::string_view name, std::string_view text) {
     out << "  " << name << std::string(20 - std::min<size_t>(19, name.size()), ' ') << text << '\n';
   };
-  for (const Tool* t : AllTools()) row(t->name, t->summary);
+  for (const Tool* t : AllTools()) row(t->name, Prose(t->summary));
   out << "\nfiles, created anew in the current folder (code page 932, CR LF line ends):\n";
   for (const Tool* t : AllTools())
     if (!t->files.empty()) row(t->name, FilesText(t->files, false));
