@@ -140,12 +140,13 @@ const HeadlessForm& StartForm() {
 }
 
 
-// A tool record's prose (English) in the current language: the program's texts it quotes, a box or
-// a memo line between double quotes or a word of Japanese standing alone, read as the program
-// shows them where the catalogue has them. With Japanese chosen, the prose as it stands.
+// A tool record's prose (English) in the current language: its own entry where the catalogue has
+// the whole text; else the program's texts it quotes, a box or a memo line between double quotes
+// or a word of Japanese standing alone, read as the program shows them where the catalogue has
+// them. With Japanese chosen, the prose as it stands.
 std::string Prose(std::string_view text) {
-  std::string out(text);
-  if (rng::CurrentLanguage() == rng::Language::Japanese) return out;
+  std::string out(rng::Tr(text));
+  if (rng::CurrentLanguage() == rng::Language::Japanese || out != text) return out;
   const auto translate = [&out](size_t begin, size_t end) {  // the piece [begin, end); where it goes on
     const std::string_view piece = std::string_view(out).substr(begin, end - begin);
     const std::string shown(rng::Tr(piece));
