@@ -1,9 +1,10 @@
 // rngcalc: one tool headless with arguments; the window without them.
 //
 // The command line needs no Qt, so this program does not link it: a headless run starts without
-// loading the toolkit's libraries. Without arguments it hands over to the window program,
-// rngcalc-window, which lies beside it.
+// loading the toolkit's libraries. Without arguments (or with only --lang) it hands over to the
+// window program, rngcalc-window, which lies beside it.
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,6 +18,10 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace {
 
@@ -47,6 +52,16 @@ const std::atomic<int>* StopOnSignals() {
 const std::atomic<int>* StopOnSignals() { return nullptr; }
 #endif
 
+// Under Node the program's environment is emscripten's own, not the shell's: RNGCALC_LANG is
+// taken over from the shell's.
+void TakeShellLanguage() {
+#ifdef __EMSCRIPTEN__
+  const char* code =
+      emscripten_run_script_string("(typeof process !== 'undefined' && process.env.RNGCALC_LANG) || ''");
+  if (code && *code) setenv("RNGCALC_LANG", code, 1);
+#endif
+}
+
 std::filesystem::path WindowProgram(const char* argv0) {
   std::error_code ec;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -57,12 +72,18 @@ std::filesystem::path WindowProgram(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  TakeShellLanguage();
   if (argc > 1) {
     const std::vector<std::string_view> args(argv, argv + argc);
-    return app::RunCli(args, std::cout, std::cerr, std::cin, StopOnSignals());
+    const app::LanguageOption language = app::TakeLanguageOption(args);
+    if (!language.error.empty() || language.rest.size() > 1 || !language.language)
+      return app::RunCli(args, std::cout, std::cerr, std::cin, StopOnSignals());
+    // Only --lang: the window, told the language the way it reads it when nothing is stored.
+    setenv("RNGCALC_LANG", std::string(rng::LanguageCode(*language.language)).c_str(), 1);
   }
   const std::string window = WindowProgram(argv[0]).string();
-  execv(window.c_str(), argv);
+  char* windowArgs[] = {argv[0], nullptr};
+  execv(window.c_str(), windowArgs);
   std::cerr << "rngcalc: cannot start the window program " << window << ": " << std::strerror(errno)
             << "\nEvery tool also runs on the command line:\n\n";
   app::PrintUsage(std::cerr);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/lang.h"
+
 namespace app {
 
 namespace {
@@ -56,21 +58,24 @@ std::optional<uint64_t> ParseInteger(std::string_view t, int bits) {
   return value;
 }
 
-// "'text' " followed by the complaint.
-std::string Quoted(std::string_view text, std::string_view complaint) {
+// The message of a format with one %s, the typed text put in its place as it stands (any bytes,
+// a % or a NUL among them).
+std::string WithText(std::string_view format, std::string_view text) {
+  const size_t at = format.find("%s");
+  if (at == std::string_view::npos) return std::string(format);
   std::string out;
-  out.reserve(text.size() + complaint.size() + 3);
-  out.append(1, '\'').append(text).append("' ").append(complaint);
+  out.reserve(format.size() + text.size());
+  out.append(format.substr(0, at)).append(text).append(format.substr(at + 2));
   return out;
 }
 
 }  // namespace
 
 std::string IntErrorMessage(std::string_view text) {
-  return Quoted(text, "は整数ではありません");
+  return WithText(rng::Tr("'%s' は整数ではありません"), text);
 }
 std::string FloatErrorMessage(std::string_view text) {
-  return Quoted(text, "は浮動小数点数ではありません");
+  return WithText(rng::Tr("'%s' は浮動小数点数ではありません"), text);
 }
 
 int32_t ReadInt(std::string_view text) {

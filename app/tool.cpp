@@ -5,6 +5,7 @@
 #include "app/handlers/common.h"
 #include "app/readers.h"
 #include "app/tools/tools.h"
+#include "core/lang.h"
 
 namespace app {
 
@@ -45,7 +46,7 @@ void FillFromClock(Form& f, std::span<const Field> fields) {
 }
 
 void EndWithBox(Form& f, std::string_view box) {
-  f.Information(box);
+  f.Information(rng::Tr(box));
   throw ToolEnded{};
 }
 

@@ -26,8 +26,8 @@ enum class Reader {
   Checked,  // whether the box is ticked
 };
 
-// A range a value must lie in; outside it the tool shows `box` (an information box) and ends.
-// An empty box: no range.
+// A range a value must lie in; outside it the tool shows `box` (an information box, its Japanese
+// text shown in the current language) and ends. An empty box: no range.
 struct Range {
   int64_t min = 0;
   int64_t max = 0;
@@ -89,6 +89,7 @@ void FillFromClock(Form& f, std::span<const Field> fields);
 // Shows the field's box and ends the tool when `value` lies outside the field's range (for
 // checks that come after more fields were read).
 void CheckRange(Form& f, const Field& field, int64_t value);
+// Shows the box (its Japanese text, shown in the current language) and ends the tool.
 [[noreturn]] void EndWithBox(Form& f, std::string_view box);
 
 // The fields `first`, then those of `then`, as one constant list.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "core/lang.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -35,12 +36,15 @@ void EnterOwnFolder() {
 }
 
 bool RunsLong(const std::vector<std::string_view>& args) {
-  if (args.size() < 2) return false;
-  const app::Tool* tool = app::FindTool(args[1]);
+  const std::vector<std::string_view> rest = app::TakeLanguageOption(args).rest;  // the tool after --lang
+  if (rest.size() < 2) return false;
+  const app::Tool* tool = app::FindTool(rest[1]);
   return tool && (tool->longRun || !tool->files.empty());
 }
 
-std::string Usage() {
+// The usage in a language: its tool list quotes the program.
+std::string Usage(rng::Language language) {
+  const rng::ScopedLanguage chosen(language);
   std::ostringstream usage;
   app::PrintUsage(usage);
   return usage.str();
@@ -67,7 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream in;  // nothing to read: a confirmation reads end of input
   const int code = app::RunCli(args, out, err, in);
 
-  static const std::string usage = Usage();
+  // The usage comes in the language the run chose (Japanese when the choice was refused).
+  static const std::string usages[] = {Usage(rng::Language::Japanese), Usage(rng::Language::English)};
+  const app::LanguageOption chosen = app::TakeLanguageOption(args);
+  const std::string& usage = usages[chosen.error.empty() && chosen.language == rng::Language::English ? 1 : 0];
   const std::string errText = err.str();
   const bool usageShown = errText.find(usage) != std::string::npos;
   FUZZ_CHECK(code == 0 || code == 1 || code == 2);

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,125 +63,179 @@ bool WaitForStdin(const std::atomic<int>& stopSignal) {
   return false;
 }
 
+constexpr std::string_view kLanguageValues = "ja (Japanese) or en (English)";
+
+// The language RNGCALC_LANG names; none when it is unset or empty.
+std::optional<rng::Language> EnvironmentLanguage() {
+  const char* code = std::getenv("RNGCALC_LANG");
+  if (!code || !*code) return std::nullopt;
+  const std::optional<rng::Language> language = rng::LanguageOfCode(code);
+  if (!language)
+    throw UsageError{"RNGCALC_LANG takes " + std::string(kLanguageValues) + ", not '" + std::string(code) + "'"};
+  return language;
+}
+
+// The command line once the language is chosen: `args` holds no --lang option.
+int RunTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in,
+            const std::atomic<int>* stopSignal) {
+  if (args.size() < 2 || args[1] == "--help" || args[1] == "-h") {
+    PrintUsage(args.size() < 2 ? err : out);
+    return args.size() < 2 ? 2 : 0;
+  }
+  if (args[1] == "--man") {  // the manual page, made when the program is built
+    PrintManPage(out);
+    return 0;
+  }
+  const Tool* tool = FindTool(args[1]);
+  if (!tool) throw UsageError{"unknown tool: " + std::string(args[1])};
+
+  struct Setting {
+    enum { Text, Check } kind;
+    std::string name, text;
+    bool checked;
+  };
+  std::vector<Setting> settings;
+  std::vector<std::string> files;
+  bool yes = false, optionsDone = false;
+  const auto control = [](std::string_view name) -> const ControlSpec& {
+    const ControlSpec* row = FindControl(name);
+    if (!row) throw UsageError{"unknown control: " + std::string(name)};
+    return *row;
+  };
+  for (size_t i = 2; i < args.size(); ++i) {
+    const std::string_view a = args[i];
+    const auto value = [&]() -> std::string_view {
+      if (i + 1 >= args.size()) throw UsageError{std::string(a) + " needs a value"};
+      return args[++i];
+    };
+    if (optionsDone || a.empty() || a[0] != '-' || a == "-") {
+      files.emplace_back(a);
+    } else if (a == "--") {
+      optionsDone = true;
+    } else if (a == "--help" || a == "-h") {
+      PrintToolHelp(out, *tool);
+      return 0;
+    } else if (a == "--yes") {
+      yes = true;
+    } else if (a == "--set" || a.rfind("--set=", 0) == 0) {
+      const std::string_view v = a == "--set" ? value() : a.substr(6);
+      const size_t eq = v.find('=');
+      if (eq == std::string_view::npos) throw UsageError{"--set needs NAME=TEXT"};
+      const std::string_view name = v.substr(0, eq);
+      const ControlSpec& row = control(name);
+      if (row.kind != Kind::Edit && row.kind != Kind::Combo)
+        throw UsageError{"--set works on edits and combos only: " + std::string(name)};
+      settings.push_back({Setting::Text, std::string(name), std::string(v.substr(eq + 1)), false});
+    } else if (a == "--check" || a == "--uncheck") {
+      const std::string_view name = value();
+      if (control(name).kind != Kind::Check) throw UsageError{std::string(a) + " works on check boxes only: " + std::string(name)};
+      settings.push_back({Setting::Check, std::string(name), {}, a == "--check"});
+    } else {
+      throw UsageError{"unknown option: " + std::string(a)};
+    }
+  }
+  if (!files.empty() && !tool->takesFiles)
+    throw UsageError{"the tool " + std::string(tool->name) + " takes no FILE arguments"};
+
+  HeadlessForm form;
+  for (const Setting& s : settings) {
+    if (s.kind == Setting::Text) form.Preset(s.name, s.text);
+    else form.PresetChecked(s.name, s.checked);
+  }
+  form.keepMemoLines = false;  // printed as they come; nothing reads them back
+  StdoutBlocks stdoutLines(out);
+  bool boxShown = false;
+  // The IV list says in its memo, not in a box, that a file could not be created or written:
+  // that run did not do its work either, and stderr says why. Only a tool that writes files
+  // can fail so; other memo lines that read the same (a dropped file's path) are no failure.
+  bool fileFailed = false;
+  form.onMemoAppend = [&](std::string_view, std::string_view line) {
+    stdoutLines.Line(line);
+    if (!tool->files.empty() && (line == std::string_view(kCannotCreateOutput) || line == std::string_view(kWriteFailed))) {
+      if (!fileFailed) {
+        stdoutLines.Flush();
+        err << line << '\n';
+      }
+      fileFailed = true;
+    }
+  };
+  form.onInformation = [&](std::string_view message) {
+    boxShown = true;
+    stdoutLines.Flush();
+    err << message << '\n';
+  };
+  form.onError = [&](std::string_view message) {
+    boxShown = true;
+    stdoutLines.Flush();
+    err << message << '\n';
+  };
+  if (stopSignal) form.stopRequested = [stopSignal] { return stopSignal->load() != 0; };
+  form.onConfirm = [&](std::string_view message) {
+    if (yes) return true;
+    stdoutLines.Flush();
+    err << message << '\n' << rng::Tr("[OK/キャンセル] (y = OK)") << ' ' << std::flush;
+    if (stopSignal && &in == &std::cin && !WaitForStdin(*stopSignal)) return false;
+    std::string answer;
+    if (!std::getline(in, answer)) return false;
+    if (!answer.empty() && answer.back() == '\r') answer.pop_back();
+    return answer == "y" || answer == "yes" || answer == "OK";
+  };
+  form.ClearWrites();
+
+  if (!files.empty()) form.Drop(files);
+  else form.Click(tool->button);
+
+  for (const std::string& name : form.Writes()) {
+    const bool isCheck = FindControl(name)->kind == Kind::Check;
+    stdoutLines.Line(name + '=' + (isCheck ? (form.Checked(name) ? "1" : "0") : form.Text(name)));
+  }
+  stdoutLines.Flush();
+  if (stopSignal && stopSignal->load() != 0) return 128 + stopSignal->load();
+  return boxShown || fileFailed ? 1 : 0;
+}
+
 }  // namespace
+
+LanguageOption TakeLanguageOption(std::span<const std::string_view> args) {
+  LanguageOption option;
+  bool optionsDone = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string_view a = args[i];
+    std::string_view code;
+    if (i == 0 || optionsDone) {
+      option.rest.push_back(a);
+      continue;
+    } else if (a == "--lang") {
+      if (i + 1 >= args.size()) {
+        option.error = "--lang needs a value: " + std::string(kLanguageValues);
+        continue;
+      }
+      code = args[++i];
+    } else if (a.starts_with("--lang=")) {
+      code = a.substr(7);
+    } else {
+      option.rest.push_back(a);
+      optionsDone = a == "--";
+      // The value of an option that takes one is not an option itself.
+      if ((a == "--set" || a == "--check" || a == "--uncheck") && i + 1 < args.size()) option.rest.push_back(args[++i]);
+      continue;
+    }
+    if (const std::optional<rng::Language> language = rng::LanguageOfCode(code)) option.language = language;
+    else if (option.error.empty())
+      option.error = "--lang takes " + std::string(kLanguageValues) + ", not '" + std::string(code) + "'";
+  }
+  return option;
+}
 
 int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in,
            const std::atomic<int>* stopSignal) {
+  std::optional<rng::ScopedLanguage> language;  // for the whole run, the usage after an error too
   try {
-    if (args.size() < 2 || args[1] == "--help" || args[1] == "-h") {
-      PrintUsage(args.size() < 2 ? err : out);
-      return args.size() < 2 ? 2 : 0;
-    }
-    if (args[1] == "--man") {  // the manual page, made when the program is built
-      PrintManPage(out);
-      return 0;
-    }
-    const Tool* tool = FindTool(args[1]);
-    if (!tool) throw UsageError{"unknown tool: " + std::string(args[1])};
-
-    struct Setting {
-      enum { Text, Check } kind;
-      std::string name, text;
-      bool checked;
-    };
-    std::vector<Setting> settings;
-    std::vector<std::string> files;
-    bool yes = false, optionsDone = false;
-    const auto control = [](std::string_view name) -> const ControlSpec& {
-      const ControlSpec* row = FindControl(name);
-      if (!row) throw UsageError{"unknown control: " + std::string(name)};
-      return *row;
-    };
-    for (size_t i = 2; i < args.size(); ++i) {
-      const std::string_view a = args[i];
-      const auto value = [&]() -> std::string_view {
-        if (i + 1 >= args.size()) throw UsageError{std::string(a) + " needs a value"};
-        return args[++i];
-      };
-      if (optionsDone || a.empty() || a[0] != '-' || a == "-") {
-        files.emplace_back(a);
-      } else if (a == "--") {
-        optionsDone = true;
-      } else if (a == "--help" || a == "-h") {
-        PrintToolHelp(out, *tool);
-        return 0;
-      } else if (a == "--yes") {
-        yes = true;
-      } else if (a == "--set" || a.rfind("--set=", 0) == 0) {
-        const std::string_view v = a == "--set" ? value() : a.substr(6);
-        const size_t eq = v.find('=');
-        if (eq == std::string_view::npos) throw UsageError{"--set needs NAME=TEXT"};
-        const std::string_view name = v.substr(0, eq);
-        const ControlSpec& row = control(name);
-        if (row.kind != Kind::Edit && row.kind != Kind::Combo)
-          throw UsageError{"--set works on edits and combos only: " + std::string(name)};
-        settings.push_back({Setting::Text, std::string(name), std::string(v.substr(eq + 1)), false});
-      } else if (a == "--check" || a == "--uncheck") {
-        const std::string_view name = value();
-        if (control(name).kind != Kind::Check) throw UsageError{std::string(a) + " works on check boxes only: " + std::string(name)};
-        settings.push_back({Setting::Check, std::string(name), {}, a == "--check"});
-      } else {
-        throw UsageError{"unknown option: " + std::string(a)};
-      }
-    }
-    if (!files.empty() && !tool->takesFiles)
-      throw UsageError{"the tool " + std::string(tool->name) + " takes no FILE arguments"};
-
-    HeadlessForm form;
-    for (const Setting& s : settings) {
-      if (s.kind == Setting::Text) form.Preset(s.name, s.text);
-      else form.PresetChecked(s.name, s.checked);
-    }
-    form.keepMemoLines = false;  // printed as they come; nothing reads them back
-    StdoutBlocks stdoutLines(out);
-    bool boxShown = false;
-    // The IV list says in its memo, not in a box, that a file could not be created or written:
-    // that run did not do its work either, and stderr says why. Only a tool that writes files
-    // can fail so; other memo lines that read the same (a dropped file's path) are no failure.
-    bool fileFailed = false;
-    form.onMemoAppend = [&](std::string_view, std::string_view line) {
-      stdoutLines.Line(line);
-      if (!tool->files.empty() && (line == kCannotCreateOutput || line == kWriteFailed)) {
-        if (!fileFailed) {
-          stdoutLines.Flush();
-          err << line << '\n';
-        }
-        fileFailed = true;
-      }
-    };
-    form.onInformation = [&](std::string_view message) {
-      boxShown = true;
-      stdoutLines.Flush();
-      err << message << '\n';
-    };
-    form.onError = [&](std::string_view message) {
-      boxShown = true;
-      stdoutLines.Flush();
-      err << message << '\n';
-    };
-    if (stopSignal) form.stopRequested = [stopSignal] { return stopSignal->load() != 0; };
-    form.onConfirm = [&](std::string_view message) {
-      if (yes) return true;
-      stdoutLines.Flush();
-      err << message << "\n[OK/キャンセル] (y = OK) " << std::flush;
-      if (stopSignal && &in == &std::cin && !WaitForStdin(*stopSignal)) return false;
-      std::string answer;
-      if (!std::getline(in, answer)) return false;
-      if (!answer.empty() && answer.back() == '\r') answer.pop_back();
-      return answer == "y" || answer == "yes" || answer == "OK";
-    };
-    form.ClearWrites();
-
-    if (!files.empty()) form.Drop(files);
-    else form.Click(tool->button);
-
-    for (const std::string& name : form.Writes()) {
-      const bool isCheck = FindControl(name)->kind == Kind::Check;
-      stdoutLines.Line(name + '=' + (isCheck ? (form.Checked(name) ? "1" : "0") : form.Text(name)));
-    }
-    stdoutLines.Flush();
-    if (stopSignal && stopSignal->load() != 0) return 128 + stopSignal->load();
-    return boxShown || fileFailed ? 1 : 0;
+    // Chosen first: the form is built, and every text is looked up, in that language.
+    const LanguageOption option = TakeLanguageOption(args);
+    if (!option.error.empty()) throw UsageError{option.error};
+    language.emplace(option.language ? *option.language : EnvironmentLanguage().value_or(rng::Language::Japanese));
+    return RunTool(option.rest, out, err, in, stopSignal);
   } catch (const UsageError& e) {
     err << "rngcalc: " << e.message << "\n\n";
     PrintUsage(err);

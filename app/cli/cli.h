@@ -4,17 +4,32 @@
 
 #include <atomic>
 #include <iosfwd>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/tool.h"
+#include "core/lang.h"
 
 namespace app {
 
 void PrintUsage(std::ostream& out);
 
+// The --lang options (`--lang ja|en` or `--lang=ja|en`, before or after the tool's name, not after
+// `--`) taken out of the arguments: the language the last one chooses, and the arguments left.
+struct LanguageOption {
+  std::optional<rng::Language> language;
+  std::vector<std::string_view> rest;
+  std::string error;  // what is wrong with a value, "" when nothing is
+};
+LanguageOption TakeLanguageOption(std::span<const std::string_view> args);
+
 // Runs the command line (argv[0] is the program). Returns the exit code: 0 done, 1 the tool
 // ended in an error or an information box or could not create or write a file, 2 a usage error.
+// The run is in the language of --lang, else of RNGCALC_LANG, else Japanese; the language before
+// is put back at the end.
 //
 // `stopSignal`, where given, is set by a signal handler to the signal that asks the run to stop
 // (SIGINT or SIGTERM). A long run polls it as the window's Stop: it ends with whole lines in its

@@ -8,6 +8,8 @@
 
 #include "app/control_table.h"
 #include "app/headless_form.h"
+#include "app/readers.h"
+#include "core/lang.h"
 #include "core/rng.h"
 #include "core/utf8.h"
 
@@ -127,12 +129,69 @@ void RenderRoff(std::ostream& out, const Doc& doc) {
 
 // ---- What the tools' records and the window say -----------------------------------------------
 
-// The start-up state: the control table after the start-up actions.
+// The start-up state: the control table after the start-up actions, in the current language.
 const HeadlessForm& StartForm() {
-  static const HeadlessForm form;
-  return form;
+  if (rng::CurrentLanguage() == rng::Language::English) {
+    static const HeadlessForm english;
+    return english;
+  }
+  static const HeadlessForm japanese;
+  return japanese;
 }
 
+
+// A tool record's prose (English) in the current language: its own entry where the catalogue has
+// the whole text; else the program's texts it quotes, a box or a memo line between double quotes
+// or a word of Japanese standing alone, read as the program shows them where the catalogue has
+// them. With Japanese chosen, the prose as it stands.
+std::string Prose(std::string_view text) {
+  std::string out(rng::Tr(text));
+  if (rng::CurrentLanguage() == rng::Language::Japanese || out != text) return out;
+  const auto translate = [&out](size_t begin, size_t end) {  // the piece [begin, end); where it goes on
+    const std::string_view piece = std::string_view(out).substr(begin, end - begin);
+    const std::string shown(rng::Tr(piece));
+    out.replace(begin, end - begin, shown);
+    return begin + shown.size();
+  };
+  for (size_t open = out.find('"'); open != std::string::npos;) {
+    const size_t close = out.find('"', open + 1);
+    if (close == std::string::npos) break;
+    const size_t next = translate(open + 1, close);
+    open = out.find('"', next + 1);
+  }
+  // Unquoted: each blank-separated word holding Japanese, without the brackets and stops around
+  // it; where the catalogue lacks the word, each run of Japanese in it.
+  const auto japanese = [](char c) { return (static_cast<unsigned char>(c) & 0x80u) != 0; };
+  for (size_t i = 0; i < out.size();) {
+    size_t begin = out.find_first_not_of(' ', i);
+    if (begin == std::string::npos) break;
+    size_t end = std::min(out.find(' ', begin), out.size());
+    const std::string_view word = std::string_view(out).substr(begin, end - begin);
+    if (std::none_of(word.begin(), word.end(), japanese)) {
+      i = end;
+      continue;
+    }
+    while (begin < end && out[begin] == '(') ++begin;
+    while (end > begin && std::string_view(").,;:").find(out[end - 1]) != std::string_view::npos) --end;
+    const std::string_view core = std::string_view(out).substr(begin, end - begin);
+    if (rng::Tr(core) != core) {
+      i = translate(begin, end);
+      continue;
+    }
+    for (i = begin; i < end;) {
+      if (!japanese(out[i])) {
+        ++i;
+        continue;
+      }
+      size_t runEnd = i;
+      while (runEnd < end && japanese(out[runEnd])) ++runEnd;
+      const size_t shown = translate(i, runEnd);
+      end += shown - runEnd;
+      i = shown;
+    }
+  }
+  return out;
+}
 
 // Built by appending: GCC 12 warns (falsely) on a literal added to a temporary string.
 std::string Quoted(std::string_view s) {
@@ -144,12 +203,12 @@ std::string Quoted(std::string_view s) {
 // The caption of the label in front of a control, if it has one.
 std::string LabelOf(std::string_view control) {
   const ControlSpec* label = FindControl("Label_" + std::string(control));
-  return label ? std::string(label->caption) : std::string();
+  return label ? std::string(CaptionText(*label)) : std::string();
 }
 
 std::string TabOf(std::string_view control) {
   for (const ControlSpec* row = FindControl(control); row; row = FindControl(row->parent))
-    if (row->kind == Kind::Tab) return std::string(row->caption);
+    if (row->kind == Kind::Tab) return std::string(CaptionText(*row));
   return {};
 }
 
@@ -175,14 +234,14 @@ bool HasAnyItem(const ControlSpec& row) {
 
 std::string ItemsText(const ControlSpec& row) {
   std::string out = "items:";
-  for (size_t i = 0; i < row.items.size(); ++i) out.append(" ").append(std::to_string(i)).append("=").append(row.items[i]);
+  for (size_t i = 0; i < row.items.size(); ++i) out.append(" ").append(std::to_string(i)).append("=").append(ItemText(row, i));
   return out;
 }
 
 struct RuleText {
   Reader reader;
   std::string_view name;
-  std::string_view text;
+  std::string_view text;  // {int error}, {decimal error} and {any} stand for the program's texts
 };
 
 // The reading rules in full; a tool's help gives those of the readers it uses.
@@ -192,27 +251,41 @@ constexpr RuleText kRules[] = {
      "either a hexadecimal number after $, x, X, 0x or 0X (at most 8 significant digits, leading zeros free; "
      "0xFFFFFFFF reads as -1) or decimal digits (012 is twelve) from -2147483648 to 2147483647. Nothing may "
      "follow: a trailing space, a decimal point or an exponent rejects the text, as do an empty text, blanks "
-     "only, a lone sign or a lone prefix. A rejected text ends the run with the error \"'TEXT' は整数ではありません.\" "
+     "only, a lone sign or a lone prefix. A rejected text ends the run with the error {int error} "
      "(exit 1); what the tool printed before stays."},
     {Reader::IntDef, "integer with a default",
      "The integer rule; a text that it rejects reads as the default, and nothing is shown."},
     {Reader::Int64, "64-bit integer",
      "The integer rule with 64-bit limits (16 significant hexadecimal digits, decimal -9223372036854775808 to "
      "9223372036854775807); the low 32 bits of the value are used, so 4294967295, 0xFFFFFFFF and -1 are the same "
-     "seed. A rejected text ends the run with the error \"'TEXT' は整数ではありません.\" (exit 1)."},
+     "seed. A rejected text ends the run with the error {int error} (exit 1)."},
     {Reader::Decimal, "decimal number",
      "Leading spaces, an optional sign, digits with an optional decimal point and further digits (a digit or "
      "the point must stand there), an optional exponent (E or e, an optional sign, digits), then only spaces. "
      "The value is truncated toward zero and its low 32 bits used (0 outside the 64-bit range). A rejected text, "
-     "0x10 for one, ends the run with the error \"'TEXT' は浮動小数点数ではありません.\" (exit 1)."},
+     "0x10 for one, ends the run with the error {decimal error} (exit 1)."},
     {Reader::Text, "text",
-     "The text as it stands, set with --set NAME=TEXT. In a filter, 指定無し matches any value and any other "
+     "The text as it stands, set with --set NAME=TEXT. In a filter, {any} matches any value and any other "
      "text must equal the derived text exactly."},
     {Reader::Index, "selected item",
      "The index of the selected item: --set NAME=TEXT with the exact text of an item selects that item; any other "
      "text leaves no item selected (index -1)."},
     {Reader::Checked, "check box", "Ticked or not: --check NAME ticks it, --uncheck NAME clears it."},
 };
+
+// A rule's text with the program's texts put in, in the current language.
+std::string RuleBody(const RuleText& rule) {
+  const std::pair<std::string_view, std::string> texts[] = {
+      {"{int error}", Quoted(WithFullStop(IntErrorMessage("TEXT")))},
+      {"{decimal error}", Quoted(WithFullStop(FloatErrorMessage("TEXT")))},
+      {"{any}", std::string(rng::Tr(rng::kAny))},
+  };
+  std::string out(rule.text);
+  for (const auto& [mark, text] : texts)
+    for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + text.size()))
+      out.replace(at, mark.size(), text);
+  return out;
+}
 
 bool ReadsNumbers(const Tool& tool, Reader reader) {
   return std::any_of(tool.fields.begin(), tool.fields.end(), [&](const Field& r) { return r.reader == reader; });
@@ -223,13 +296,13 @@ std::string RangeText(const Range& range) {
   return std::to_string(range.min) + " to " + std::to_string(range.max);
 }
 
-// The files a tool names, each with what it holds.
-std::string FilesText(std::span<const OutputFile> files) {
+// The files a tool names in the current language, each with what it holds where `about` is asked.
+std::string FilesText(std::span<const OutputFile> files, bool about = true) {
   std::string out;
   for (const OutputFile& file : files) {
     if (!out.empty()) out.append("; ");
-    out.append(file.name);
-    if (!file.about.empty()) out.append(" (").append(file.about).append(")");
+    out.append(rng::Tr(file.name));
+    if (about && !file.about.empty()) out.append(" (").append(Prose(file.about)).append(")");
   }
   return out;
 }
@@ -238,7 +311,7 @@ std::string FilesText(std::span<const OutputFile> files) {
 std::string TabList() {
   std::vector<std::string> tabs;
   for (const ControlSpec& row : ControlTable())
-    if (row.kind == Kind::Tab) tabs.push_back("\\(lq" + Roff(row.caption) + "\\(rq");
+    if (row.kind == Kind::Tab) tabs.push_back("\\(lq" + Roff(CaptionText(row)) + "\\(rq");
   std::string out;
   for (size_t i = 0; i < tabs.size(); ++i) out += (i == 0 ? "" : i + 1 == tabs.size() ? " and " : ", ") + tabs[i];
   return out;
@@ -257,10 +330,10 @@ Doc ToolDoc(const Tool& tool) {
   Doc doc;
   doc.synopsis = "rngcalc " + std::string(tool.name) + (tool.takesFiles ? " [options] [FILE...]" : " [options]");
   const ControlSpec* button = FindControl(tool.button);
-  std::string about = std::string(tool.summary);
+  std::string about = Prose(tool.summary);
   if (!about.empty() && about[0] >= 'a' && about[0] <= 'z') about[0] = static_cast<char>(about[0] - 'a' + 'A');
   about += ". Runs as the button " +
-                      Quoted(button ? button->caption : tool.button) + " (" + std::string(tool.button) +
+                      Quoted(button ? CaptionText(*button) : tool.button) + " (" + std::string(tool.button) +
                       ") on the \"" + TabOf(tool.button) + "\" tab would, on the controls' start-up values and the "
                       "options' settings.";
   if (tool.takesFiles)
@@ -272,12 +345,12 @@ Doc ToolDoc(const Tool& tool) {
     const ControlSpec* row = FindControl(r.control);
     if (!row) continue;
     std::string tag(r.control);
-    const std::string label = row->kind == Kind::Check ? std::string(row->caption) : LabelOf(r.control);
+    const std::string label = row->kind == Kind::Check ? std::string(CaptionText(*row)) : LabelOf(r.control);
     if (!label.empty()) tag += " (" + label + ")";
     std::string text = ReaderSummary(r);
-    if (!r.note.empty()) text += "; " + std::string(r.note);
+    if (!r.note.empty()) text += "; " + Prose(r.note);
     if (!r.range.box.empty())
-      text += "; " + RangeText(r.range) + ", else the box " + Quoted(r.range.box);
+      text += "; " + RangeText(r.range) + ", else the box " + Quoted(rng::Tr(r.range.box));
     text += "; " + StartUp(*row, r);
     if (row->kind == Kind::Combo) text += "; " + ItemsText(*row);
     reads.items.push_back({tag, text + "."});
@@ -286,12 +359,12 @@ Doc ToolDoc(const Tool& tool) {
 
   Block rules{"Reading rules", "", {}};
   for (const RuleText& rule : kRules)
-    if (ReadsNumbers(tool, rule.reader)) rules.items.push_back({std::string(rule.name), std::string(rule.text)});
+    if (ReadsNumbers(tool, rule.reader)) rules.items.push_back({std::string(rule.name), RuleBody(rule)});
   doc.blocks.push_back(std::move(rules));
 
   Block outputs{"Outputs", "", {}};
   outputs.items.push_back({"stdout", tool.output.empty() ? std::string("no memo lines.")
-                                                         : "the memo lines: " + std::string(tool.output) + "."});
+                                                         : "the memo lines: " + Prose(tool.output) + "."});
   if (!tool.writes.empty())
     outputs.items.push_back({"fields", "then NAME=TEXT for each of these fields that the tool wrote: " +
                                            Join(tool.writes, ", ") + "."});
@@ -314,15 +387,16 @@ Doc ToolDoc(const Tool& tool) {
     if (!r.range.box.empty())
       why.push_back(std::string(r.control) + (r.range.max == INT32_MAX ? " below " + std::to_string(r.range.min)
                                                                         : " outside " + RangeText(r.range)));
-  if (!tool.boxes.empty()) why.emplace_back(tool.boxes);
+  if (!tool.boxes.empty()) why.push_back(Prose(tool.boxes));
   if (!tool.files.empty()) why.push_back("an output file could not be created or written");
   std::string one = "the tool showed an error or a message box";
   for (size_t i = 0; i < why.size(); ++i) one += (i ? "; " : ": ") + why[i];
   exits.items.push_back({"1", one + "."});
   exits.items.push_back({"2", "usage error: unknown tool, control or option, or a control of the wrong kind."});
   if (tool.longRun)
-    exits.items.push_back({"130, 143", "stopped by SIGINT or SIGTERM: the run ended as the window's 中断 ends it, "
-                                       "with whole lines in its files and the memo's stop line."});
+    exits.items.push_back({"130, 143", "stopped by SIGINT or SIGTERM: the run ended as the window's " +
+                                           std::string(rng::Tr("中断")) +
+                                           " ends it, with whole lines in its files and the memo's stop line."});
   doc.blocks.push_back(std::move(exits));
   return doc;
 }
@@ -341,7 +415,7 @@ std::string ReaderSummary(const Field& read) {
     case Reader::Decimal:
       return "decimal number, truncated, low 32 bits used";
     case Reader::Text:
-      return row && HasAnyItem(*row) ? "text (指定無し = any)" : "text";
+      return row && HasAnyItem(*row) ? "text (" + std::string(rng::Tr(rng::kAny)) + " = any)" : "text";
     case Reader::Index:
       return "selected item";
     case Reader::Checked:
@@ -354,19 +428,29 @@ void PrintUsage(std::ostream& out) {
   out << "usage: rngcalc                 open the window\n"
          "       rngcalc TOOL [--set NAME=TEXT]... [--check NAME]... [--uncheck NAME]... [--yes] [--] [FILE...]\n"
          "       rngcalc [TOOL] --help\n"
+         "       rngcalc --man                the manual page, in roff\n"
+         "Each takes --lang ja|en, before or after TOOL.\n"
          "\n"
          "Runs one tool as its button would, on the window's controls with their start-up values.\n"
          "  --set NAME=TEXT   set the text of an edit or combo (a combo item text also selects it)\n"
          "  --check NAME      tick a check box; --uncheck NAME clears it\n"
          "  --yes             answer OK to a confirmation (otherwise asked on stdin)\n"
+         "  --lang ja|en      the language of every text shown and written: ja Japanese, en English;\n"
+         "                    a combo's --set text is an item of that language. Without --lang, the\n"
+         "                    environment variable RNGCALC_LANG (ja or en) chooses; else Japanese.\n"
          "Memo lines go to stdout, then NAME=TEXT for every field the tool wrote.\n"
          "Exit: 0 done, 1 the tool showed an error or a message box or could not write a file, 2 usage error.\n"
          "`rngcalc TOOL --help` lists the controls a tool reads, how and with which start-up texts,\n"
          "and what it writes.\n"
          "\n"
          "tools:\n";
+  const auto row = [&out](std::string_view name, std::string_view text) {
+    out << "  " << name << std::string(20 - std::min<size_t>(19, name.size()), ' ') << text << '\n';
+  };
+  for (const Tool* t : AllTools()) row(t->name, Prose(t->summary));
+  out << "\nfiles, created anew in the current folder (code page 932, CR LF line ends):\n";
   for (const Tool* t : AllTools())
-    out << "  " << t->name << std::string(20 - std::min<size_t>(19, t->name.size()), ' ') << t->summary << '\n';
+    if (!t->files.empty()) row(t->name, FilesText(t->files, false));
 }
 
 void PrintToolHelp(std::ostream& out, const Tool& tool) { RenderText(out, ToolDoc(tool)); }
@@ -388,6 +472,10 @@ void PrintManPage(std::ostream& out) {
          ".br\n"
          ".B rngcalc\n"
          "[\\fITOOL\\fR] \\fB\\-\\-help\\fR\n"
+         ".br\n"
+         ".B rngcalc \\-\\-man\n"
+         ".PP\n"
+         "Each takes \\fB\\-\\-lang\\fR \\fBja\\fR|\\fBen\\fR, before or after \\fITOOL\\fR.\n"
          ".SH DESCRIPTION\n"
          "Without arguments rngcalc opens its window (the program rngcalc\\-window beside it), with the tabs "
       << TabList()
@@ -409,6 +497,12 @@ void PrintManPage(std::ostream& out) {
   out << ".SH FILES\n"
          "Output files are created anew in the current folder, in code page 932 with CR LF line ends; "
          "names with Japanese text are UTF\\-8 file names. Each tool above names the files it writes.\n"
+         ".SH ENVIRONMENT\n"
+         ".TP\n"
+         ".B RNGCALC_LANG\n"
+         "The language when no \\fB\\-\\-lang\\fR is given: \\fBja\\fR (Japanese) or \\fBen\\fR (English); "
+         "Japanese when it is unset or empty. Another value is a usage error. The window uses it too when "
+         "its settings hold no language.\n"
          ".SH EXIT STATUS\n"
          "0 done, 1 the tool showed an error or a message box or could not write a file, 2 usage error.\n";
 }

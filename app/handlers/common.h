@@ -9,6 +9,7 @@
 
 #include "app/form.h"
 #include "app/tool.h"
+#include "core/lang.h"
 #include "core/rng.h"
 #include "core/sink.h"
 #include "creatures/iv_list.h"
@@ -19,10 +20,17 @@ enum class ListEnd;  // creatures/iv_list.h
 
 namespace app {
 
-inline constexpr std::string_view kCannotCreateOutput =
-    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
-inline constexpr std::string_view kWriteFailed = "出力ファイルへの書き込みに失敗しました";
-inline constexpr std::string_view kStopped = "処理を中断しました。";
+// A text of the program, written in Japanese, that reads in the current language wherever it is
+// shown (passed on as a string_view).
+struct ShownText {
+  std::string_view japanese;
+  operator std::string_view() const { return rng::Tr(japanese); }
+};
+
+inline constexpr ShownText kCannotCreateOutput{
+    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください"};
+inline constexpr ShownText kWriteFailed{"出力ファイルへの書き込みに失敗しました"};
+inline constexpr ShownText kStopped{"処理を中断しました。"};
 
 // The window's Stop button and progress bar, as an engine sees them.
 class FormProgress : public rng::Progress {

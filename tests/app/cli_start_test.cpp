@@ -18,29 +18,9 @@ using app::testing_support::ChildRun;
 ChildRun RunProgram(std::vector<std::string> env) {
   const char* bin = std::getenv("RNGCALC_BIN");
   if (!bin) ADD_FAILURE() << "RNGCALC_BIN is not set";
-  ChildRun r;
-  if (!bin) return r;
-  int pipeFd[2];
-  if (pipe(pipeFd) != 0) return r;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipeFd[1], 2);
-    close(pipeFd[0]);
-    close(pipeFd[1]);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(bin), nullptr};
-    execve(bin, argv, envp.data());
-    _exit(127);
-  }
-  close(pipeFd[1]);
-  if (!app::testing_support::ReadPipe(pipeFd[0], r.output, false)) {
-    ADD_FAILURE() << "the program did not end";
-    kill(pid, SIGKILL);
-  }
-  close(pipeFd[0]);
-  app::testing_support::WaitForChild(pid, r);
+  if (!bin) return {};
+  const ChildRun r = app::testing_support::RunWithStderr({bin}, std::move(env));
+  if (!r.exited && r.signal == SIGKILL) ADD_FAILURE() << "the program did not end";
   return r;
 }
 

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 namespace app::testing_support {
 
@@ -38,6 +40,32 @@ inline void WaitForChild(pid_t pid, ChildRun& r) {
   r.exited = WIFEXITED(status);
   r.code = r.exited ? WEXITSTATUS(status) : -1;
   r.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+// Runs `argv` (its program first) with exactly the environment `env`, and waits for its end; its
+// stderr is the output. A program that does not end within a minute is killed (exited is false).
+inline ChildRun RunWithStderr(std::vector<std::string> argv, std::vector<std::string> env) {
+  ChildRun r;
+  int pipeFd[2];
+  if (pipe(pipeFd) != 0) return r;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeFd[1], 2);
+    close(pipeFd[0]);
+    close(pipeFd[1]);
+    std::vector<char*> args, envp;
+    for (std::string& a : argv) args.push_back(a.data());
+    for (std::string& e : env) envp.push_back(e.data());
+    args.push_back(nullptr);
+    envp.push_back(nullptr);
+    execve(args[0], args.data(), envp.data());
+    _exit(127);
+  }
+  close(pipeFd[1]);
+  if (!ReadPipe(pipeFd[0], r.output, false)) kill(pid, SIGKILL);
+  close(pipeFd[0]);
+  WaitForChild(pid, r);
+  return r;
 }
 
 }  // namespace app::testing_support

@@ -1,0 +1,291 @@
+// The whole command line in English: --help, the manual page, and runs of every tool that reach
+// their memo lines, boxes (ranges, conversion errors, confirmations, files that cannot be made)
+// and files. Nothing the user reads may hold Japanese script: not stdout, not stderr, not a file's
+// name, not a file's text (decoded from code page 932 as the program writes it).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/cli/cli.h"
+#include "app/tool.h"
+#include "core/cp932.h"
+#include "core/lang.h"
+#include "tests/support/file_checks.h"
+#include "tests/support/japanese_script.h"
+#include "tests/support/temp_folder.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::FirstJapaneseLine;
+
+// What English shows for a text of the program: a combo item typed with --set, a file name.
+std::string En(std::string_view japanese) { return std::string(rng::TrIn(rng::Language::English, japanese)); }
+
+struct Outcome {
+  int code = -1;
+  std::string out, err;
+  std::map<std::string, std::string> files;  // every file the run left in the folder: name, bytes
+};
+
+// `rngcalc --lang en ARGS...` in the current folder, `input` on stdin; with `stop`, a signal has
+// already asked the run to stop.
+Outcome RunEnglish(const std::vector<std::string>& args, const std::string& input = "",
+                   const std::atomic<int>* stop = nullptr) {
+  std::vector<std::string_view> argv = {"rngcalc", "--lang", "en"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::ostringstream out, err;
+  std::istringstream in(input);
+  Outcome o;
+  o.code = RunCli(argv, out, err, in, stop);
+  o.out = out.str();
+  o.err = err.str();
+  o.files = testing_support::FilesIn(fs::current_path());
+  return o;
+}
+
+// Each place of a run's output that holds Japanese script, with the first such line; "" when none.
+// The files must still be whole code-page-932 lines with CR LF ends.
+std::string Faults(const Outcome& o) {
+  std::string found;
+  const auto look = [&found](const std::string& where, std::string_view text) {
+    const std::string line = FirstJapaneseLine(text);
+    if (!line.empty()) found += "\n  " + where + ": " + line;
+  };
+  look("stdout", o.out);
+  look("stderr", o.err);
+  for (const auto& [name, bytes] : o.files) {
+    look("file name", name);
+    look("file " + name, rng::FromCp932(bytes));
+    const std::string lines = testing_support::LinesFault(bytes);
+    if (!lines.empty()) found += "\n  file " + name + ": " + lines;
+  }
+  return found;
+}
+
+std::string Joined(const std::vector<std::string>& args) {
+  std::string out;
+  for (const std::string& a : args) out += (out.empty() ? "" : " ") + a;
+  return out;
+}
+
+struct Row {
+  std::vector<std::string> args;  // the tool's name first
+  int code = 0;                   // the exit code the run ends with
+  std::string input = {};         // stdin: the answer to a confirmation
+  bool writes = true;             // a tool that writes files writes them (when the run ends well)
+};
+
+// Every tool at least once, with small ranges; the combos set by their English items. Rows that
+// end in a box say so by their exit code 1.
+std::vector<Row> Runs() {
+  const auto set = [](std::string_view control, std::string_view text) {
+    return std::vector<std::string>{"--set", std::string(control) + "=" + std::string(text)};
+  };
+  const auto with = [](std::vector<std::string> args, std::initializer_list<std::vector<std::string>> options) {
+    for (const std::vector<std::string>& o : options) args.insert(args.end(), o.begin(), o.end());
+    return args;
+  };
+  const std::vector<std::string> smallIvList = with({"iv-list"}, {set("ListCount", "5")});
+  const std::vector<std::string> smallTarget =
+      with({"target-search"}, {set("SearchDelayMin", "600"), set("SearchDelayMax", "604"), set("SearchFrameMax", "30")});
+  const std::vector<std::string> smallWild = with(
+      {"wild-search"}, {set("WildSearchDelayMin", "600"), set("WildSearchDelayMax", "604"), set("WildSearchFrameMax", "30")});
+  const std::vector<std::string> smallEgg = {"--set", "EggSearchDelayMin=600", "--set", "EggSearchDelayMax=604"};
+  return {
+      {{"ivs-to-pid"}},
+      {with({"ivs-to-pid"}, {set("NatureList", En("おくびょう")), {"--check", "Check4"}})},
+      {{"secret-id"}},
+      {{"encounter"}},
+      {{"date-seed"}},
+      {{"now-seed"}},
+      {{"seed-dump"}},
+      {{"pid-to-ivs"}},
+      {with({"pid-to-ivs"}, {set("GPID", "0x10")}), 1},
+      {{"ivs-to-word"}},
+      {{"word-to-ivs"}},
+      {{"chain-shiny"}},
+      {{"check"}},
+      {{"check", "given.bin", "missing.pkm"}},
+      {{"seed-from-ivs"}},
+      {with({"seed-from-ivs"}, {set("ListIVNature", En("まじめ")), set("ListHP", "12")})},
+      {smallIvList},
+      {with(smallIvList, {set("ListSync", En("全て出力"))})},
+      {with(smallIvList, {set("ListType", En("シンクロ無し"))})},
+      {with(smallIvList, {set("ListType", En("徘徊")), set("ListNatureFilter", En("ようき"))})},
+      {with(smallIvList, {set("ListType", "x")}), 0, "", false},
+      {{"shiny-search", "--yes"}},
+      {{"shiny-search"}, 0, "n\n"},
+      {{"restricted-search", "--yes"}},
+      {{"restricted-search"}, 0, "n\n"},
+      {{"seed-times"}},
+      {{"calibrate"}},
+      {with({"calibrate"}, {set("CalFoundSeed", "0x43090266")})},
+      {smallTarget},
+      {with(smallTarget, {set("ListType", En("シンクロ無し")), set("ListHiddenTypeFilter", En("ほのお"))})},
+      {{"timer4"}},
+      {with({"timer4"}, {set("TimerConsole", En("カスタム")), set("TimerFps", "59.8")})},
+      {with({"timer4"}, {set("TimerConsole", "x")}), 1},
+      {{"timer4-calibrate"}, 1},
+      {with({"timer4-calibrate"}, {set("TimerDelayHit", "610")})},
+      {{"timer3"}},
+      {{"timer3-calibrate"}, 1},
+      {with({"timer3-calibrate"}, {set("TimerFrameHit", "1000")})},
+      {{"coin-check"}},
+      {with({"coin-check"}, {set("CalFlips", "H T H")})},
+      {with({"call-check"}, {set("CalCalls", "E K P")})},
+      {with({"call-check"}, {set("CalCallAnswers", En("2通り（E K）")), set("CalCalls", "E K")})},
+      {{"chatot"}},
+      {with({"chatot"}, {set("ChatotPitches", "L M H")})},
+      {{"id-of-seed"}},
+      {{"id-search"}, 1},
+      {with({"id-search"}, {set("IdDelayMin", "5000"), set("IdDelayMax", "5004"), set("IdTID", "12345")})},
+      {{"wild-list"}},
+      {with({"wild-list"}, {set("WildGame", En("ハートゴールド・ソウルシルバー")), set("WildKind", En("いわくだき")),
+                            set("WildLead", En("シンクロ"))})},
+      {with({"wild-list"}, {set("WildGame", En("ダイヤモンド・パール")), set("WildKind", En("固定シンボル")),
+                            set("WildLead", En("メロメロボディ（先頭♀）")), set("WildGenderRatio", En("♂7：♀1"))})},
+      {with({"wild-list"}, {set("WildKind", En("すごいつりざお")), set("WildLead", En("きゅうばん・ねんちゃく")),
+                            set("WildHiddenType", En("こおり"))})},
+      {with({"wild-list"}, {set("WildKind", En("いわくだき"))}), 1},
+      {smallWild},
+      {with(smallWild, {set("WildNatureFilter", En("ようき")), {"--check", "WildShinyOnly"}})},
+      {{"egg-pid", "--check", "EggMasuda", "--set", "EggTID=12345", "--set", "EggSID=54321"}},
+      {{"egg-ivs"}},
+      {with({"egg-ivs"}, {set("EggIvGame", En("ハートゴールド・ソウルシルバー")), set("EggHiddenType", En("あく"))})},
+      {with({"egg-search"}, {smallEgg, set("EggNatureFilter", En("ようき"))})},
+      {with({"egg-iv-search"}, {smallEgg, set("EggSearchFrameMax", "5")})},
+      {{"gba-list"}},
+      {with({"gba-list"}, {set("GbaGame", En("ルビー・サファイア")), set("GbaKind", En("なみのり")), set("GbaMethod", "4")})},
+      {with({"gba-list"}, {set("GbaGame", En("ファイアレッド・リーフグリーン")), set("GbaKind", En("いわくだき"))})},
+      {with({"gba-list"}, {set("GbaGame", En("ルビー・サファイア")), set("GbaLead", En("シンクロ"))}), 1},
+      {with({"gba-search"}, {set("GbaFrameMax", "300")})},
+      {with({"gba-search"}, {set("GbaGame", En("ルビー・サファイア")), set("GbaSeedMax", "3"), set("GbaFrameMax", "50")})},
+      {{"rs-seed"}},
+      {{"rs-seed-times"}},
+      {{"gba-ids"}},
+  };
+}
+
+class English : public testing_support::InTempFolder {
+ protected:
+  // Runs a row in the emptied folder; a run that leaves files behind is one of a tool that
+  // writes files and ended well, so its files are looked at too.
+  Outcome Check(const Row& row, const std::string& what, const std::atomic<int>* stop = nullptr) {
+    EmptyFolder();
+    const bool drops = row.args.size() > 1 && row.args[1] == "given.bin";
+    if (drops) std::ofstream("given.bin") << "not a pkm file";
+    Outcome o = RunEnglish(row.args, row.input, stop);
+    if (drops) o.files.erase("given.bin");
+    const std::string faults = Faults(o);
+    EXPECT_TRUE(faults.empty()) << what << ": " << Joined(row.args) << faults;
+    return o;
+  }
+};
+
+TEST_F(English, HelpAndManualPage) {
+  std::vector<std::vector<std::string>> runs = {{"--help"}, {"--man"}};
+  for (const Tool* tool : AllTools()) runs.push_back({std::string(tool->name), "--help"});
+  for (const std::vector<std::string>& args : runs) {
+    const Outcome o = RunEnglish(args);
+    EXPECT_EQ(o.code, 0) << Joined(args);
+    const std::string faults = Faults(o);
+    EXPECT_TRUE(faults.empty()) << Joined(args) << faults;
+  }
+  // The English manual page renders without a warning, as the installed one must.
+  if (std::system("command -v groff >/dev/null 2>&1") != 0) GTEST_SKIP() << "groff is not installed";
+  std::ofstream("rngcalc.1") << RunEnglish({"--man"}).out;
+  FILE* groff = popen("groff -k -man -Tutf8 -ww -z rngcalc.1 2>&1", "r");
+  ASSERT_NE(groff, nullptr);
+  std::string warnings;
+  char buf[512];
+  while (size_t n = fread(buf, 1, sizeof buf, groff)) warnings.append(buf, n);
+  EXPECT_EQ(pclose(groff), 0);
+  EXPECT_EQ(warnings, "");
+}
+
+TEST_F(English, EveryToolRunsInEnglish) {
+  const std::vector<Row> rows = Runs();
+  for (const Tool* tool : AllTools()) {
+    const bool listed = std::any_of(rows.begin(), rows.end(), [&](const Row& r) { return r.args[0] == tool->name; });
+    EXPECT_TRUE(listed) << tool->name << " has no English run";
+  }
+  for (const Row& row : rows) {
+    const Outcome o = Check(row, "run");
+    EXPECT_EQ(o.code, row.code) << Joined(row.args) << "\n" << o.err;
+    const Tool* tool = FindTool(row.args[0]);
+    ASSERT_NE(tool, nullptr) << row.args[0];
+    if (row.code == 0 && row.writes && row.input.empty() && !tool->files.empty()) {
+      EXPECT_FALSE(o.files.empty()) << Joined(row.args) << " wrote no file";
+    }
+  }
+}
+
+// Every range box of every tool, and the conversion error of each reader a tool uses.
+TEST_F(English, EveryRangeBoxAndConversionError) {
+  for (const Tool* tool : AllTools()) {
+    std::vector<Reader> errorShown;
+    for (const Field& field : tool->fields) {
+      const std::string name(field.control);
+      if (!field.range.box.empty()) {
+        const Row row{{std::string(tool->name), "--yes", "--set", name + "=" + std::to_string(field.range.min - 1)}, 1};
+        const Outcome o = Check(row, "range box");
+        EXPECT_EQ(o.code, 1) << Joined(row.args);
+        EXPECT_EQ(o.err, En(field.range.box) + "\n") << Joined(row.args);
+      }
+      const bool converts =
+          field.reader == Reader::Int || field.reader == Reader::Int64 || field.reader == Reader::Decimal;
+      if (!converts || std::find(errorShown.begin(), errorShown.end(), field.reader) != errorShown.end()) continue;
+      errorShown.push_back(field.reader);
+      const Row row{{std::string(tool->name), "--yes", "--set", name + "=a%sb"}, 1};
+      const Outcome o = Check(row, "conversion error");
+      EXPECT_EQ(o.code, 1) << Joined(row.args);
+      EXPECT_EQ(o.err, field.reader == Reader::Decimal ? "'a%sb' is not a decimal number.\n" : "'a%sb' is not an integer.\n")
+          << Joined(row.args);
+    }
+  }
+}
+
+// The runs that write files, once more where their files cannot be created (a folder of each
+// name stands in the way), once where they cannot be written (each name a link to /dev/full),
+// and the long runs once stopped by a signal before they begin.
+TEST_F(English, CannotCreateAndStop) {
+  for (const Row& row : Runs()) {
+    const Tool* tool = FindTool(row.args[0]);
+    ASSERT_NE(tool, nullptr) << row.args[0];
+    if (row.code != 0 || !row.writes || !row.input.empty()) continue;
+    if (tool->longRun) {
+      const std::atomic<int> interrupted{SIGINT};
+      const Outcome o = Check(row, "stopped", &interrupted);
+      EXPECT_EQ(o.code, 128 + SIGINT) << Joined(row.args);
+    }
+    if (tool->files.empty() || tool->name == "iv-list") continue;  // the IV list's names depend on its settings
+    for (const bool full : {false, true}) {
+      EmptyFolder();
+      for (const OutputFile& file : tool->files) {
+        if (full) fs::create_symlink("/dev/full", En(file.name));
+        else fs::create_directory(En(file.name));
+      }
+      const Outcome o = RunEnglish(row.args, row.input);
+      const std::string what = full ? "cannot write: " : "cannot create: ";
+      EXPECT_EQ(o.code, 1) << what << Joined(row.args);
+      const std::string faults = Faults(o);
+      EXPECT_TRUE(faults.empty()) << what << Joined(row.args) << faults;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace app
