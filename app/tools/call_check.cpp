@@ -94,10 +94,7 @@ const Tool kCallCheckTool{
               "number of matches or a line saying none matched, or for exactly one match the line saying its delay "
               "went into TimerDelayHit; \"処理を中断しました。\" instead when stopped",
     .writes = kWrites,
-    .boxes = "日時が正しくありません when the aimed date and time is not a real one of a year 2000 to 2099; "
-             "電話の答えはE、K、Pで、20回まで入力してください when the answers heard are not so; "
-             "電話の答えは3通り（E K P）か2通り（E K）を選んでください when no item of CalCallAnswers is selected; a "
-             "roamer's route box also when the route lies in its range but is not one the roamer can be on",
+    .boxes = "日時が正しくありません when the aimed date and time is not a real one of a year 2000 to 2099; 電話の答えはE、K、Pで、20回まで入力してください when the answers heard are not so; 電話の答えは3通り（E K P）か2通り（E K）を選んでください when no item of CalCallAnswers is selected; a roamer's route box also when the route lies in its range but is not one the roamer can be on",
 };
 
 }  // namespace app

@@ -41,9 +41,7 @@ const Tool kChatotTool{
     .summary = "Chatot's pitch of each frame after a seed, or the frames that fit the pitches heard",
     .run = CheckChatot,
     .fields = kFields,
-    .output = "SeedMemo, emptied first: without pitches, `N回目 PITCH VALUE` for frames 0 to 999 at most (and a line "
-              "when the range was longer); with pitches, `N回目まで一致　次はN+1回目` for each frame whose pitches and "
-              "those before it fit (1000 at most, then how many more), and the number of matches or 一致なし",
+    .output = "SeedMemo, emptied first: without pitches, `N回目 PITCH VALUE` for frames 0 to 999 at most (and a line when the range was longer); with pitches, `N回目まで一致　次はN+1回目` for each frame whose pitches and those before it fit (1000 at most, then how many more), and the number of matches or 一致なし",
     .boxes = "音程は L ML M MH H、H/MH などの2つ続き、* で入力してください for an unknown pitch",
 };
 

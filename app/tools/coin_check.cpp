@@ -16,8 +16,7 @@ namespace app {
 namespace {
 
 constexpr Field kFlips{.control = "CalFlips", .reader = Reader::Text,
-                       .note = "the flips seen: H or T in either case, or 表 and 裏; blanks and commas skipped; up "
-                               "to 100, else the box \"コインは表(H)か裏(T)で、100回まで入力してください\""};
+                       .note = "the flips seen: H or T in either case, or 表 and 裏; blanks and commas skipped; up to 100, else the box \"コインは表(H)か裏(T)で、100回まで入力してください\""};
 constexpr auto kFields = Fields(kCalibrationGridFields, std::array{kFlips});
 constexpr std::string_view kWrites[] = {"TimerDelayHit"};
 

@@ -36,8 +36,7 @@ const Tool kTimer3Tool{
                "shortest phase: a short phase stays as it is)",
     .run = Timer3,
     .fields = kFields,
-    .output = "TimerMemo, emptied when the phases are computed (a box leaves it as it was): `フェーズN MS ms` "
-              "for each phase and `合計 MS ms`",
+    .output = "TimerMemo, emptied when the phases are computed (a box leaves it as it was): `フェーズN MS ms` for each phase and `合計 MS ms`",
     .boxes = "a box when a phase comes out below 1 ms or the custom frame rate is not above 0 and at most 1000",
 };
 
