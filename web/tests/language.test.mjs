@@ -214,7 +214,7 @@ describe('the language of the page', () => {
       .map((n) => document.querySelector(`[data-name="${n}"] .caption`).textContent));
     const [phase, upcoming] = await display();
     assert.match(phase, /^Phase 1 \/ 2$/);
-    assert.match(upcoming, /^Next: \d+\.\d{3}$/);
+    assert.match(upcoming, /^Then \d+\.\d{3}$/);
     await choose(page, 'ja');
     assert.equal(await page.locator('[data-name="TimerStart"]').textContent(), 'ストップ');
     assert.match((await display())[0], /^フェーズ 1 \/ 2$/);
