@@ -97,12 +97,12 @@ std::string StartupEndLine(size_t rows, const char* file) {
 }
 
 constexpr const char* kWildHeader =
-    "Frame,Encounter,Slot,Level,PID,Nature,Ability,Gender value,Gender,H,A,B,C,D,S,Hidden type,Hidden power,Shiny,"
+    "Frame,Encounter,Slot,Level,PID,Nature,Ability,Gender value,Gender,HP,Atk,Def,SpA,SpD,Spe,Hidden Power,Power,Shiny,"
     "Item,Phone,Chatot";
 constexpr const char* kGbaHeader =
-    "Frame,Encounter,Slot,Level,PID,Nature,Ability,Gender value,Gender,H,A,B,C,D,S,Hidden type,Hidden power,Shiny";
+    "Frame,Encounter,Slot,Level,PID,Nature,Ability,Gender value,Gender,HP,Atk,Def,SpA,SpD,Spe,Hidden Power,Power,Shiny";
 constexpr const char* kHeldHeader = "Advance,PID,Nature,Ability,Gender value,Gender,Shiny";
-constexpr const char* kPickupHeader = "Frame,H,A,B,C,D,S,Hidden type,Hidden power";
+constexpr const char* kPickupHeader = "Frame,HP,Atk,Def,SpA,SpD,Spe,Hidden Power,Power";
 
 // Items of the filters' combos: item 0 is any, then the natures in the games' order.
 constexpr int kJolly = 14, kQuiet = 18, kSassy = 23, kModest = 16;

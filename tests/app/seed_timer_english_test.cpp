@@ -100,7 +100,7 @@ TEST_F(SeedTimerEnglish, MemoLinesAndFilesHoldNoJapanese) {
         {"ListIVSAtkFilter", "31"}, {"ListIVSDefFilter", "31"}, {"ListIVAgiFilter", "31"}},
        {"Initial seed search done. 0 found. The results are in initial_seed_search.csv."},
        "initial_seed_search.csv",
-       "Initial seed,Hour,Delay,Frame,H,A,B,C,D,S,Nature,HP type,HP power,Ability,Gender value"},
+       "Initial seed,Hour,Delay,Frame,HP,Atk,Def,SpA,SpD,Spe,Nature,Hidden Power,Power,Ability,Gender value"},
   };
   for (const auto& run : runs) {
     const std::string where = std::string(run.button) + " " + (run.settings.empty() ? "" : run.settings.back().second);
@@ -197,7 +197,7 @@ TEST(SeedTimerEnglishSearch, TheStartUpSearchsHeaderCapAndEndLines) {
   ASSERT_EQ(folder.files.count("initial_seed_search.csv"), 1u);
   const std::string file = rng::FromCp932(folder.files["initial_seed_search.csv"]);
   EXPECT_EQ(file.substr(0, file.find("\r\n")),
-            "Initial seed,Hour,Delay,Frame,H,A,B,C,D,S,Nature,HP type,HP power,Ability,Gender value");
+            "Initial seed,Hour,Delay,Frame,HP,Atk,Def,SpA,SpD,Spe,Nature,Hidden Power,Power,Ability,Gender value");
 }
 
 // The ID search creates its file by the English name: a folder of that name stops it.
