@@ -851,21 +851,21 @@ std::span<const std::string_view> AnyNatureItems() { return kAnyNatures; }
 std::span<const std::string_view> AbilityItems() { return kAbilities; }
 std::span<const std::string_view> HiddenPowerItems() { return kHiddenPowers; }
 
-std::string_view CaptionText(const ControlSpec& spec) { return CaptionTextIn(rng::CurrentLanguage(), spec); }
+std::string_view CaptionText(const ControlSpec& row) { return CaptionTextIn(rng::CurrentLanguage(), row); }
 
-std::string_view CaptionTextIn(rng::Language language, const ControlSpec& spec) {
-  if (language == rng::Language::Japanese) return spec.caption;
+std::string_view CaptionTextIn(rng::Language language, const ControlSpec& row) {
+  if (language == rng::Language::Japanese) return row.caption;
   for (const NarrowCaption& n : kNarrowCaptions)
-    if (n.control == spec.name) return rng::TrIn(language, n.key);
-  return rng::TrIn(language, spec.caption);
+    if (n.control == row.name) return rng::TrIn(language, n.key);
+  return rng::TrIn(language, row.caption);
 }
 
-std::string_view ItemText(const ControlSpec& spec, size_t index) {
-  return ItemTextIn(rng::CurrentLanguage(), spec, index);
+std::string_view ItemText(const ControlSpec& row, size_t index) {
+  return ItemTextIn(rng::CurrentLanguage(), row, index);
 }
 
-std::string_view ItemTextIn(rng::Language language, const ControlSpec& spec, size_t index) {
-  return rng::TrIn(language, spec.items[index]);
+std::string_view ItemTextIn(rng::Language language, const ControlSpec& row, size_t index) {
+  return rng::TrIn(language, row.items[index]);
 }
 
 }  // namespace app

@@ -49,9 +49,9 @@ std::span<const std::string_view> HiddenPowerItems();    // "指定無し" + the
 
 // What a front end shows: a control's caption (for an edit, combo or memo its start-up text) and a
 // combo's item, in the current language or in a given one. The table holds the Japanese.
-std::string_view CaptionText(const ControlSpec& spec);
-std::string_view CaptionTextIn(rng::Language language, const ControlSpec& spec);
-std::string_view ItemText(const ControlSpec& spec, size_t index);
-std::string_view ItemTextIn(rng::Language language, const ControlSpec& spec, size_t index);
+std::string_view CaptionText(const ControlSpec& row);
+std::string_view CaptionTextIn(rng::Language language, const ControlSpec& row);
+std::string_view ItemText(const ControlSpec& row, size_t index);
+std::string_view ItemTextIn(rng::Language language, const ControlSpec& row, size_t index);
 
 }  // namespace app
