@@ -103,7 +103,9 @@ void HeadlessForm::SetItemIndex(std::string_view control, int index) {
 }
 
 void HeadlessForm::MemoAppend(std::string_view memo, std::string_view line) {
-  Control& c = Get(memo, Kind::Memo, Kind::Memo);
+  // A run's lines go to one memo: it is looked up by name once, not once a line.
+  if (!appendedMemo_ || appendedMemo_->row->name != memo) appendedMemo_ = &Get(memo, Kind::Memo, Kind::Memo);
+  Control& c = *appendedMemo_;
   if (keepMemoLines) c.lines.emplace_back(line);
   if (onMemoAppend) onMemoAppend(memo, line);
 }

@@ -108,6 +108,7 @@ class HeadlessForm : public Form {
   void NoteWrite(std::string_view name);
 
   std::map<std::string, Control, std::less<>> controls_;
+  Control* appendedMemo_ = nullptr;  // the memo of the last MemoAppend (a map's nodes stay put)
   AppState state_;
   Dispatcher dispatcher_;
   bool built_ = false;

@@ -35,8 +35,11 @@ namespace {
 // ---- the page side (web/site/worker.js) -------------------------------------------------------------
 
 // clang-format off
-EM_JS(void, HostMemoAppend, (const char* memo, const char* line), {
-  Module.host.memoAppend(UTF8ToString(memo), UTF8ToString(line));
+// `text`: `length` bytes of UTF-8, copied out of the engine's memory.
+EM_JS(void, HostMemoAppend, (const char* memo, const char* text, size_t length), {
+  var bytes = new Uint8Array(length);
+  bytes.set(HEAPU8.subarray(text, text + length));
+  Module.host.memoAppend(UTF8ToString(memo), bytes);
 });
 EM_JS(void, HostMemoClear, (const char* memo), { Module.host.memoClear(UTF8ToString(memo)); });
 EM_JS(void, HostCopyMemo, (const char* memo), { Module.host.copyMemo(UTF8ToString(memo)); });
@@ -85,7 +88,7 @@ struct MemoLines {
   }
   void Send() {
     if (lines == 0) return;
-    HostMemoAppend(memo.c_str(), text.c_str());
+    HostMemoAppend(memo.c_str(), text.data(), text.size());
     text.clear();
     lines = 0;
   }
@@ -95,6 +98,7 @@ MemoLines memoLines;
 class WebForm : public app::HeadlessForm {
  public:
   WebForm() {
+    keepMemoLines = false;  // the page holds the memos' text; nothing here reads it back
     onMemoAppend = [](std::string_view memo, std::string_view line) { memoLines.Add(memo, line); };
     onProgress = [](uint64_t done, uint64_t total) {
       memoLines.Send();

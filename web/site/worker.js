@@ -12,7 +12,7 @@ importScripts('rngcalc-engine.js');
 mark('engine script loaded');
 
 const kPollMs = 50;             // how often a long run lets the worker take the page's messages
-const kSendBytes = 1 << 21;     // file bytes gathered before they go to the page (without storage)
+const kSendBytes = 1 << 21;     // file bytes (without storage) or memo bytes gathered before they go to the page
 
 let engine = null;
 let stop = false;
@@ -33,19 +33,26 @@ function flush() {
     }
   }
   if (ops.length === 0) return;
-  const transfer = ops.filter((op) => op[0] === 'data').map((op) => op[2].buffer);
+  const transfer = [];
+  for (const op of ops) {
+    if (op[0] === 'data') transfer.push(op[2].buffer);
+    else if (op[0] === 'append') for (const bytes of op[2]) transfer.push(bytes.buffer);
+  }
   postMessage({ type: 'ops', ops }, transfer);
   ops = [];
   gathered = 0;
 }
 
 const host = {
-  // `text`: lines in a row to one memo, joined by '\n' (the engine sends them so). Texts in a row to
-  // one memo go as one op.
-  memoAppend(memo, text) {
+  // `bytes`: lines in a row to one memo, joined by '\n', in UTF-8 (the engine sends them so; they
+  // go to the page as they are, moved rather than copied, and the page decodes them). Texts in a
+  // row to one memo go as one op.
+  memoAppend(memo, bytes) {
     const last = ops[ops.length - 1];
-    if (last && last[0] === 'append' && last[1] === memo) last[2].push(text);
-    else ops.push(['append', memo, [text]]);
+    if (last && last[0] === 'append' && last[1] === memo) last[2].push(bytes);
+    else ops.push(['append', memo, [bytes]]);
+    gathered += bytes.length;
+    if (gathered >= kSendBytes) flush();
   },
   memoClear(memo) { ops.push(['clear', memo]); },
   copyMemo(memo) { ops.push(['copy', memo]); },

@@ -207,8 +207,13 @@ export async function runWatched(page, button, { stopAt = null } = {}) {
       }
     }).observe(bar, { attributes: true, attributeFilter: ['aria-valuenow'] });
   }, stopAt);
-  const from = await page.evaluate(() => performance.now());
+  // The run is timed from the page's own click event, not from the driver's request to click.
+  await page.evaluate(() => {
+    window.clickAt = null;
+    document.addEventListener('click', (e) => { window.clickAt = e.timeStamp; }, { capture: true, once: true });
+  });
   await ui.click(page, button);
+  const from = await page.evaluate(() => window.clickAt);
   assert.equal(await page.locator('#run-stop').isVisible(), true, 'a long run, with 中断');
   await ui.idle(page);
   if (stopAt !== null) assert.equal(await page.evaluate(() => window.stopPressed), true, '中断 pressed');

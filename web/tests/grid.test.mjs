@@ -34,15 +34,41 @@ describe('the largest calibration grid', () => {
     const want = memoLines(native(['calibrate', ...args(fields)]));
     assert.equal(want.length, 121 * 2001 + 1);
     assert.ok((await ui.memo(page, 'SeedMemo')) === want.join('\n'), 'the memo is the native output');
-    // Every line is in the page, its tail in view (once the blocks in view are laid out).
+    // Only the lines about the view are in the page, the last one in view at the bottom.
     const view = page.locator('.memo-view[data-memo="SeedMemo"]');
     await page.evaluate(async () => { for (let i = 0; i < 3; i++) await new Promise((r) => requestAnimationFrame(r)); });
-    assert.equal(await view.evaluate((v) => [...v.children].reduce((n, b) => n + b.textContent.split('\n').length, 0)),
-      want.length);
-    assert.ok(await view.evaluate((v) => {
-      const shown = v.getBoundingClientRect(), last = v.lastElementChild.getBoundingClientRect();
-      return v.scrollTop > 0 && last.top < shown.bottom && last.bottom > shown.top;
-    }), 'the last lines in view');
+    const drawn = await view.evaluate((v) => {
+      const rows = [...v.querySelectorAll('.memo-lines > div')];
+      const shown = v.getBoundingClientRect(), last = rows[rows.length - 1].getBoundingClientRect();
+      return { rows: rows.length, last: rows[rows.length - 1].textContent, inView: last.top < shown.bottom && last.bottom <= shown.bottom };
+    });
+    assert.ok(drawn.rows < 1000, `${drawn.rows} rows in the page`);
+    assert.equal(drawn.last, want[want.length - 1]);
+    assert.ok(drawn.inView, 'the last line in view');
+    // Scrolled to the top, the first lines are drawn; the line in the middle of the text is found
+    // at its place.
+    const rowsAt = (top) => view.evaluate(async (v, y) => {
+      v.scrollTop = y;
+      for (let i = 0; i < 3; i++) await new Promise((r) => requestAnimationFrame(r));
+      const box = v.getBoundingClientRect();
+      return [...v.querySelectorAll('.memo-lines > div')].filter((r) => {
+        const b = r.getBoundingClientRect();
+        return b.top >= box.top && b.bottom <= box.bottom;
+      }).map((r) => r.textContent);
+    }, top);
+    assert.deepEqual((await rowsAt(0)).slice(0, 3), want.slice(0, 3));
+    const middle = Math.floor(want.length / 2);
+    assert.equal((await rowsAt(middle * 14 + 3))[0], want[middle]);
+    // Ctrl+A selects the whole text, and a copy takes all of it.
+    await view.focus();
+    await page.keyboard.press('Control+a');
+    const copied = await page.evaluate(() => {
+      let text = null;
+      document.addEventListener('copy', (e) => { text = e.clipboardData.getData('text/plain'); }, { once: true });
+      document.execCommand('copy');
+      return text;
+    });
+    assert.ok(copied === want.join('\n'), 'the copy is the whole text');
   });
 
   test('中断 in the coin check keeps whole lines and says so; the next run shows the text area again',
