@@ -4,8 +4,11 @@
 //
 // What a good static host does, so the page loads quickly: the text files and the WebAssembly
 // go compressed (brotli or gzip, as the browser accepts; the engine shrinks to about a third),
-// every answer carries a validator (ETag and Last-Modified) and "no-cache", so a reload asks
-// whether each file changed and gets "304 Not Modified" without the bytes when none did.
+// every answer carries a validator (ETag and Last-Modified). A file asked for by its version
+// (FILE?v=HASH, as the built page names what it loads: web/tools/version-site.mjs) is kept by the
+// browser for good ("immutable"), since that name always means those bytes; anything else (the
+// page itself) goes with "no-cache", so a reload asks whether it changed and gets "304 Not
+// Modified" without the bytes when it did not.
 //
 //   node web/serve.mjs FOLDER [PORT]      PORT 0 (the default) picks a free one
 // Prints the address ("http://127.0.0.1:PORT/") on its first line of output.
@@ -63,9 +66,11 @@ export function serve(folder, port = 0) {
   const server = createServer((req, res) => {
     const refuse = (code) => { res.writeHead(code, { 'Content-Type': 'text/plain' }); res.end(String(code)); };
     if (req.method !== 'GET' && req.method !== 'HEAD') return refuse(405);
-    let path;
+    let path, versioned;
     try {
-      path = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+      const url = new URL(req.url, 'http://localhost');
+      path = decodeURIComponent(url.pathname);
+      versioned = url.searchParams.has('v');
     } catch {
       return refuse(400);
     }
@@ -87,7 +92,7 @@ export function serve(folder, port = 0) {
     const etag = `"${version}${encoding ? '-' + encoding : ''}"`;
     const headers = {
       'Content-Type': types[ext] || 'application/octet-stream',
-      'Cache-Control': 'no-cache',
+      'Cache-Control': versioned ? 'public, max-age=31536000, immutable' : 'no-cache',
       ETag: etag,
       'Last-Modified': stat.mtime.toUTCString(),
       'X-Content-Type-Options': 'nosniff',

@@ -28,7 +28,8 @@ let engineReady = false;      // the engine has run the start-up actions and tak
 const testHooks = {
   tables: null,
   startState: null,
-  readyAt: null,          // when the form was drawn and the engine ready (the page usable)
+  drawnAt: null,          // when the window was first on the screen, taking input
+  readyAt: null,          // when the engine was ready too (events run at once from then)
   lastAnswerAt: null,     // when a box was last answered
   lastDoneAt: null,       // when the worker last finished an event
   memoDrawnAt: null,      // when a large memo last had every line drawn
@@ -57,10 +58,7 @@ const rowTexts = (row, language = pageLanguage) => (language === 'en' ? row.en :
 
 function place(el, row) {
   el.classList.add('ctl');
-  el.style.left = row.left + 'px';
-  el.style.top = row.top + 'px';
-  el.style.width = row.width + 'px';
-  el.style.height = row.height + 'px';
+  el.style.cssText += `left:${row.left}px;top:${row.top}px;width:${row.width}px;height:${row.height}px`;
   el.dataset.name = row.name;
   el.dataset.kind = row.kind;
   if (!row.visible) el.hidden = true;
@@ -73,12 +71,56 @@ function childArea(name) {
   return c.area || c.el;
 }
 
+// Draws the window from the tables: the pages with every tab's button and sheet, and the controls
+// of the tab in front of each page. The controls on the other tabs are made once the window is on
+// the screen (buildRest), or at once when something needs them before (ensureBuilt): so the first
+// paint waits only for what it shows.
+let laterRows = [];  // the rows not made yet, in the table's order
 function build(t) {
   tables = t;
   testHooks.tables = t;
   form1.style.width = t.width + 'px';
   form1.style.height = t.height + 'px';
+  // A row waits when a tab behind the front one holds it.
+  const waits = new Set();
+  const firstTabs = new Set();
   for (const row of t.controls) {
+    if (waits.has(row.parent)) waits.add(row.name);
+    else if (row.kind === 'tab' && firstTabs.has(row.parent)) waits.add(row.name);
+    else if (row.kind === 'tab') firstTabs.add(row.parent);
+  }
+  laterRows = t.controls.filter((row) => waits.has(row.parent));
+  makeControls(t.controls.filter((row) => !waits.has(row.parent)));
+  // Measured in the frame that draws the window, once everything is in it (not in the middle).
+  requestAnimationFrame(placeRunBar);
+}
+
+// The inputs' states as drawn, before the start-up actions and the kept fields: a field that
+// shows anything else has been changed on the page.
+const drawnState = new Map();
+
+// Makes the controls of `rows` (parents before children), names and wires them.
+function makeControls(rows) {
+  const made = rows.map(makeControl).filter((c) => c);
+  for (const c of made) if (c.tabs && c.tabs.length) showTab(c, c.tabs[0]);
+  nameInputs();
+  wire(tables.events, made);
+  for (const c of made) if (isInput(c)) drawnState.set(c.row.name, inputState(c));
+}
+
+// Makes the rest of the window, once.
+function ensureBuilt() {
+  if (!laterRows.length) return;
+  const rows = laterRows;
+  laterRows = [];
+  makeControls(rows);
+  restoreKept();
+  makeCountdown();
+  mark('every tab built');
+}
+
+function makeControl(row) {
+  {
     const parent = childArea(row.parent);
     const c = { row, el: null, input: null, index: row.itemIndex };
     switch (row.kind) {
@@ -111,7 +153,7 @@ function build(t) {
         page.tabs.push(c);
         parent.append(c.el);
         controls.set(row.name, c);
-        continue;  // a sheet fills its page; it has no geometry of its own
+        return null;  // a sheet fills its page; it has no geometry of its own
       }
       case 'group': {
         c.el = document.createElement('div');
@@ -176,14 +218,12 @@ function build(t) {
     place(c.el, row);
     parent.append(c.el);
     controls.set(row.name, c);
+    return c;
   }
-  nameInputs();
-  for (const c of controls.values()) if (c.tabs && c.tabs.length) showTab(c, c.tabs[0]);
-  placeRunBar();
-  wire(t.events);
 }
 
 function showTab(page, tab) {
+  if (tab !== page.tabs[0]) ensureBuilt();
   for (const t of page.tabs) {
     t.el.hidden = t !== tab;
     t.tabButton.setAttribute('aria-selected', String(t === tab));
@@ -207,19 +247,27 @@ document.addEventListener('keydown', (e) => {
 // other input between; one without such a label is named by its name in the table. A check box
 // is named by its own caption.
 function nameInputs() {
-  const rows = tables.controls.filter((r) => r.visible);
   const isField = (r) => r.kind === 'edit' || r.kind === 'combo' || r.kind === 'memo';
   const centre = (r) => r.top + r.height / 2;
-  for (const row of rows.filter(isField)) {
-    const near = rows.filter((r) => r.parent === row.parent && r.kind === 'label' && rowTexts(r).caption.trim() !== '');
+  // The visible labels with a caption and the visible fields, by parent.
+  const labels = new Map(), fields = new Map();
+  const add = (map, row) => (map.get(row.parent) || map.set(row.parent, []).get(row.parent)).push(row);
+  for (const r of tables.controls) {
+    if (!r.visible) continue;
+    if (r.kind === 'label' && rowTexts(r).caption.trim() !== '') add(labels, r);
+    else if (isField(r)) add(fields, r);
+  }
+  for (const row of [...fields.values()].flat()) {
+    const near = labels.get(row.parent) || [];
+    const beside = fields.get(row.parent);
     const above = near.find((l) => l.top + l.height <= row.top + 2 && row.top - (l.top + l.height) <= 8 &&
       Math.abs(l.left - row.left) <= 12);
     const before = near.filter((l) => l.left < row.left && Math.abs(centre(l) - centre(row)) <= 8 &&
-      !rows.some((f) => f !== row && f.parent === row.parent && isField(f) && f.left > l.left && f.left < row.left &&
-        Math.abs(centre(f) - centre(row)) <= 8))
+      !beside.some((f) => f !== row && f.left > l.left && f.left < row.left && Math.abs(centre(f) - centre(row)) <= 8))
       .sort((a, b) => b.left - a.left)[0];
     const label = above || before;
-    controls.get(row.name).input.setAttribute('aria-label', label ? rowTexts(label).caption : row.name);
+    const c = controls.get(row.name);
+    if (c) c.input.setAttribute('aria-label', label ? rowTexts(label).caption : row.name);
   }
 }
 
@@ -420,9 +468,12 @@ function drawNotice() {
 
 // Each row of the event table, with the page event that stands for it: a check box fires on every
 // change of its state, an edit on every change of its text, a combo on a pick or an edit.
-function wire(events) {
+// Wires the controls `made` (the others are wired when they are made).
+function wire(events, made) {
+  const wired = new Set(made);
   for (const e of events) {
     const c = controls.get(e.control);
+    if (!wired.has(c)) continue;
     const fire = () => {
       if (running && kUsableDuringRuns.has(e.control)) fireAside(e.control);
       else enqueue({ type: 'event', control: e.control, event: e.event, longRun: e.longRun });
@@ -437,7 +488,7 @@ function wire(events) {
       c.fire = fire;
     }
   }
-  for (const c of controls.values()) {
+  for (const c of made) {
     if (c.row.kind !== 'combo') continue;
     c.input.addEventListener('input', () => {
       // A typed text that equals an item selects that item; any other text selects none.
@@ -531,6 +582,7 @@ function enqueue(message) {
 
 function pump() {
   if (!engineReady || inFlight || pending.length === 0) return;
+  ensureBuilt();
   inFlight = pending.shift();
   inFlight.state = changedInputs();
   inFlight.countdownRunning = countdownRunning();
@@ -1152,6 +1204,7 @@ let keptFields = null;  // the controls kept, once the form is drawn
 let keptRestored = false;  // nothing is saved before the saved values are back
 const keptKnown = new Map();  // name -> the entry as this page last wrote it or took it
 function keptControls() {
+  ensureBuilt();
   if (!keptFields) keptFields = [...controls.values()].filter((c) => isInput(c) && tabOf(c.row) === kKeptTab);
   return keptFields;
 }
@@ -1295,6 +1348,7 @@ function drawPageTexts() {
 
 function switchLanguage(language) {
   if (language === pageLanguage) return;
+  ensureBuilt();
   const before = pageLanguage;
   // The timer tab's kept fields as they are stored: a combo's item shown in the other language is
   // the same value, not a change to write.
@@ -1349,10 +1403,18 @@ function switchLanguage(language) {
 // then.
 build(window.rngcalcTables);
 drawPageTexts();
-const drawnState = new Map([...controls.values()].filter(isInput).map((c) => [c.row.name, inputState(c)]));
-restoreKept();
-makeCountdown();
-mark('form drawn');
+mark('form built');
+// The window is on the screen once the frame after its building is painted: a message posted in
+// that frame's animation callback arrives after its paint. The other tabs are made right after.
+requestAnimationFrame(() => {
+  const painted = new MessageChannel();
+  painted.port1.onmessage = () => {
+    testHooks.drawnAt = performance.now();
+    mark('form drawn');
+    setTimeout(ensureBuilt);
+  };
+  painted.port2.postMessage(0);
+});
 
 worker.onmessage = (e) => {
   const m = e.data;
@@ -1360,6 +1422,7 @@ worker.onmessage = (e) => {
     files.setStorage(m.storageId);
     testHooks.storageId = m.storageId;
   } else if (m.type === 'ready') {
+    ensureBuilt();
     for (const [what, at] of m.marks) mark(what, at - performance.timeOrigin);
     mark('engine ready, page told');
     takeStartState(m.state, m.language);

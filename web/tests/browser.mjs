@@ -47,7 +47,9 @@ export async function openPage({ viewport = { width: 1040, height: 1000 }, watch
   };
   const ready = async (page) => {
     await page.goto(url);
-    await page.waitForSelector('body[data-ready="1"]');
+    // Attached, not visible: a wait for visibility would lay the page out at each of its polls
+    // while the page starts, and the body is in view anyway.
+    await page.waitForSelector('body[data-ready="1"]', { state: 'attached' });
     return page;
   };
   const page = watch(context.pages()[0] || (await context.newPage()));
@@ -171,6 +173,9 @@ export const watchMainThread = (page) => page.addInitScript(() => {
 
 // The largest calibration grid: ±60 seconds and ±1000 delays around 2009/03/07 09:30:15, delay 1000
 // (242,121 lines).
+// The engine's code as the page asks for it (by its version: rngcalc-engine.wasm?v=…), for routes.
+export const kEngineCode = /\/rngcalc-engine\.wasm(\?|$)/;
+
 export const kLargestGrid = { CalYear: '2009', CalMonth: '3', CalDay: '7', CalHour: '9', CalMinute: '30',
   CalSecond: '15', CalDelay: '1000', CalSecondRange: '60', CalDelayRange: '1000' };
 

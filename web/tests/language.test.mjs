@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { rmSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
-import { memoLines, native, openPage, ui } from './browser.mjs';
+import { kEngineCode, memoLines, native, openPage, ui } from './browser.mjs';
 
 let session;
 before(async () => { session = await openPage(); });
@@ -159,7 +159,7 @@ describe('the language of the page', () => {
     page.on('pageerror', (e) => session.errors.push(e.stack || e.message));
     let release;
     const held = new Promise((resolve) => { release = resolve; });
-    await session.context.route('**/rngcalc-engine.wasm', async (route) => {
+    await session.context.route(kEngineCode, async (route) => {
       await held;
       await route.continue();
     });
@@ -189,7 +189,7 @@ describe('the language of the page', () => {
       rmSync(run.dir, { recursive: true, force: true });
     } finally {
       release();
-      await session.context.unroute('**/rngcalc-engine.wasm');
+      await session.context.unroute(kEngineCode);
       await page.close();
     }
   });

@@ -3,7 +3,7 @@
 // does before the engine is ready waits for it and is not lost.
 import assert from 'node:assert/strict';
 import { after, test } from 'node:test';
-import { memoLines, native, openPage, ui } from './browser.mjs';
+import { kEngineCode, memoLines, native, openPage, ui } from './browser.mjs';
 
 let session;
 after(async () => {
@@ -40,14 +40,15 @@ test('the window drawn before the engine is ready is the one it runs, and what i
   let release;
   const held = new Promise((resolve) => { release = resolve; });
   let asked = false;
-  await session.context.route('**/rngcalc-engine.wasm', async (route) => {
+  await session.context.route(kEngineCode, async (route) => {
     asked = true;
     await held;
     await route.continue();
   });
   await page.goto(session.url, { waitUntil: 'domcontentloaded' });
   await page.waitForSelector('#form1 [data-name="ListMemo"]');
-  await page.waitForFunction(() => window.rngcalcTestHooks.startMarks.some(([what]) => what === 'form drawn'));
+  // The tab in front is drawn first, the others right after it is on the screen.
+  await page.waitForFunction(() => window.rngcalcTestHooks.startMarks.some(([what]) => what === 'every tab built'));
   assert.equal(await page.locator('body[data-ready="1"]').count(), 0, 'the engine is not ready yet');
   assert.equal(await page.locator('#form1').getAttribute('aria-busy'), 'true');
   const drawn = await snapshot(page);
@@ -115,6 +116,6 @@ test('the window drawn before the engine is ready is the one it runs, and what i
   // The tables that came with the page are those the engine exports.
   const [worker] = page.workers();
   assert.deepEqual(JSON.parse(await worker.evaluate(() => engine.ccall('rng_tables', 'string', [], []))), tables);
-  await session.context.unroute('**/rngcalc-engine.wasm');
+  await session.context.unroute(kEngineCode);
   await page.close();
 });

@@ -3,6 +3,7 @@
 // their controls, the keyboard and the names a screen reader reads, and how the site is served.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { get } from 'node:http';
 import { tmpdir } from 'node:os';
@@ -467,6 +468,32 @@ describe('serving', () => {
       }
       const favicon = await fetch(`http://127.0.0.1:${server.address().port}/favicon.svg`);
       assert.equal(favicon.status, 200);
+    } finally {
+      server.close();
+    }
+  });
+
+  test('the page names what it loads by version, kept for good; the page itself is asked for again', async () => {
+    const server = await serve(siteFolder);
+    const base = `http://127.0.0.1:${server.address().port}`;
+    try {
+      const page = await fetch(`${base}/`);
+      assert.equal(page.headers['cache-control'], 'no-cache');
+      const named = new Map();
+      for (const file of ['index.html', 'worker.js', 'app.js']) {
+        const text = readFileSync(join(siteFolder, file), 'utf8');
+        for (const [, name, version] of text.matchAll(/['"]([\w.-]+)\?v=([0-9a-f]+)['"]/g)) named.set(name, version);
+      }
+      assert.deepEqual([...named.keys()].sort(), ['app.js', 'countdown.js', 'favicon.svg', 'rngcalc-engine.js',
+        'rngcalc-engine.wasm', 'style.css', 'tables.js', 'worker.js']);
+      for (const [name, version] of named) {
+        const bytes = readFileSync(join(siteFolder, name));
+        assert.equal(version, createHash('sha256').update(bytes).digest('hex').slice(0, 12), name);
+        const r = await fetch(`${base}/${name}?v=${version}`, { 'Accept-Encoding': '' });
+        assert.equal(r.status, 200, name);
+        assert.ok(r.body.equals(bytes), name);
+        assert.equal(r.headers['cache-control'], 'public, max-age=31536000, immutable', name);
+      }
     } finally {
       server.close();
     }

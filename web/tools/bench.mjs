@@ -5,12 +5,13 @@
 //     browser's storage (produced, not downloaded), by the page's clock; and their ratio (the
 //     aim: at most 3);
 //  2. the page's load from a local server (web/serve.mjs) until it is usable (the aim: under
-//     300 ms), in a fresh browser profile each time: navigation to the form drawn, its start-up
-//     actions run and the engine ready for events; then a reload of the same page (the aim: under
-//     150 ms), which finds everything in the browser's cache; for both, the median instant of
-//     each step of the start (the page's and the worker's marks, by the page's clock); beside
-//     them, in turn, the native window's start-up to its window shown (on the X display
-//     RNGCALC_DISPLAY, when given);
+//     300 ms), in a fresh browser profile each time: navigation to the window painted and taking
+//     input (what is typed and clicked before the engine is ready runs once it is); then a reload
+//     of the same page (the aim: under 150 ms), which finds everything in the browser's cache;
+//     beside each, until the engine is ready too (start-up actions run, events answered at once);
+//     for both, the median instant of each step of the start (the page's and the worker's marks,
+//     by the page's clock); beside them, in turn, the native window's start-up to its window
+//     shown (on the X display RNGCALC_DISPLAY, when given);
 //  3. the bytes the page's load transfers (bodies as sent, compressed, and headers), and those of
 //     a reload, which asks whether each file changed.
 //   node web/tools/bench.mjs [RUNS] [--load]     --load: parts 2 and 3 only
@@ -71,6 +72,8 @@ function countTransfers(page) {
 
 const loads = [];
 const reloads = [];
+const engineLoads = [];
+const engineReloads = [];
 const startups = [];
 const webMs = [];
 let webBytes = 0;
@@ -87,7 +90,8 @@ for (let i = 0; i < runs; i++) {
   if (process.env.RNGCALC_DISPLAY) startups.push(nativeStartup(process.env.RNGCALC_DISPLAY));
   const session = await openPage({ watch: i === 0 ? countTransfers : null });
   const { page } = session;
-  loads.push(await page.evaluate(() => window.rngcalcTestHooks.readyAt));
+  loads.push(await page.evaluate(() => window.rngcalcTestHooks.drawnAt));
+  engineLoads.push(await page.evaluate(() => window.rngcalcTestHooks.readyAt));
   loadSteps.push(await steps(page));
   if (i === 0) {
     firstLoad = session.watched;
@@ -96,8 +100,9 @@ for (let i = 0; i < runs; i++) {
     reload = countTransfers(page);
   }
   await page.reload();
-  await page.waitForSelector('body[data-ready="1"]');
-  reloads.push(await page.evaluate(() => window.rngcalcTestHooks.readyAt));
+  await page.waitForSelector('body[data-ready="1"]', { state: 'attached' });
+  reloads.push(await page.evaluate(() => window.rngcalcTestHooks.drawnAt));
+  engineReloads.push(await page.evaluate(() => window.rngcalcTestHooks.readyAt));
   reloadSteps.push(await steps(page));
   if (i === 0) await Promise.all(reload.waiting);
   if (i === 0 && !loadOnly) {
@@ -140,8 +145,10 @@ if (!loadOnly) {
   console.log(`  ratio ${ratio.toFixed(2)} (aim: at most 3)`);
 }
 console.log(`page load to usable: ${fmt(loads)} ms (median ${median(loads).toFixed(0)}; aim: under 300)`);
+console.log(`  and the engine ready: ${fmt(engineLoads)} ms (median ${median(engineLoads).toFixed(0)})`);
 console.log(stepTable(loadSteps));
 console.log(`page reload to usable: ${fmt(reloads)} ms (median ${median(reloads).toFixed(0)}; aim: under 150)`);
+console.log(`  and the engine ready: ${fmt(engineReloads)} ms (median ${median(engineReloads).toFixed(0)})`);
 console.log(stepTable(reloadSteps));
 if (startups.length) console.log(`native window start-up to shown: ${fmt(startups)} ms (median ${median(startups).toFixed(0)})`);
 console.log(`page load transferred ${firstLoad.bytes} bytes in ${firstLoad.requests} requests; a reload ${reload.bytes} bytes in ${reload.requests}`);
