@@ -56,11 +56,13 @@ mark('page script runs');
 // A control's caption and items in a language: {caption, items}.
 const rowTexts = (row, language = pageLanguage) => (language === 'en' ? row.en : row);
 
+// Places a control: its geometry as one style attribute (set before any other style of the
+// control), parsed once.
 function place(el, row) {
   el.classList.add('ctl');
-  el.style.cssText += `left:${row.left}px;top:${row.top}px;width:${row.width}px;height:${row.height}px`;
-  el.dataset.name = row.name;
-  el.dataset.kind = row.kind;
+  el.setAttribute('style', `left:${row.left}px;top:${row.top}px;width:${row.width}px;height:${row.height}px`);
+  el.setAttribute('data-name', row.name);
+  el.setAttribute('data-kind', row.kind);
   if (!row.visible) el.hidden = true;
 }
 
@@ -174,7 +176,6 @@ function makeControl(row) {
         c.caption.className = 'caption';
         c.caption.textContent = rowTexts(row).caption;
         c.el.append(c.caption);
-        if (row.kind === 'display') c.el.style.fontSize = `${Math.floor(row.height * 3 / 4)}px`;
         break;
       case 'edit':
         c.el = c.input = document.createElement('input');
@@ -216,6 +217,7 @@ function makeControl(row) {
     }
     if (c.input) c.input.name = row.name;
     place(c.el, row);
+    if (row.kind === 'display') c.el.style.fontSize = `${Math.floor(row.height * 3 / 4)}px`;
     parent.append(c.el);
     controls.set(row.name, c);
     return c;
