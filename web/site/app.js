@@ -1405,14 +1405,18 @@ function switchLanguage(language) {
 // then.
 build(window.rngcalcTables);
 drawPageTexts();
+const builtAt = performance.now();
 mark('form built');
 // The window is on the screen once the frame after its building is painted: a message posted in
-// that frame's animation callback arrives after its paint. The other tabs are made right after.
+// that frame's animation callback arrives after its paint. The instant is the browser's first
+// paint with content when that came after the building (the window is what it painted), else the
+// message's. The other tabs are made right after.
 requestAnimationFrame(() => {
   const painted = new MessageChannel();
   painted.port1.onmessage = () => {
-    testHooks.drawnAt = performance.now();
-    mark('form drawn');
+    const first = performance.getEntriesByName('first-contentful-paint')[0];
+    testHooks.drawnAt = first && first.startTime >= builtAt ? first.startTime : performance.now();
+    mark('form drawn', testHooks.drawnAt);
     setTimeout(ensureBuilt);
   };
   painted.port2.postMessage(0);
