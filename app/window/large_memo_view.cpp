@@ -1,13 +1,13 @@
 #include "app/window/large_memo_view.h"
 
 #include <QApplication>
+#include <QByteArrayView>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QByteArrayView>
 #include <algorithm>
 
 namespace app {
@@ -54,6 +54,8 @@ QByteArray LargeMemoView::text() const { return lineCount() == 0 ? QByteArray() 
 
 void LargeMemoView::appendLines(const QByteArray& joined) {
   const bool follow = atEnd();
+  qsizetype longest = longest_ < 0 ? -1 : lineEnd(longest_) - lineStart(longest_);  // before the append
+  const qsizetype longestBefore = longest_;
   qsizetype from = 0;
   if (!chunks_.empty() && chunks_.back().text.size() + joined.size() < kJoinBelow) {
     QByteArray& last = chunks_.back().text;
@@ -64,8 +66,6 @@ void LargeMemoView::appendLines(const QByteArray& joined) {
     chunks_.push_back({joined, lineCount()});
   }
   const QByteArray& text = chunks_.back().text;
-  qsizetype longest = longest_ < 0 ? -1 : lineEnd(longest_) - lineStart(longest_);
-  const qsizetype longestBefore = longest_;
   for (qsizetype start = from;;) {
     const qsizetype end = text.indexOf('\n', start);
     const qsizetype length = (end < 0 ? text.size() : end) - start;

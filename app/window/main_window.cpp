@@ -85,11 +85,12 @@ constexpr LanguageItem kLanguageItems[] = {{rng::Language::Japanese, "日本語"
 // batch at a time without waiting for it, every kMemoBatch of the worker's time or kMemoBatchLines
 // lines, whichever comes first (the runs ask for Stop every few milliseconds). So the worker goes
 // on at its own speed, and the GUI thread takes its other events (the countdown, Stop) between the
-// batches, each of which costs it about a millisecond: a memo grown large is a LargeMemoView. Every other call hands the batch over first and waits for the GUI thread, which takes
-// the calls in the order they were made, so nothing is seen out of order and the run's end comes
-// after its last line. When kMostLinesPosted lines are handed over and not yet shown, the worker
-// waits for the GUI thread to catch up. The searches call from several threads: the batch has a
-// lock of its own, and an ask for Stop never waits for it.
+// batches, each of which costs it about a millisecond: a memo grown large is a LargeMemoView.
+// Every other call hands the batch over first and waits for the GUI thread, which takes the calls
+// in the order they were made, so nothing is seen out of order and the run's end comes after its
+// last line. When kMostLinesPosted lines are handed over and not yet shown, the worker waits for
+// the GUI thread to catch up. The searches call from several threads: the batch has a lock of its
+// own, and an ask for Stop never waits for it.
 class TForm1::WorkerForm : public Form {
  public:
   explicit WorkerForm(TForm1& w) : w_(w) {}

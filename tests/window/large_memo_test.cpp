@@ -191,5 +191,19 @@ TEST_F(View, AppendedLinesKeepTheTailInViewOnlyWhenTheViewWasAtItsEnd) {
   EXPECT_FALSE(lastShown());
 }
 
+// The horizontal scroll bar reaches the end of the widest line, also when a wider one is appended
+// right after it.
+TEST_F(View, TheHorizontalRangeReachesTheEndOfTheWidestLine) {
+  const auto reach = [&] { return view_.horizontalScrollBar()->maximum() + view_.viewport()->width(); };
+  for (int width : {100, 200}) {
+    view_.appendLines(QByteArray(width, 'W'));
+    EXPECT_GE(reach(), view_.fontMetrics().horizontalAdvance(QString(width, 'W'))) << width;
+  }
+  QTest::keyClick(&view_, Qt::Key_End);
+  EXPECT_EQ(view_.horizontalScrollBar()->value(), view_.horizontalScrollBar()->maximum());
+  QTest::keyClick(&view_, Qt::Key_Home);
+  EXPECT_EQ(view_.horizontalScrollBar()->value(), 0);
+}
+
 }  // namespace
 }  // namespace app
