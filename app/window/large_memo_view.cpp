@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QByteArrayView>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
@@ -249,6 +252,18 @@ void LargeMemoView::mouseMoveEvent(QMouseEvent* event) {
 void LargeMemoView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) event->accept();  // the selection was made as it went
   else QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void LargeMemoView::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  QAction* copyLines = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, [this] { copy(); });
+  copyLines->setShortcut(QKeySequence::Copy);
+  copyLines->setEnabled(anchor_ >= 0);
+  menu.addSeparator();
+  QAction* all = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this, [this] { selectAll(); });
+  all->setShortcut(QKeySequence::SelectAll);
+  all->setEnabled(lineCount() > 0);
+  menu.exec(event->globalPos());
 }
 
 }  // namespace app

@@ -11,7 +11,8 @@
 // step; the horizontal one in pixels, as wide as the widest line drawn or appended), with the
 // keyboard (arrows, Page Up/Down, Home/End, Ctrl+Home/End) and the wheel. Whole lines are
 // selected with the mouse (press and drag, Shift+click) or Ctrl+A, and Ctrl+C copies the selected
-// lines' text joined by '\n'. While lines are appended the last line stays in view if the view
+// lines' text joined by '\n'; the context menu offers both, as a read-only QPlainTextEdit's does,
+// in Qt's own words. While lines are appended the last line stays in view if the view
 // was at its end; scrolled up, it stays where it is.
 #pragma once
 
@@ -64,6 +65,7 @@ class LargeMemoView : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
