@@ -78,19 +78,20 @@ constexpr LanguageItem kLanguageItems[] = {{rng::Language::Japanese, "日本語"
 
 // The Form a long run's worker sees: every call is carried out by the window on the GUI thread,
 // as part of the running event; stop and progress go through atomics. The first kLinesOneByOne
-// memo lines of a run, and a line that comes kMemoBatch after the last call or batch, are shown
-// one by one, each before the worker goes on: a run that writes now and then (the searches'
-// progress) has each line shown as it comes, and Stop pressed at a line stops there. The other
-// lines (the largest calibration grid writes 242,121) are gathered and handed to the GUI thread a
-// batch at a time without waiting for it, every kMemoBatch of the worker's time or kMemoBatchLines
-// lines, whichever comes first (the runs ask for Stop every few milliseconds). So the worker goes
-// on at its own speed, and the GUI thread takes its other events (the countdown, Stop) between the
-// batches, each of which costs it about a millisecond: a memo grown large is a LargeMemoView.
-// Every other call hands the batch over first and waits for the GUI thread, which takes the calls
-// in the order they were made, so nothing is seen out of order and the run's end comes after its
-// last line. When kMostLinesPosted lines are handed over and not yet shown, the worker waits for
-// the GUI thread to catch up. The searches call from several threads: the batch has a lock of its
-// own, and an ask for Stop never waits for it.
+// memo lines of a run, and a line that comes kLineGap or more after the run's last one, are shown
+// alone, each before the worker goes on: the start of a run and a run that writes now and then
+// (the searches' progress) have each line shown as it comes, and Stop pressed at such a line stops
+// there. The other lines (the largest calibration grid writes 242,121 in a tenth of a second) are
+// gathered and handed to the GUI thread a batch at a time without waiting for it, every
+// kMemoBatch of the worker's time or kMemoBatchLines lines, whichever comes first (the runs ask
+// for Stop every few milliseconds). So the worker goes on at its own speed, and the GUI thread
+// takes its other events (the countdown, Stop) between the batches, each of which costs it about a
+// millisecond: a memo grown large is a LargeMemoView. Every other call hands the batch over first
+// and waits for the GUI thread, which takes the calls in the order they were made, so nothing is
+// seen out of order and the run's end comes after its last line. When kMostLinesPosted lines are
+// handed over and not yet shown, the worker waits for the GUI thread to catch up. The searches
+// call from several threads: the batch has a lock of its own, and an ask for Stop never waits for
+// it.
 class TForm1::WorkerForm : public Form {
  public:
   explicit WorkerForm(TForm1& w) : w_(w) {}
@@ -123,8 +124,11 @@ class TForm1::WorkerForm : public Form {
     }
     if (batchLines_ > 0 && batchMemo_ != m) PostBatch();
     const auto now = std::chrono::steady_clock::now();
-    if (linesSeen_++ < kLinesOneByOne || (batchLines_ == 0 && now - postedAt_ >= kMemoBatch)) {
+    const bool alone = linesSeen_++ < kLinesOneByOne || now - lastLineAt_ >= kLineGap;
+    lastLineAt_ = now;
+    if (alone) {
       OnGui([&] { w_.MemoAppend(m, line); });
+      lastLineAt_ = std::chrono::steady_clock::now();  // the gap is the worker's own time
       return;
     }
     if (batchLines_ == 0) batchMemo_ = m;
@@ -179,6 +183,7 @@ class TForm1::WorkerForm : public Form {
 
  private:
   static constexpr size_t kLinesOneByOne = 100;
+  static constexpr std::chrono::milliseconds kLineGap{1};
   static constexpr std::chrono::milliseconds kMemoBatch{25};
   static constexpr size_t kMemoBatchLines = 16384;
   static constexpr size_t kMostLinesPosted = 4 * kMemoBatchLines;
@@ -214,9 +219,10 @@ class TForm1::WorkerForm : public Form {
   mutable std::string batchMemo_;  // the memo of the lines waiting
   mutable QByteArray batch_;       // the lines waiting, joined by '\n'
   mutable size_t batchLines_ = 0;
-  mutable size_t linesSeen_ = 0;
   mutable std::recursive_mutex batchLock_;
   mutable std::chrono::steady_clock::time_point postedAt_ = std::chrono::steady_clock::now();
+  size_t linesSeen_ = 0;
+  std::chrono::steady_clock::time_point lastLineAt_{};  // the run's last memo line (its first: long ago)
 };
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), dispatcher_(Context{*this, state_}), gui_(this) {
