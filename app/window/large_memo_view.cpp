@@ -37,7 +37,8 @@ qsizetype LargeMemoView::lineEnd(qsizetype index) const {
 
 QString LargeMemoView::line(qsizetype index) const {
   if (index < 0 || index >= lineCount()) return {};
-  return QString::fromUtf8(QByteArrayView(chunkOf(index).text).sliced(lineStart(index), lineEnd(index) - lineStart(index)));
+  const qsizetype start = lineStart(index);
+  return QString::fromUtf8(QByteArrayView(chunkOf(index).text).sliced(start, lineEnd(index) - start));
 }
 
 QByteArray LargeMemoView::joinLines(qsizetype first, qsizetype last) const {
@@ -256,11 +257,13 @@ void LargeMemoView::mouseReleaseEvent(QMouseEvent* event) {
 
 void LargeMemoView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  QAction* copyLines = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, [this] { copy(); });
+  // The words of a read-only QPlainTextEdit's menu.
+  const auto words = [](const char* text) { return QCoreApplication::translate("QWidgetTextControl", text); };
+  QAction* copyLines = menu.addAction(words("&Copy"), this, [this] { copy(); });
   copyLines->setShortcut(QKeySequence::Copy);
   copyLines->setEnabled(anchor_ >= 0);
   menu.addSeparator();
-  QAction* all = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this, [this] { selectAll(); });
+  QAction* all = menu.addAction(words("Select All"), this, [this] { selectAll(); });
   all->setShortcut(QKeySequence::SelectAll);
   all->setEnabled(lineCount() > 0);
   menu.exec(event->globalPos());

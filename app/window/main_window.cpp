@@ -78,10 +78,10 @@ constexpr LanguageItem kLanguageItems[] = {{rng::Language::Japanese, "日本語"
 
 // The Form a long run's worker sees: every call is carried out by the window on the GUI thread,
 // as part of the running event; stop and progress go through atomics. The first kLinesOneByOne
-// memo lines of a run, and a line that comes kLineGap or more after the run's last one, are shown
-// alone, each before the worker goes on: the start of a run and a run that writes now and then
-// (the searches' progress) have each line shown as it comes, and Stop pressed at such a line stops
-// there. The other lines (the largest calibration grid writes 242,121 in a tenth of a second) are
+// memo lines of a run, and a line that comes kMemoBatch or more after the run's last one, are
+// shown alone, each before the worker goes on: the start of a run and a run that writes now and
+// then (the searches' progress) have each line shown as it comes, and Stop pressed at such a line
+// stops there. The other lines (the largest calibration grid writes 242,121 in a tenth of a second) are
 // gathered and handed to the GUI thread a batch at a time without waiting for it, every
 // kMemoBatch of the worker's time or kMemoBatchLines lines, whichever comes first (the runs ask
 // for Stop every few milliseconds). So the worker goes on at its own speed, and the GUI thread
@@ -124,7 +124,7 @@ class TForm1::WorkerForm : public Form {
     }
     if (batchLines_ > 0 && batchMemo_ != m) PostBatch();
     const auto now = std::chrono::steady_clock::now();
-    const bool alone = linesSeen_++ < kLinesOneByOne || now - lastLineAt_ >= kLineGap;
+    const bool alone = linesSeen_++ < kLinesOneByOne || now - lastLineAt_ >= kMemoBatch;
     lastLineAt_ = now;
     if (alone) {
       OnGui([&] { w_.MemoAppend(m, line); });
@@ -183,7 +183,6 @@ class TForm1::WorkerForm : public Form {
 
  private:
   static constexpr size_t kLinesOneByOne = 100;
-  static constexpr std::chrono::milliseconds kLineGap{1};
   static constexpr std::chrono::milliseconds kMemoBatch{25};
   static constexpr size_t kMemoBatchLines = 16384;
   static constexpr size_t kMostLinesPosted = 4 * kMemoBatchLines;

@@ -104,7 +104,8 @@ TEST(LargeMemo, ALongRunsLinesArriveInOrderWithItsOtherCalls) {
 class View : public testing::Test {
  protected:
   void SetUp() override {
-    for (int i = 0; i < 1000; ++i) lines_.push_back(i % 7 == 3 ? "" : "行 " + std::to_string(i) + " 0x" + std::to_string(i * 7919));
+    for (int i = 0; i < 1000; ++i)
+      lines_.push_back(i % 7 == 3 ? "" : "行 " + std::to_string(i) + " 0x" + std::to_string(i * 7919));
     view_.resize(300, 200);
     view_.appendLines(JoinedBytes(lines_));
     view_.show();
