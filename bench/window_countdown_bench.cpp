@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -27,6 +26,7 @@
 #include "bench/median.h"
 #include "app/window/countdown_view.h"
 #include "app/window/main_window.h"
+#include "bench/window_bench_main.h"
 #include "core/rng.h"
 
 namespace {
@@ -121,15 +121,4 @@ BENCHMARK(BM_WindowCountdown)->Arg(0)->Arg(1)->Iterations(8)->Unit(benchmark::kM
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The window's kept fields go to a store of the benchmark's own.
-  QTemporaryDir settings;
-  qputenv("RNGCALC_SETTINGS", (settings.path() + "/rngcalc.ini").toUtf8());
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

@@ -72,6 +72,23 @@ class GuiCaller {
     if constexpr (!std::is_void_v<R>) return std::move(*slot->value);
   }
 
+  // Worker thread: has f run on the receiver's thread without waiting for it. Calls made from one
+  // thread run in the order they were made, with Call's among them. f must not throw; it is
+  // dropped once Abandon() has been called.
+  template <class F>
+  void Post(F f) {
+    QMetaObject::invokeMethod(
+        receiver_,
+        [shared = shared_, f = std::move(f)]() mutable {
+          {
+            const std::lock_guard<std::mutex> lock(shared->m);
+            if (shared->abandoned) return;
+          }
+          f();
+        },
+        Qt::QueuedConnection);
+  }
+
   // GUI thread: releases every worker that waits for a call; later calls throw WindowClosed.
   void Abandon() {
     {

@@ -1,6 +1,7 @@
 #include "app/window/main_window.h"
 
 #include <QApplication>
+#include <QByteArrayView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -18,8 +19,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
@@ -30,6 +33,7 @@
 #include "app/control_table.h"
 #include "app/window/countdown_view.h"
 #include "app/window/kept_fields.h"
+#include "app/window/large_memo_view.h"
 #include "app/window/message_boxes.h"
 #include "app/window/window_font.h"
 
@@ -74,14 +78,20 @@ constexpr LanguageItem kLanguageItems[] = {{rng::Language::Japanese, "日本語"
 
 // The Form a long run's worker sees: every call is carried out by the window on the GUI thread,
 // as part of the running event; stop and progress go through atomics. The first kLinesOneByOne
-// memo lines of a run are shown one by one, each before the worker goes on. A run that writes more
-// (the largest calibration grid: 242,121 lines) has the rest gathered and shown a batch at a time:
-// every kMemoBatch of the worker's time or kMemoBatchLines lines, whichever comes first, so the
-// memo is appended to in steps of a few milliseconds of the GUI thread, not once a line, and the
-// GUI thread takes its other events (the countdown, Stop) between them. A gathered line waits at
-// most until the next call after kMemoBatch (the runs ask for Stop every few milliseconds), and
-// every other call shows the batch first, so nothing is seen out of order. The searches call from
-// several threads: the batch has a lock of its own, and an ask for Stop never waits for it.
+// memo lines of a run, and a line that comes kMemoBatch or more after the run's last one, are
+// shown alone, each before the worker goes on: the start of a run and a run that writes now and
+// then (the searches' progress) have each line shown as it comes, and Stop pressed at such a line
+// stops there. The other lines (the largest calibration grid writes 242,121 in a tenth of a second) are
+// gathered and handed to the GUI thread a batch at a time without waiting for it, every
+// kMemoBatch of the worker's time or kMemoBatchLines lines, whichever comes first (the runs ask
+// for Stop every few milliseconds). So the worker goes on at its own speed, and the GUI thread
+// takes its other events (the countdown, Stop) between the batches, each of which costs it about a
+// millisecond: a memo grown large is a LargeMemoView. Every other call hands the batch over first
+// and waits for the GUI thread, which takes the calls in the order they were made, so nothing is
+// seen out of order and the run's end comes after its last line. When kMostLinesPosted lines are
+// handed over and not yet shown, the worker waits for the GUI thread to catch up. The searches
+// call from several threads: the batch has a lock of its own, and an ask for Stop never waits for
+// it.
 class TForm1::WorkerForm : public Form {
  public:
   explicit WorkerForm(TForm1& w) : w_(w) {}
@@ -106,15 +116,25 @@ class TForm1::WorkerForm : public Form {
   }
   void MemoAppend(std::string_view m, std::string_view line) override {
     const std::lock_guard<std::recursive_mutex> lock(batchLock_);
-    if (linesSeen_++ < kLinesOneByOne) {
+    // A name that is no memo goes the waiting way, which brings its error back to the run. (The
+    // controls are all made before any run: reading them from here is safe.)
+    if (!qobject_cast<QPlainTextEdit*>(w_.control(m))) {
       OnGui([&] { w_.MemoAppend(m, line); });
       return;
     }
-    if (batchLines_ > 0 && batchMemo_ != m) ShowBatch();
+    if (batchLines_ > 0 && batchMemo_ != m) PostBatch();
+    const auto now = std::chrono::steady_clock::now();
+    const bool alone = linesSeen_++ < kLinesOneByOne || now - lastLineAt_ >= kMemoBatch;
+    lastLineAt_ = now;
+    if (alone) {
+      OnGui([&] { w_.MemoAppend(m, line); });
+      lastLineAt_ = std::chrono::steady_clock::now();  // the gap is the worker's own time
+      return;
+    }
     if (batchLines_ == 0) batchMemo_ = m;
     if (batchLines_++ > 0) batch_ += '\n';
-    batch_ += line;
-    ShowBatchWhenDue();
+    batch_ += QByteArrayView(line.data(), static_cast<qsizetype>(line.size()));
+    if (batchLines_ >= kMemoBatchLines || now - postedAt_ >= kMemoBatch) PostBatch();
   }
   void MemoClear(std::string_view m) override {
     OnGui([&] { w_.MemoClear(m); });
@@ -135,33 +155,46 @@ class TForm1::WorkerForm : public Form {
     OnGui([&] { w_.OpenFile(path); });
   }
   bool StopRequested() const override {
-    ShowBatchWhenDueUnlessBusy();
+    PostBatchWhenDueUnlessBusy();
     return w_.stop_.load();
   }
   void ReportProgress(uint64_t done, uint64_t total) override {
-    ShowBatchWhenDueUnlessBusy();
+    PostBatchWhenDueUnlessBusy();
     w_.ReportProgress(done, total);
   }
 
-  // Shows the lines gathered so far (the run's end calls it).
-  void ShowBatch() const {
+  // Hands the lines gathered so far to the GUI thread (the run's end calls it).
+  void PostBatch() const {
     const std::lock_guard<std::recursive_mutex> lock(batchLock_);
-    if (batchLines_ > 0) OnGui([] {});
+    if (batchLines_ == 0) return;
+    w_.memoLinesPosted_ += batchLines_;
+    // The batch's bytes go over as they are; the call goes to the window and dies with it.
+    const qsizetype size = batch_.size();
+    w_.gui_.Post([w = &w_, memo = batchMemo_, text = std::move(batch_), lines = batchLines_] {
+      w->AppendMemoLines(memo, text);
+      w->memoLinesPosted_ -= lines;
+    });
+    batch_ = QByteArray();
+    batch_.reserve(size);  // the next batch is about as large
+    batchLines_ = 0;
+    postedAt_ = std::chrono::steady_clock::now();
+    if (w_.memoLinesPosted_ > kMostLinesPosted) OnGui([] {});  // the GUI thread catches up
   }
 
  private:
-  static constexpr size_t kLinesOneByOne = 1000;
-  static constexpr std::chrono::milliseconds kMemoBatch{50};
-  static constexpr size_t kMemoBatchLines = 4096;
+  static constexpr size_t kLinesOneByOne = 100;
+  static constexpr std::chrono::milliseconds kMemoBatch{25};
+  static constexpr size_t kMemoBatchLines = 16384;
+  static constexpr size_t kMostLinesPosted = 4 * kMemoBatchLines;
 
-  void ShowBatchWhenDue() const {
+  void PostBatchWhenDue() const {
     if (batchLines_ >= kMemoBatchLines ||
-        (batchLines_ > 0 && std::chrono::steady_clock::now() - shownAt_ >= kMemoBatch))
-      ShowBatch();
+        (batchLines_ > 0 && std::chrono::steady_clock::now() - postedAt_ >= kMemoBatch))
+      PostBatch();
   }
-  void ShowBatchWhenDueUnlessBusy() const {
+  void PostBatchWhenDueUnlessBusy() const {
     const std::unique_lock<std::recursive_mutex> lock(batchLock_, std::try_to_lock);
-    if (lock.owns_lock()) ShowBatchWhenDue();
+    if (lock.owns_lock()) PostBatchWhenDue();
   }
 
   // Runs f on the GUI thread as part of the running event, after the gathered memo lines, and
@@ -169,28 +202,26 @@ class TForm1::WorkerForm : public Form {
   template <class F>
   std::invoke_result_t<F&> OnGui(F f) const {
     const std::lock_guard<std::recursive_mutex> lock(batchLock_);
-    struct Shown {  // the batch is gone once the call was made, whatever it threw
+    PostBatch();
+    struct Shown {  // the next batch is due kMemoBatch after this call, whatever it threw
       const WorkerForm& form;
-      ~Shown() {
-        form.batch_.clear();
-        form.batchLines_ = 0;
-        form.shownAt_ = std::chrono::steady_clock::now();
-      }
+      ~Shown() { form.postedAt_ = std::chrono::steady_clock::now(); }
     };
     const Shown shown{*this};
     return w_.gui_.Call([this, &f] {
       const DepthGuard inside(w_.handlerDepth_);
-      if (batchLines_ > 0) w_.MemoAppend(batchMemo_, batch_);
       return f();
     });
   }
 
   TForm1& w_;
-  mutable std::string batchMemo_, batch_;  // the memo and its lines waiting, joined by '\n'
+  mutable std::string batchMemo_;  // the memo of the lines waiting
+  mutable QByteArray batch_;       // the lines waiting, joined by '\n'
   mutable size_t batchLines_ = 0;
-  mutable size_t linesSeen_ = 0;
   mutable std::recursive_mutex batchLock_;
-  mutable std::chrono::steady_clock::time_point shownAt_ = std::chrono::steady_clock::now();
+  mutable std::chrono::steady_clock::time_point postedAt_ = std::chrono::steady_clock::now();
+  size_t linesSeen_ = 0;
+  std::chrono::steady_clock::time_point lastLineAt_{};  // the run's last memo line (its first: long ago)
 };
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), dispatcher_(Context{*this, state_}), gui_(this) {
@@ -487,9 +518,58 @@ void TForm1::RunOnGui(const std::function<void(Context&)>& body) {
 
 void TForm1::ShowKeptMemoLines() const {
   if (keptLines_.isEmpty()) return;
-  const QString text = keptLines_.join('\n');
+  const QByteArray text = keptLines_.join('\n');
   keptLines_.clear();
-  Widget<QPlainTextEdit>(keptMemo_)->appendPlainText(text);
+  ShowMemoLines(keptMemo_, text);
+}
+
+LargeMemoView* TForm1::largeMemo(std::string_view memo) const {
+  auto it = largeMemos_.find(memo);
+  return it == largeMemos_.end() ? nullptr : it->second;
+}
+
+void TForm1::ShowMemoLines(std::string_view memo, const QByteArray& joined) const {
+  if (LargeMemoView* large = largeMemo(memo)) {
+    large->appendLines(joined);
+    return;
+  }
+  auto* edit = Widget<QPlainTextEdit>(memo);
+  const QTextDocument* document = edit->document();
+  const QString text = QString::fromUtf8(joined);
+  // The text after the append: the document's characters (one more than its text, the place of
+  // the '\n' before the lines) and the lines.
+  if (document->characterCount() + text.size() <= kSmallMemoLimit) {
+    edit->appendPlainText(text);
+    return;
+  }
+  // The memo becomes large: its lines move to a view in its place, where it was scrolled to.
+  auto* large = new LargeMemoView(edit->parentWidget());
+  large->setGeometry(edit->geometry());
+  large->setFont(edit->font());
+  const QScrollBar* bar = edit->verticalScrollBar();
+  const bool wasAtEnd = bar->value() >= bar->maximum();
+  const int top = bar->value();
+  if (!document->isEmpty()) large->appendLines(edit->toPlainText().toUtf8());
+  large->appendLines(joined);
+  if (!wasAtEnd) large->scrollToLine(top);
+  large->setVisible(edit->isVisibleTo(edit->parentWidget()));
+  const bool focused = edit->hasFocus();
+  edit->hide();
+  edit->clear();
+  if (focused) large->setFocus();
+  largeMemos_.emplace(std::string(memo), large);
+}
+
+void TForm1::AppendMemoLines(std::string_view memo, const QByteArray& joined) {
+  if (!keepMemoLines_) {
+    ShowMemoLines(memo, joined);
+    return;
+  }
+  if (keptMemo_ != memo) {
+    ShowKeptMemoLines();
+    keptMemo_ = std::string(memo);
+  }
+  keptLines_.append(joined);
 }
 
 void TForm1::RethrowPending() {
@@ -506,6 +586,7 @@ std::string TForm1::Text(std::string_view name) const {
   QWidget* w = control(name);
   if (auto* l = qobject_cast<QLineEdit*>(w)) return U(l->text());
   if (auto* c = qobject_cast<QComboBox*>(w)) return U(c->currentText());
+  if (const LargeMemoView* large = largeMemo(name)) return large->text().toStdString();
   if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return U(m->toPlainText());
   throw std::logic_error("no text control named " + std::string(name));
 }
@@ -540,24 +621,30 @@ void TForm1::SetItemIndex(std::string_view name, int index) {
 }
 
 void TForm1::MemoAppend(std::string_view memo, std::string_view line) {
-  if (!keepMemoLines_) {
-    Widget<QPlainTextEdit>(memo)->appendPlainText(Q(line));
-    return;
-  }
-  if (keptMemo_ != memo) {
-    ShowKeptMemoLines();
-    keptMemo_ = std::string(memo);
-  }
-  keptLines_.append(Q(line));
+  AppendMemoLines(memo, QByteArray(line.data(), static_cast<qsizetype>(line.size())));
 }
 
 void TForm1::MemoClear(std::string_view memo) {
   ShowKeptMemoLines();
-  Widget<QPlainTextEdit>(memo)->clear();
+  auto* edit = Widget<QPlainTextEdit>(memo);
+  if (auto it = largeMemos_.find(memo); it != largeMemos_.end()) {
+    // The memo is small again: its QPlainTextEdit comes back in its place.
+    LargeMemoView* large = it->second;
+    largeMemos_.erase(it);
+    edit->setVisible(large->isVisibleTo(large->parentWidget()));
+    if (large->hasFocus()) edit->setFocus();
+    delete large;
+  }
+  edit->clear();
 }
 
 void TForm1::CopyMemoToClipboard(std::string_view memo) {
   ShowKeptMemoLines();
+  if (LargeMemoView* large = largeMemo(memo)) {
+    large->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8(large->text()));
+    return;
+  }
   auto* m = Widget<QPlainTextEdit>(memo);
   m->selectAll();
   QApplication::clipboard()->setText(m->toPlainText());
@@ -661,7 +748,7 @@ bool TForm1::RunLong(std::function<void(Context&)> body) {
     Dispatcher dispatcher(Context{form, state_});
     try {
       dispatcher.Run(body);  // what escapes the body ends in the error box, shown on the GUI thread
-      form.ShowBatch();
+      form.PostBatch();
     } catch (...) {
       // The window went away during the run (WindowClosed): nothing is left to show it in.
     }
@@ -709,6 +796,7 @@ void TForm1::SetInputsEnabled(bool enabled) {
       case Kind::Combo:
       case Kind::Check:
       case Kind::Button: w->setEnabled(enabled || UsableDuringLongRuns(row.name)); break;
+      // A memo's large view is read-only at all times.
       case Kind::Memo: qobject_cast<QPlainTextEdit*>(w)->setReadOnly(!enabled); break;
       default: break;
     }

@@ -3,7 +3,7 @@
 // thread.
 #pragma once
 
-#include <QStringList>
+#include <QByteArrayList>
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
@@ -29,6 +29,7 @@ namespace app {
 
 class CountdownView;
 class KeptFields;
+class LargeMemoView;
 
 class TForm1 : public QWidget, public Form {
   Q_OBJECT
@@ -67,6 +68,15 @@ class TForm1 : public QWidget, public Form {
   CountdownView* countdownView() const { return countdown_; }
   // The timer tab's fields kept in the settings store.
   KeptFields* keptFields() const { return kept_; }
+
+  // --- Memos ---
+  // A memo is a QPlainTextEdit (control(memo)) while its text is small. An append that takes it
+  // past kSmallMemoLimit characters moves its lines to a LargeMemoView in the same place, which
+  // shows them from then on; clearing the memo brings the (empty) QPlainTextEdit back. The Form's
+  // memo calls work on whichever shows the memo, and its text is the same either way.
+  static constexpr qsizetype kSmallMemoLimit = 1 << 16;
+  // The view that shows the memo's lines while it is large; nullptr while it is small.
+  LargeMemoView* largeMemo(std::string_view memo) const;
 
   // --- Long runs ---
   // Runs body as one event on a worker thread. The body sees a Form whose every call is carried
@@ -148,8 +158,14 @@ class TForm1 : public QWidget, public Form {
   // (WorkerForm).
   bool keepMemoLines_ = false;
   mutable std::string keptMemo_;
-  mutable QStringList keptLines_;
+  mutable QByteArrayList keptLines_;  // UTF-8
   void ShowKeptMemoLines() const;
+  // Appends lines (UTF-8, joined by '\n') to the memo, kept as MemoAppend keeps them.
+  void AppendMemoLines(std::string_view memo, const QByteArray& joined);
+  // Appends lines (UTF-8, joined by '\n') to the memo at once, moving it to its large view when
+  // they make it large.
+  void ShowMemoLines(std::string_view memo, const QByteArray& joined) const;
+  mutable std::map<std::string, LargeMemoView*, std::less<>> largeMemos_;
   std::exception_ptr pending_;    // GUI thread
 
   GuiCaller gui_;
@@ -159,6 +175,9 @@ class TForm1 : public QWidget, public Form {
   std::atomic<bool> stop_{false};
   std::atomic<uint64_t> progressDone_{0}, progressTotal_{0};
   std::atomic<bool> progressPosted_{false};
+  // A long run's memo lines handed to the GUI thread and not yet shown (the worker waits for the
+  // GUI thread when they are too many).
+  std::atomic<size_t> memoLinesPosted_{0};
   QProgressBar* progress_ = nullptr;
   QPushButton* stopButton_ = nullptr;
   QComboBox* languageChoice_ = nullptr;

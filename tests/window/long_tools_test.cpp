@@ -35,8 +35,10 @@ using testing_support::OpenFilesIn;
 
 const std::string kStopped = "処理を中断しました。";
 
+// The memo's lines, read through the form: the largest grids' memos are large views, not the
+// QPlainTextEdit.
 std::vector<std::string> WindowMemo(TForm1& w, const std::string& memo) {
-  const QString text = qobject_cast<QPlainTextEdit*>(w.control(memo))->toPlainText();
+  const QString text = QString::fromStdString(w.Text(memo));
   std::vector<std::string> out;
   if (text.isEmpty()) return out;
   const QStringList lines = text.split('\n');

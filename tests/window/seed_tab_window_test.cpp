@@ -36,7 +36,7 @@ TEST(SeedTabWindow, ToolsShowTheHeadlessLinesAndBoxes) {
     ASSERT_TRUE(WaitFor([&] { return !w.Running(); }, 120000)) << button;  // the calibration runs long
     std::string expected;
     for (const std::string& line : headless.MemoLines("SeedMemo")) expected += (expected.empty() ? "" : "\n") + line;
-    EXPECT_TRUE(memo->toPlainText().toStdString() == expected) << button;
+    EXPECT_TRUE(w.Text("SeedMemo") == expected) << button;  // the calibration's memo is a large one
   }
   qobject_cast<QLineEdit*>(w.control("TimeYear"))->setText("2100");
   QTest::mouseClick(qobject_cast<QPushButton*>(w.control("SeedTimesButton")), Qt::LeftButton);
