@@ -695,7 +695,7 @@ class MemoLines {
   text() { return this.pieces.map((p) => utf8Text.decode(p.bytes)).join('\n'); }
 }
 const memoView = {
-  // `pieces`: UTF-8 bytes (or texts), each lines joined by '\n'.
+  // `pieces`: UTF-8 bytes, each lines joined by '\n'.
   append(c, pieces) {
     if (!c.view) {
       const area = c.input;
@@ -704,7 +704,7 @@ const memoView = {
       // A character takes at most 3 bytes of UTF-8 (4 for two UTF-16 units): more than
       // 3 * kMemoAreaChars bytes are surely too many for the text area.
       const texts = bytes > 3 * kMemoAreaChars ? null
-        : pieces.map((p) => (typeof p === 'string' ? p : utf8Text.decode(p)));
+        : pieces.map((p) => utf8Text.decode(p));
       let chars = area.value.length;
       if (texts) for (const text of texts) chars += text.length + 1;
       if (texts && chars <= kMemoAreaChars) {
@@ -714,7 +714,7 @@ const memoView = {
       }
       this.open(c);
     }
-    for (const piece of pieces) this.add(c, typeof piece === 'string' ? utf8Bytes.encode(piece) : piece);
+    for (const piece of pieces) this.add(c, piece);
     c.sizer.style.height = `${Math.min(c.lines.count * kMemoLinePx, kMemoMaxPx)}px`;
     this.redraw(c);
   },
