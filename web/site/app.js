@@ -75,8 +75,8 @@ function childArea(name) {
 
 // Draws the window from the tables: the pages with every tab's button and sheet, and the controls
 // of the tab in front of each page. The controls on the other tabs are made once the window is on
-// the screen (buildRest), or at once when something needs them before (ensureBuilt): so the first
-// paint waits only for what it shows.
+// the screen, or at once when something needs them before (ensureBuilt): so the first paint waits
+// only for what it shows.
 let laterRows = [];  // the rows not made yet, in the table's order
 function build(t) {
   tables = t;
@@ -121,107 +121,107 @@ function ensureBuilt() {
   mark('every tab built');
 }
 
+// One control of the table, made in its parent's area; null for a tab (its sheet, with its button
+// on the strip, has no place of its own).
 function makeControl(row) {
-  {
-    const parent = childArea(row.parent);
-    const c = { row, el: null, input: null, index: row.itemIndex };
-    switch (row.kind) {
-      case 'page': {
-        c.el = document.createElement('div');
-        c.el.className = 'page';
-        c.strip = document.createElement('div');
-        c.strip.className = 'tab-strip';
-        c.strip.setAttribute('role', 'tablist');
-        c.area = document.createElement('div');
-        c.area.className = 'tab-body';
-        c.el.append(c.strip, c.area);
-        c.tabs = [];
-        break;
-      }
-      case 'tab': {
-        const page = controls.get(row.parent);
-        c.el = document.createElement('div');
-        c.el.className = 'tab';
-        c.el.dataset.name = row.name;
-        c.el.setAttribute('role', 'tabpanel');
-        const button = document.createElement('button');
-        button.type = 'button';
-        button.textContent = rowTexts(row).caption;
-        button.dataset.tab = row.name;
-        button.setAttribute('role', 'tab');
-        button.addEventListener('click', () => showTab(page, c));
-        page.strip.append(button);
-        c.tabButton = button;
-        page.tabs.push(c);
-        parent.append(c.el);
-        controls.set(row.name, c);
-        return null;  // a sheet fills its page; it has no geometry of its own
-      }
-      case 'group': {
-        c.el = document.createElement('div');
-        c.el.className = 'group';
-        c.el.setAttribute('role', 'group');
-        c.el.setAttribute('aria-label', rowTexts(row).caption || row.name);
-        c.caption = document.createElement('span');
-        c.caption.className = 'legend caption';
-        c.caption.textContent = rowTexts(row).caption;
-        c.el.append(c.caption);
-        break;
-      }
-      case 'label':
-      case 'display':
-        c.el = document.createElement('div');
-        c.el.className = row.kind === 'display' ? 'label display' : 'label';
-        c.caption = document.createElement('span');
-        c.caption.className = 'caption';
-        c.caption.textContent = rowTexts(row).caption;
-        c.el.append(c.caption);
-        break;
-      case 'edit':
-        c.el = c.input = document.createElement('input');
-        c.input.type = 'text';
-        c.input.value = rowTexts(row).caption;
-        break;
-      case 'combo':
-        buildCombo(c);
-        break;
-      case 'check': {
-        c.el = document.createElement('label');
-        c.el.className = 'check';
-        c.input = document.createElement('input');
-        c.input.type = 'checkbox';
-        c.input.checked = row.checked;
-        c.caption = document.createElement('span');
-        c.caption.className = 'caption';
-        c.caption.textContent = rowTexts(row).caption;
-        c.el.append(c.input, c.caption);
-        break;
-      }
-      case 'button': {
-        c.el = document.createElement('button');
-        c.el.type = 'button';
-        c.caption = document.createElement('span');
-        c.caption.className = 'caption';
-        c.caption.textContent = rowTexts(row).caption;
-        c.el.append(c.caption);
-        break;
-      }
-      case 'memo':
-        c.el = c.input = document.createElement('textarea');
-        c.input.value = rowTexts(row).caption;
-        c.input.spellcheck = false;
-        c.input.wrap = 'off';
-        break;
-      default:
-        throw new Error('unknown kind of control: ' + row.kind);
+  const parent = childArea(row.parent);
+  const c = { row, el: null, input: null, index: row.itemIndex };
+  switch (row.kind) {
+    case 'page': {
+      c.el = document.createElement('div');
+      c.el.className = 'page';
+      c.strip = document.createElement('div');
+      c.strip.className = 'tab-strip';
+      c.strip.setAttribute('role', 'tablist');
+      c.area = document.createElement('div');
+      c.area.className = 'tab-body';
+      c.el.append(c.strip, c.area);
+      c.tabs = [];
+      break;
     }
-    if (c.input) c.input.name = row.name;
-    place(c.el, row);
-    if (row.kind === 'display') c.el.style.fontSize = `${Math.floor(row.height * 3 / 4)}px`;
-    parent.append(c.el);
-    controls.set(row.name, c);
-    return c;
+    case 'tab': {
+      const page = controls.get(row.parent);
+      c.el = document.createElement('div');
+      c.el.className = 'tab';
+      c.el.dataset.name = row.name;
+      c.el.setAttribute('role', 'tabpanel');
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = rowTexts(row).caption;
+      button.dataset.tab = row.name;
+      button.setAttribute('role', 'tab');
+      button.addEventListener('click', () => showTab(page, c));
+      page.strip.append(button);
+      c.tabButton = button;
+      page.tabs.push(c);
+      parent.append(c.el);
+      controls.set(row.name, c);
+      return null;  // a sheet fills its page; it has no geometry of its own
+    }
+    case 'group': {
+      c.el = document.createElement('div');
+      c.el.className = 'group';
+      c.el.setAttribute('role', 'group');
+      c.el.setAttribute('aria-label', rowTexts(row).caption || row.name);
+      c.caption = document.createElement('span');
+      c.caption.className = 'legend caption';
+      c.caption.textContent = rowTexts(row).caption;
+      c.el.append(c.caption);
+      break;
+    }
+    case 'label':
+    case 'display':
+      c.el = document.createElement('div');
+      c.el.className = row.kind === 'display' ? 'label display' : 'label';
+      c.caption = document.createElement('span');
+      c.caption.className = 'caption';
+      c.caption.textContent = rowTexts(row).caption;
+      c.el.append(c.caption);
+      break;
+    case 'edit':
+      c.el = c.input = document.createElement('input');
+      c.input.type = 'text';
+      c.input.value = rowTexts(row).caption;
+      break;
+    case 'combo':
+      buildCombo(c);
+      break;
+    case 'check': {
+      c.el = document.createElement('label');
+      c.el.className = 'check';
+      c.input = document.createElement('input');
+      c.input.type = 'checkbox';
+      c.input.checked = row.checked;
+      c.caption = document.createElement('span');
+      c.caption.className = 'caption';
+      c.caption.textContent = rowTexts(row).caption;
+      c.el.append(c.input, c.caption);
+      break;
+    }
+    case 'button': {
+      c.el = document.createElement('button');
+      c.el.type = 'button';
+      c.caption = document.createElement('span');
+      c.caption.className = 'caption';
+      c.caption.textContent = rowTexts(row).caption;
+      c.el.append(c.caption);
+      break;
+    }
+    case 'memo':
+      c.el = c.input = document.createElement('textarea');
+      c.input.value = rowTexts(row).caption;
+      c.input.spellcheck = false;
+      c.input.wrap = 'off';
+      break;
+    default:
+      throw new Error('unknown kind of control: ' + row.kind);
   }
+  if (c.input) c.input.name = row.name;
+  place(c.el, row);
+  if (row.kind === 'display') c.el.style.fontSize = `${Math.floor(row.height * 3 / 4)}px`;
+  parent.append(c.el);
+  controls.set(row.name, c);
+  return c;
 }
 
 function showTab(page, tab) {
