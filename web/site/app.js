@@ -53,10 +53,25 @@ mark('page script runs');
 
 // ---- drawing the window from the control table ---------------------------------------------------
 
-// The picture of the window that the built page carries (the tab in front, drawn by drawing.js
-// when the site was built, in Japanese): on the screen before any script ran, and taking input.
-// The live window, drawn here, takes its place with what was done in it meanwhile.
-const picture = form1.hasAttribute('data-picture');
+// A control's caption and items in a language: {caption, items}.
+const rowTexts = (row, language = pageLanguage) => (language === 'en' ? row.en : row);
+
+// Places a control: its geometry as one style attribute (set before any other style of the
+// control), parsed once.
+function place(el, row) {
+  el.classList.add('ctl');
+  el.setAttribute('style', `left:${row.left}px;top:${row.top}px;width:${row.width}px;height:${row.height}px`);
+  el.setAttribute('data-name', row.name);
+  el.setAttribute('data-kind', row.kind);
+  if (!row.visible) el.hidden = true;
+}
+
+// Where the children of a control go.
+function childArea(name) {
+  if (name === '') return form1;
+  const c = controls.get(name);
+  return c.area || c.el;
+}
 
 // Draws the window from the tables: the pages with every tab's button and sheet, and the controls
 // of the tab in front of each page. The controls on the other tabs are made once the window is on
@@ -68,12 +83,16 @@ function build(t) {
   testHooks.tables = t;
   form1.style.width = t.width + 'px';
   form1.style.height = t.height + 'px';
-  const { now, later } = frontRows(t.controls);
-  laterRows = later;
-  // Over a picture, the live window is drawn aside and put in its place whole, in one frame.
-  const root = picture ? document.createDocumentFragment() : form1;
-  makeControls(now, root);
-  if (picture) takeOverPicture(root);
+  // A row waits when a tab behind the front one holds it.
+  const waits = new Set();
+  const firstTabs = new Set();
+  for (const row of t.controls) {
+    if (waits.has(row.parent)) waits.add(row.name);
+    else if (row.kind === 'tab' && firstTabs.has(row.parent)) waits.add(row.name);
+    else if (row.kind === 'tab') firstTabs.add(row.parent);
+  }
+  laterRows = t.controls.filter((row) => waits.has(row.parent));
+  makeControls(t.controls.filter((row) => !waits.has(row.parent)));
   // Measured in the frame that draws the window, once everything is in it (not in the middle).
   requestAnimationFrame(placeRunBar);
 }
@@ -82,18 +101,11 @@ function build(t) {
 // shows anything else has been changed on the page.
 const drawnState = new Map();
 
-// Makes the controls of `rows` (parents before children) in the page's language, names and wires
-// them.
-function makeControls(rows, root = form1) {
-  const made = drawRows(document, rows, pageLanguage, root, controls, tables.controls);
-  for (const c of made) {
-    if (c.row.kind === 'tab') {
-      const page = controls.get(c.row.parent);
-      c.tabButton.addEventListener('click', () => showTab(page, c));
-    } else if (c.row.kind === 'combo') {
-      wireCombo(c);
-    }
-  }
+// Makes the controls of `rows` (parents before children), names and wires them.
+function makeControls(rows) {
+  const made = rows.map(makeControl).filter((c) => c);
+  for (const c of made) if (c.tabs && c.tabs.length) showTab(c, c.tabs[0]);
+  nameInputs();
   wire(tables.events, made);
   for (const c of made) if (isInput(c)) drawnState.set(c.row.name, inputState(c));
 }
@@ -109,42 +121,115 @@ function ensureBuilt() {
   mark('every tab built');
 }
 
-function showTab(page, tab) {
-  if (tab !== page.tabs[0]) ensureBuilt();
-  selectTab(page, tab);
+// One control of the table, made in its parent's area; null for a tab (its sheet, with its button
+// on the strip, has no place of its own).
+function makeControl(row) {
+  const parent = childArea(row.parent);
+  const c = { row, el: null, input: null, index: row.itemIndex };
+  switch (row.kind) {
+    case 'page': {
+      c.el = document.createElement('div');
+      c.el.className = 'page';
+      c.strip = document.createElement('div');
+      c.strip.className = 'tab-strip';
+      c.strip.setAttribute('role', 'tablist');
+      c.area = document.createElement('div');
+      c.area.className = 'tab-body';
+      c.el.append(c.strip, c.area);
+      c.tabs = [];
+      break;
+    }
+    case 'tab': {
+      const page = controls.get(row.parent);
+      c.el = document.createElement('div');
+      c.el.className = 'tab';
+      c.el.dataset.name = row.name;
+      c.el.setAttribute('role', 'tabpanel');
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = rowTexts(row).caption;
+      button.dataset.tab = row.name;
+      button.setAttribute('role', 'tab');
+      button.addEventListener('click', () => showTab(page, c));
+      page.strip.append(button);
+      c.tabButton = button;
+      page.tabs.push(c);
+      parent.append(c.el);
+      controls.set(row.name, c);
+      return null;  // a sheet fills its page; it has no geometry of its own
+    }
+    case 'group': {
+      c.el = document.createElement('div');
+      c.el.className = 'group';
+      c.el.setAttribute('role', 'group');
+      c.el.setAttribute('aria-label', rowTexts(row).caption || row.name);
+      c.caption = document.createElement('span');
+      c.caption.className = 'legend caption';
+      c.caption.textContent = rowTexts(row).caption;
+      c.el.append(c.caption);
+      break;
+    }
+    case 'label':
+    case 'display':
+      c.el = document.createElement('div');
+      c.el.className = row.kind === 'display' ? 'label display' : 'label';
+      c.caption = document.createElement('span');
+      c.caption.className = 'caption';
+      c.caption.textContent = rowTexts(row).caption;
+      c.el.append(c.caption);
+      break;
+    case 'edit':
+      c.el = c.input = document.createElement('input');
+      c.input.type = 'text';
+      c.input.value = rowTexts(row).caption;
+      break;
+    case 'combo':
+      buildCombo(c);
+      break;
+    case 'check': {
+      c.el = document.createElement('label');
+      c.el.className = 'check';
+      c.input = document.createElement('input');
+      c.input.type = 'checkbox';
+      c.input.checked = row.checked;
+      c.caption = document.createElement('span');
+      c.caption.className = 'caption';
+      c.caption.textContent = rowTexts(row).caption;
+      c.el.append(c.input, c.caption);
+      break;
+    }
+    case 'button': {
+      c.el = document.createElement('button');
+      c.el.type = 'button';
+      c.caption = document.createElement('span');
+      c.caption.className = 'caption';
+      c.caption.textContent = rowTexts(row).caption;
+      c.el.append(c.caption);
+      break;
+    }
+    case 'memo':
+      c.el = c.input = document.createElement('textarea');
+      c.input.value = rowTexts(row).caption;
+      c.input.spellcheck = false;
+      c.input.wrap = 'off';
+      break;
+    default:
+      throw new Error('unknown kind of control: ' + row.kind);
+  }
+  if (c.input) c.input.name = row.name;
+  place(c.el, row);
+  if (row.kind === 'display') c.el.style.fontSize = `${Math.floor(row.height * 3 / 4)}px`;
+  parent.append(c.el);
+  controls.set(row.name, c);
+  return c;
 }
 
-// Puts the live window (in `root`) in the picture's place, after doing again in it, in order, what
-// was done in the picture (index.html records it): each text typed, each box ticked, each button
-// and tab clicked; the focus and the caret go over too. The browser's own restoring of the
-// picture's fields on a reload is not taken: only what was done.
-function takeOverPicture(root) {
-  const done = window.pictureInput || [];
-  const focused = form1.contains(document.activeElement) ? document.activeElement : null;
-  const focusName = focused && (focused.dataset.tab || focused.name || (focused.closest('[data-name]') || {}).dataset?.name);
-  const focusTab = focused && focused.dataset.tab;
-  const caret = focused && typeof focused.selectionStart === 'number' ? [focused.selectionStart, focused.selectionEnd] : null;
-  form1.removeAttribute('data-picture');
-  form1.replaceChildren(root);
-  for (const e of done) {
-    const c = controls.get(e.name);
-    if (!c) continue;
-    if (e.type === 'click' && e.tab) c.tabButton.click();
-    else if (e.type === 'click' && c.row.kind === 'button') c.el.click();
-    else if (e.type === 'input' && c.input && c.row.kind !== 'check') {
-      c.input.value = e.value;
-      c.input.dispatchEvent(new Event('input', { bubbles: true }));
-    } else if (e.type === 'change' && c.row.kind === 'check') {
-      c.input.checked = e.checked;
-      c.input.dispatchEvent(new Event('change', { bubbles: true }));
-    }
-  }
-  if (window.pictureInput) window.pictureInput.length = 0;
-  const c = focusName && controls.get(focusName);
-  if (c) {
-    const target = focusTab ? c.tabButton : c.input || c.el;
-    target.focus();
-    if (caret && target.setSelectionRange) target.setSelectionRange(caret[0], caret[1]);
+function showTab(page, tab) {
+  if (tab !== page.tabs[0]) ensureBuilt();
+  for (const t of page.tabs) {
+    t.el.hidden = t !== tab;
+    t.tabButton.setAttribute('aria-selected', String(t === tab));
+    t.tabButton.tabIndex = t === tab ? 0 : -1;
   }
 }
 
@@ -160,10 +245,32 @@ document.addEventListener('keydown', (e) => {
 });
 
 // Every edit, combo and memo is named for a screen reader by the caption that stands for it in
-// the window (drawing.js, inputLabels); a check box is named by its own caption.
+// the window: a label just above it, or else the nearest label before it on its line with no
+// other input between; one without such a label is named by its name in the table. A check box
+// is named by its own caption.
 function nameInputs() {
-  const labels = inputLabels(tables.controls, pageLanguage);
-  for (const c of controls.values()) if (labels.has(c.row.name)) c.input.setAttribute('aria-label', labels.get(c.row.name));
+  const isField = (r) => r.kind === 'edit' || r.kind === 'combo' || r.kind === 'memo';
+  const centre = (r) => r.top + r.height / 2;
+  // The visible labels with a caption and the visible fields, by parent.
+  const labels = new Map(), fields = new Map();
+  const add = (map, row) => (map.get(row.parent) || map.set(row.parent, []).get(row.parent)).push(row);
+  for (const r of tables.controls) {
+    if (!r.visible) continue;
+    if (r.kind === 'label' && rowTexts(r).caption.trim() !== '') add(labels, r);
+    else if (isField(r)) add(fields, r);
+  }
+  for (const row of [...fields.values()].flat()) {
+    const near = labels.get(row.parent) || [];
+    const beside = fields.get(row.parent);
+    const above = near.find((l) => l.top + l.height <= row.top + 2 && row.top - (l.top + l.height) <= 8 &&
+      Math.abs(l.left - row.left) <= 12);
+    const before = near.filter((l) => l.left < row.left && Math.abs(centre(l) - centre(row)) <= 8 &&
+      !beside.some((f) => f !== row && f.left > l.left && f.left < row.left && Math.abs(centre(f) - centre(row)) <= 8))
+      .sort((a, b) => b.left - a.left)[0];
+    const label = above || before;
+    const c = controls.get(row.name);
+    if (c) c.input.setAttribute('aria-label', label ? rowTexts(label).caption : row.name);
+  }
 }
 
 // ---- combos --------------------------------------------------------------------------------------
@@ -178,8 +285,24 @@ comboList.hidden = true;
 document.body.append(comboList);
 let openCombo = null;
 
-// A combo's keys, opener and list (drawing.js draws it).
-function wireCombo(c) {
+function buildCombo(c) {
+  const { row } = c;
+  c.items = rowTexts(row).items;  // in the page's language
+  c.el = document.createElement('div');
+  c.el.className = 'combo';
+  c.input = document.createElement('input');
+  c.input.type = 'text';
+  c.input.value = rowTexts(row).caption;
+  c.input.setAttribute('role', 'combobox');
+  c.input.setAttribute('aria-expanded', 'false');
+  c.input.setAttribute('aria-controls', 'combo-list');
+  c.input.setAttribute('aria-autocomplete', 'none');
+  c.opener = document.createElement('button');
+  c.opener.type = 'button';
+  c.opener.className = 'combo-open';
+  c.opener.tabIndex = -1;
+  c.opener.setAttribute('aria-label', tr('項目の一覧'));
+  c.el.append(c.input, c.opener);
   c.opener.addEventListener('mousedown', (e) => e.preventDefault());  // the edit keeps the focus
   c.opener.addEventListener('click', () => {
     if (openCombo === c) closeComboList();
@@ -188,6 +311,7 @@ function wireCombo(c) {
   });
   c.input.addEventListener('keydown', (e) => comboKey(c, e));
   c.input.addEventListener('blur', () => { if (openCombo === c) closeComboList(); });
+  setComboIndex(c, row.itemIndex, row.itemIndex >= 0 ? c.items[row.itemIndex] : rowTexts(row).caption);
 }
 
 function setComboIndex(c, index, text) {
@@ -1287,37 +1411,12 @@ mark('form built');
 // that frame's animation callback arrives after its paint. The instant is the browser's first
 // paint with content when that came after the building (the window is what it painted), else the
 // message's. The other tabs are made right after.
-//
-// Over the picture (in Japanese), the window was on the screen before this script ran: the
-// instant is the browser's first paint with content, which it reports once that frame is
-// presented, and at the earliest the picture's paint (index.html).
-const pictureShown = picture && pageLanguage === 'ja';
-if (pictureShown) {
-  const paintedAt = typeof window.pictureDrawnAt === 'number' ? window.pictureDrawnAt : builtAt;
-  mark('picture painted', paintedAt);
-  const drawn = (at) => {
-    testHooks.drawnAt = Math.max(at, paintedAt);
-    testHooks.startMarks = testHooks.startMarks.filter(([what]) => what !== 'form drawn');
-    mark('form drawn', testHooks.drawnAt);
-  };
-  drawn(paintedAt);
-  if (typeof PerformanceObserver === 'function' && PerformanceObserver.supportedEntryTypes.includes('paint')) {
-    new PerformanceObserver((list, observer) => {
-      const first = list.getEntriesByName('first-contentful-paint')[0];
-      if (!first) return;
-      drawn(first.startTime);
-      observer.disconnect();
-    }).observe({ type: 'paint', buffered: true });
-  }
-}
 requestAnimationFrame(() => {
   const painted = new MessageChannel();
   painted.port1.onmessage = () => {
-    if (!pictureShown) {
-      const first = performance.getEntriesByName('first-contentful-paint')[0];
-      testHooks.drawnAt = first && first.startTime >= builtAt ? first.startTime : performance.now();
-      mark('form drawn', testHooks.drawnAt);
-    }
+    const first = performance.getEntriesByName('first-contentful-paint')[0];
+    testHooks.drawnAt = first && first.startTime >= builtAt ? first.startTime : performance.now();
+    mark('form drawn', testHooks.drawnAt);
     setTimeout(ensureBuilt);
   };
   painted.port2.postMessage(0);

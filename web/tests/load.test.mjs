@@ -12,28 +12,25 @@ after(async () => {
 });
 
 // Every control of the window as the page shows it: place, caption, state, and whether it can be
-// used; and the tab strip. With `html`: the window of that markup, as it is before any script runs.
-const snapshot = (page, html = null) => page.evaluate((markup) => {
-  const doc = markup === null ? document : new DOMParser().parseFromString(markup, 'text/html');
-  return {
-    controls: [...doc.querySelectorAll('#form1 [data-name]')].map((el) => {
-      const kind = el.dataset.kind || 'tab';
-      const input = el.matches('input, textarea') ? el : kind === 'combo' || kind === 'check' ? el.querySelector('input') : null;
-      return {
-        name: el.dataset.name,
-        kind,
-        place: [el.style.left, el.style.top, el.style.width, el.style.height],
-        hidden: el.hidden,
-        caption: el.querySelector(':scope > .caption')?.textContent ?? null,
-        value: input ? input.value : null,
-        checked: input && input.type === 'checkbox' ? input.checked : null,
-        disabled: el.disabled || (input ? input.disabled || input.readOnly : false),
-        label: input ? input.getAttribute('aria-label') : null,
-      };
-    }),
-    tabs: [...doc.querySelectorAll('.tab-strip [role="tab"]')].map((b) => [b.textContent, b.getAttribute('aria-selected')]),
-  };
-}, html);
+// used; and the tab strip.
+const snapshot = (page) => page.evaluate(() => ({
+  controls: [...document.querySelectorAll('#form1 [data-name]')].map((el) => {
+    const kind = el.dataset.kind || 'tab';
+    const input = el.matches('input, textarea') ? el : kind === 'combo' || kind === 'check' ? el.querySelector('input') : null;
+    return {
+      name: el.dataset.name,
+      kind,
+      place: [el.style.left, el.style.top, el.style.width, el.style.height],
+      hidden: el.hidden,
+      caption: el.querySelector(':scope > .caption')?.textContent ?? null,
+      value: input ? input.value : null,
+      checked: input && input.type === 'checkbox' ? input.checked : null,
+      disabled: el.disabled || (input ? input.disabled || input.readOnly : false),
+      label: input ? input.getAttribute('aria-label') : null,
+    };
+  }),
+  tabs: [...document.querySelectorAll('.tab-strip [role="tab"]')].map((b) => [b.textContent, b.getAttribute('aria-selected')]),
+}));
 
 test('the window drawn before the engine is ready is the one it runs, and what is done meanwhile waits for it', async () => {
   // A second page of the site, whose engine code is held back until the test lets it go.
@@ -57,14 +54,6 @@ test('the window drawn before the engine is ready is the one it runs, and what i
   const drawn = await snapshot(page);
   const tables = await ui.hooks(page, 'tables');
   const memoAtStart = drawn.controls.find((c) => c.name === 'ListMemo').value;
-
-  // The picture of the window that the page carries is the tab in front as the page draws it: the
-  // same controls, places, captions, texts and names, and every tab's button and sheet.
-  const picture = await snapshot(page, await (await fetch(session.url)).text());
-  const inPicture = new Set(picture.controls.map((c) => c.name));
-  assert.ok(inPicture.has('ListMemo') && inPicture.has('Button19') && !inPicture.has('Edityy'));
-  assert.deepEqual(picture.controls, drawn.controls.filter((c) => inPicture.has(c.name)));
-  assert.deepEqual(picture.tabs, drawn.tabs);
 
   // Drawn as the table says: every control, with its designer text and state.
   const rows = new Map(tables.controls.map((r) => [r.name, r]));
@@ -128,46 +117,5 @@ test('the window drawn before the engine is ready is the one it runs, and what i
   const [worker] = page.workers();
   assert.deepEqual(JSON.parse(await worker.evaluate(() => engine.ccall('rng_tables', 'string', [], []))), tables);
   await session.context.unroute(kEngineCode);
-  await page.close();
-});
-
-test('the window is on the screen before any script runs, and what is done in it then is done in the live window', async () => {
-  const page = await session.context.newPage();
-  page.on('pageerror', (e) => session.errors.push(e.stack || e.message));
-  // The page's script is held back until the test lets it go.
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  await session.context.route(/\/app\.js(\?|$)/, async (route) => {
-    await held;
-    await route.continue();
-  });
-  await page.goto(session.url, { waitUntil: 'domcontentloaded' });
-  await page.waitForSelector('#form1[data-picture] [data-name="ListMemo"]');
-  const memoAtStart = await page.locator('[name="ListMemo"]').inputValue();
-
-  // Typed, ticked and clicked in the picture: the IVs, the nature typed into its combo, 色違い,
-  // 計算; then the caret put at the start of 攻撃.
-  const fields = { ListHP: '12', ListAtk: '18', ListDef: '25', ListSAtk: '18', ListSDef: '10', ListAgi: '29' };
-  for (const [name, text] of Object.entries(fields)) await ui.type(page, name, text);
-  await ui.type(page, 'ListIVNature', 'まじめ');
-  await page.locator('[name="ListisShiny"]').check();
-  await ui.click(page, 'Button19');
-  await page.locator('[name="ListAtk"]').focus();
-  await page.keyboard.press('Home');
-  assert.equal(await page.locator('#form1[data-picture]').count(), 1, 'still the picture');
-
-  release();
-  await page.waitForSelector('body[data-ready="1"]');
-  await ui.idle(page);
-  assert.equal(await page.locator('#form1[data-picture]').count(), 0, 'the live window took its place');
-  const want = native(['seed-from-ivs', ...Object.entries(fields).flatMap(([k, v]) => ['--set', `${k}=${v}`]),
-    '--set', 'ListIVNature=まじめ']);
-  assert.equal(await ui.memo(page, 'ListMemo'), [memoAtStart, ...memoLines(want)].join('\n'), 'the click ran once, on what was typed');
-  for (const [name, text] of Object.entries(fields)) assert.equal(await ui.value(page, name), text, name);
-  assert.equal(await ui.value(page, 'ListIVNature'), 'まじめ');
-  assert.equal(await page.locator('[name="ListisShiny"]').isChecked(), true);
-  assert.deepEqual(await page.evaluate(() => [document.activeElement.name, document.activeElement.selectionStart,
-    document.getElementById('form1').contains(document.activeElement)]), ['ListAtk', 0, true], 'the focus and the caret');
-  await session.context.unroute(/\/app\.js(\?|$)/);
   await page.close();
 });

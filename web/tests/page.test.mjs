@@ -484,7 +484,7 @@ describe('serving', () => {
         const text = readFileSync(join(siteFolder, file), 'utf8');
         for (const [, name, version] of text.matchAll(/['"]([\w.-]+)\?v=([0-9a-f]+)['"]/g)) named.set(name, version);
       }
-      assert.deepEqual([...named.keys()].sort(), ['app.js', 'countdown.js', 'drawing.js', 'favicon.svg', 'rngcalc-engine.js',
+      assert.deepEqual([...named.keys()].sort(), ['app.js', 'countdown.js', 'favicon.svg', 'rngcalc-engine.js',
         'rngcalc-engine.wasm', 'style.css', 'tables.js', 'worker.js']);
       for (const [name, version] of named) {
         const bytes = readFileSync(join(siteFolder, name));

@@ -22,11 +22,10 @@ const files = [
   ['worker.js', ['rngcalc-engine.wasm', 'rngcalc-engine.js']],
   ['countdown.js', []],
   ['tables.js', []],
-  ['drawing.js', []],
   ['app.js', ['worker.js']],
   ['style.css', []],
   ['favicon.svg', []],
-  ['index.html', ['worker.js', 'style.css', 'countdown.js', 'tables.js', 'drawing.js', 'app.js', 'favicon.svg']],
+  ['index.html', ['worker.js', 'style.css', 'countdown.js', 'tables.js', 'app.js', 'favicon.svg']],
 ];
 const versions = new Map();
 for (const [name, refs] of files) {
