@@ -16,8 +16,8 @@ const root = resolve(fileURLToPath(new URL('../..', import.meta.url)));
 export const siteFolder = resolve(process.env.RNGCALC_SITE || join(root, 'build-web/site'));
 export const nativeProgram = resolve(process.env.RNGCALC_BIN || join(root, 'build/rngcalc'));
 
-// `watch`, when given, is called with the first page before it loads; what it returns is the
-// session's `watched`.
+// `watch`, when given, is called with the first page before it loads; what it returns (or the
+// promise it returns gives) is the session's `watched`.
 export async function openPage({ viewport = { width: 1040, height: 1000 }, watch: extraWatch = null } = {}) {
   const server = await serve(siteFolder);
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -53,7 +53,7 @@ export async function openPage({ viewport = { width: 1040, height: 1000 }, watch
     return page;
   };
   const page = watch(context.pages()[0] || (await context.newPage()));
-  const watched = extraWatch ? extraWatch(page) : null;
+  const watched = extraWatch ? await extraWatch(page) : null;
   const started = Date.now();
   await ready(page);
   const loadMs = Date.now() - started;

@@ -5,10 +5,13 @@
 //     browser's storage (produced, not downloaded), by the page's clock; and their ratio (the
 //     aim: at most 3);
 //  2. the page's load from a local server (web/serve.mjs) until it is usable (the aim: under
-//     300 ms), in a fresh browser profile each time: navigation to the window painted and taking
-//     input (what is typed and clicked before the engine is ready runs once it is); then a reload
-//     of the same page (the aim: under 150 ms), which finds everything in the browser's cache;
-//     beside each, until the engine is ready too (start-up actions run, events answered at once);
+//     300 ms), in a fresh browser profile each time: navigation to the window on the screen and
+//     taking input (what is typed and clicked before the engine is ready runs once it is), as the
+//     browser reports the frame that shows it presented (Element Timing); then a reload of the
+//     same page (the aim: under 150 ms), which finds everything in the browser's cache; beside
+//     each, the page's own mark of the window drawn (the end of the frame that drew it, or the
+//     browser's first paint with content when that showed the window), and the engine ready too
+//     (start-up actions run, events answered at once);
 //     for both, the median instant of each step of the start (the page's and the worker's marks,
 //     by the page's clock); beside them, in turn, the native window's start-up to its window
 //     shown (on the X display RNGCALC_DISPLAY, when given);
@@ -58,6 +61,29 @@ function nativeStartup(display) {
   }
 }
 
+// When the browser presented the window (Element Timing): the page's first tab button is marked for
+// it as it is put in the page, before any paint shows it. The page's own mark of its drawing is
+// the end of the frame that drew it; the frame is on the screen once it is presented.
+const markWindow = () => {
+  new MutationObserver((records, observer) => {
+    const tab = document.querySelector('#form1 .tab-strip [role="tab"]');
+    if (!tab) return;
+    tab.setAttribute('elementtiming', 'window');
+    observer.disconnect();
+  }).observe(document, { childList: true, subtree: true });
+};
+async function windowPresented(page) {
+  const at = await page.evaluate(() => new Promise((resolve) => {
+    new PerformanceObserver((list) => {
+      const shown = list.getEntries().filter((e) => e.identifier === 'window');
+      if (shown.length) resolve(Math.min(...shown.map((e) => e.renderTime || e.loadTime)));
+    }).observe({ type: 'element', buffered: true });
+    setTimeout(() => resolve(null), 2000);
+  }));
+  if (at === null) throw new Error('the browser reported no paint of the window (Element Timing)');
+  return at;
+}
+
 // The bytes a load of the page transfers: every response's headers and body as sent.
 function countTransfers(page) {
   const counted = { bytes: 0, requests: 0, waiting: [] };
@@ -73,6 +99,8 @@ function countTransfers(page) {
 const loads = [];
 const reloads = [];
 const engineLoads = [];
+const presentedLoads = [];
+const presentedReloads = [];
 const engineReloads = [];
 const startups = [];
 const webMs = [];
@@ -88,11 +116,15 @@ const loadSteps = [];
 const reloadSteps = [];
 for (let i = 0; i < runs; i++) {
   if (process.env.RNGCALC_DISPLAY) startups.push(nativeStartup(process.env.RNGCALC_DISPLAY));
-  const session = await openPage({ watch: i === 0 ? countTransfers : null });
+  const session = await openPage({ watch: async (page) => {
+    await page.addInitScript(markWindow);
+    return i === 0 ? countTransfers(page) : null;
+  } });
   const { page } = session;
   loads.push(await page.evaluate(() => window.rngcalcTestHooks.drawnAt));
+  presentedLoads.push(await windowPresented(page));
   engineLoads.push(await page.evaluate(() => window.rngcalcTestHooks.readyAt));
-  loadSteps.push(await steps(page));
+  loadSteps.push([...await steps(page), ['window presented', presentedLoads.at(-1)]]);
   if (i === 0) {
     firstLoad = session.watched;
     await Promise.all(firstLoad.waiting);
@@ -102,8 +134,9 @@ for (let i = 0; i < runs; i++) {
   await page.reload();
   await page.waitForSelector('body[data-ready="1"]', { state: 'attached' });
   reloads.push(await page.evaluate(() => window.rngcalcTestHooks.drawnAt));
+  presentedReloads.push(await windowPresented(page));
   engineReloads.push(await page.evaluate(() => window.rngcalcTestHooks.readyAt));
-  reloadSteps.push(await steps(page));
+  reloadSteps.push([...await steps(page), ['window presented', presentedReloads.at(-1)]]);
   if (i === 0) await Promise.all(reload.waiting);
   if (i === 0 && !loadOnly) {
     await ui.tab(page, 'pid');
@@ -134,7 +167,7 @@ function stepTable(runsSteps) {
 }
 
 const fmt = (xs) => xs.map((x) => x.toFixed(0)).join(', ');
-const loadOk = median(loads) < 300 && median(reloads) < 150;
+const loadOk = median(presentedLoads) < 300 && median(presentedReloads) < 150;
 let searchOk = true;
 if (!loadOnly) {
   const ratio = median(webMs) / median(nativeMs);
@@ -144,10 +177,12 @@ if (!loadOnly) {
   console.log(`  page in Chromium     ${fmt(webMs)} ms (median ${median(webMs).toFixed(0)})`);
   console.log(`  ratio ${ratio.toFixed(2)} (aim: at most 3)`);
 }
-console.log(`page load to usable: ${fmt(loads)} ms (median ${median(loads).toFixed(0)}; aim: under 300)`);
+console.log(`page load to usable (the window presented): ${fmt(presentedLoads)} ms (median ${median(presentedLoads).toFixed(0)}; aim: under 300)`);
+console.log(`  the window drawn, by the page's mark: ${fmt(loads)} ms (median ${median(loads).toFixed(0)})`);
 console.log(`  and the engine ready: ${fmt(engineLoads)} ms (median ${median(engineLoads).toFixed(0)})`);
 console.log(stepTable(loadSteps));
-console.log(`page reload to usable: ${fmt(reloads)} ms (median ${median(reloads).toFixed(0)}; aim: under 150)`);
+console.log(`page reload to usable (the window presented): ${fmt(presentedReloads)} ms (median ${median(presentedReloads).toFixed(0)}; aim: under 150)`);
+console.log(`  the window drawn, by the page's mark: ${fmt(reloads)} ms (median ${median(reloads).toFixed(0)})`);
 console.log(`  and the engine ready: ${fmt(engineReloads)} ms (median ${median(engineReloads).toFixed(0)})`);
 console.log(stepTable(reloadSteps));
 if (startups.length) console.log(`native window start-up to shown: ${fmt(startups)} ms (median ${median(startups).toFixed(0)})`);
