@@ -126,6 +126,13 @@ function ensureBuilt() {
 function makeControl(row) {
   const parent = childArea(row.parent);
   const c = { row, el: null, input: null, index: row.itemIndex };
+  // The caption's own element, so that a language switch or a writer changes only it.
+  const caption = (className = 'caption') => {
+    c.caption = document.createElement('span');
+    c.caption.className = className;
+    c.caption.textContent = rowTexts(row).caption;
+    return c.caption;
+  };
   switch (row.kind) {
     case 'page': {
       c.el = document.createElement('div');
@@ -163,20 +170,14 @@ function makeControl(row) {
       c.el.className = 'group';
       c.el.setAttribute('role', 'group');
       c.el.setAttribute('aria-label', rowTexts(row).caption || row.name);
-      c.caption = document.createElement('span');
-      c.caption.className = 'legend caption';
-      c.caption.textContent = rowTexts(row).caption;
-      c.el.append(c.caption);
+      c.el.append(caption('legend caption'));
       break;
     }
     case 'label':
     case 'display':
       c.el = document.createElement('div');
       c.el.className = row.kind === 'display' ? 'label display' : 'label';
-      c.caption = document.createElement('span');
-      c.caption.className = 'caption';
-      c.caption.textContent = rowTexts(row).caption;
-      c.el.append(c.caption);
+      c.el.append(caption());
       break;
     case 'edit':
       c.el = c.input = document.createElement('input');
@@ -192,19 +193,13 @@ function makeControl(row) {
       c.input = document.createElement('input');
       c.input.type = 'checkbox';
       c.input.checked = row.checked;
-      c.caption = document.createElement('span');
-      c.caption.className = 'caption';
-      c.caption.textContent = rowTexts(row).caption;
-      c.el.append(c.input, c.caption);
+      c.el.append(c.input, caption());
       break;
     }
     case 'button': {
       c.el = document.createElement('button');
       c.el.type = 'button';
-      c.caption = document.createElement('span');
-      c.caption.className = 'caption';
-      c.caption.textContent = rowTexts(row).caption;
-      c.el.append(c.caption);
+      c.el.append(caption());
       break;
     }
     case 'memo':
