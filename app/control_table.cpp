@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "app/combo_items.h"
 #include "core/hidden_power.h"
 #include "core/lang.h"
 #include "core/rng.h"
@@ -20,30 +21,6 @@ namespace {
 
 // ---- Item lists -------------------------------------------------------------------------------
 
-template <std::size_t N>
-constexpr std::array<std::string_view, N + 1> Prepend(std::string_view first,
-                                                      const std::array<std::string_view, N>& rest) {
-  std::array<std::string_view, N + 1> out{};
-  out[0] = first;
-  for (std::size_t i = 0; i < N; ++i) out[i + 1] = rest[i];
-  return out;
-}
-
-template <std::size_t N>
-constexpr std::array<std::string_view, N + 1> Append(const std::array<std::string_view, N>& head,
-                                                     std::string_view last) {
-  std::array<std::string_view, N + 1> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = head[i];
-  out[N] = last;
-  return out;
-}
-
-constexpr std::array<std::string_view, 25> kNatures = rng::kNatureNames;
-constexpr std::array<std::string_view, 26> kAnyNatures = Prepend(rng::kAny, rng::kNatureNames);
-// The synchronize list: every nature by index, then the entry that writes all 25 lists.
-constexpr std::array<std::string_view, 26> kSyncNatures = Append(rng::kNatureNames, "全て出力");
-constexpr std::array<std::string_view, 3> kAbilities = {rng::kAny, rng::kAbility1, rng::kAbility2};
-constexpr std::array<std::string_view, 17> kHiddenPowers = Prepend(rng::kAny, rng::kHiddenPowerTypes);
 constexpr std::array<std::string_view, 4> kTimerConsoles = engine::kTimerConsoleNames;
 constexpr std::array<std::string_view, 2> kCallAnswerKinds = engine::kCallAnswerKindNames;
 constexpr std::array<std::string_view, 6> kEggGenders = engine::kEggGenderNames;
@@ -61,10 +38,6 @@ constexpr std::array<std::string_view, 3> kGbaGames = engine::kGbaGameNames;
 constexpr std::array<std::string_view, 7> kGbaKinds = engine::kGbaKindNames;
 constexpr std::array<std::string_view, 3> kGbaMethods = engine::kGbaMethodNames;
 constexpr std::array<std::string_view, 4> kGbaLeads = engine::kGbaLeadNames;
-
-static_assert(kAnyNatures[0] == "指定無し" && kAnyNatures[1] == "がんばりや" && kAnyNatures[25] == "きまぐれ");
-static_assert(kSyncNatures[13] == "ようき" && kSyncNatures[25] == "全て出力");
-static_assert(kHiddenPowers[1] == "かくとう" && kHiddenPowers[16] == "あく");
 
 // ---- Control builders -------------------------------------------------------------------------
 

@@ -41,16 +41,10 @@ constexpr OutputFile kFiles[] = {
 }  // namespace
 
 void ReadListFilter(Form& f, rng::strShinyFilter& filter) {
-  const auto& k = kListFilterFields;
-  filter.natureText = ReadTextField(f, k[0]);
-  filter.abilityText = ReadTextField(f, k[1]);
-  filter.gender = static_cast<uint8_t>(ReadField(f, k[2]) & 0xFF);
-  for (size_t i = 0; i < 6; ++i) filter.ivMin[i] = static_cast<uint8_t>(ReadField(f, k[3 + i]) & 0xFF);
-  filter.hiddenPowerType = ReadTextField(f, k[9]);
-  filter.hiddenPowerMin = ReadField(f, k[10]);
-  filter.shinyOnly = ReadChecked(f, k[11]);
-  const int32_t tid = ReadField(f, k[12]);
-  filter.idPair = tid ^ ReadField(f, k[13]);
+  ReadShinyFilterFields(f, kListFilter, filter);
+  filter.shinyOnly = ReadChecked(f, kListShinyField);
+  const int32_t tid = ReadField(f, kListTidField);
+  filter.idPair = tid ^ ReadField(f, kListSidField);
 }
 
 namespace {

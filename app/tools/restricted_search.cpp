@@ -14,7 +14,9 @@ constexpr std::string_view kRestrictedConfirm =
     "Restricted個体値検索処理を開始します\n"
     "表示設定は上の色違いの物を流用しますが、パターンは○○ GBA Eventの物しか出てきません（初期状態ではチェックが入ってないのでチェックを入れてください）\n"
     "少し時間がかかりますが処理を開始しますか？";
-constexpr auto kFields = Fields(kShinyFilterFields, std::array{kPatternBoxes[4], kPatternBoxes[7], kPatternBoxes[8]});
+// Only the event patterns can come from a Restricted seed.
+constexpr std::array<size_t, 3> kEventPatterns = {4, 7, 8};
+constexpr auto kFields = Fields(kShinyFilterFields, PatternBoxFields(kEventPatterns));
 // The name in Japanese; --help and the search show it in the current language.
 constexpr OutputFile kFiles[] = {{"Restricted.csv"}};
 
@@ -36,9 +38,8 @@ void RestrictedSearch(Context& ctx) {
   }
 
   rng::strShinyFilter filter = ReadShinyFilter(f);
-  // Only the event patterns can come from a Restricted seed.
   filter.patternOn = {};
-  for (const size_t id : {4u, 7u, 8u}) filter.patternOn[id] = ReadChecked(f, kPatternBoxes[id]);
+  for (const size_t id : kEventPatterns) filter.patternOn[id] = ReadChecked(f, kPatternBoxes[id]);
 
   f.MemoAppend(kMemo, rng::Tr(
       "処理結果はRestricted.csvに出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください"));

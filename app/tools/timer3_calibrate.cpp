@@ -20,7 +20,7 @@ void Timer3Calibrate(Context& ctx) {
   const int64_t hit = ReadHit(ctx.form, kHit, kHitMissingBox);
   const engine::TimerResult<engine::TimerCalibration> r = engine::Gen3Calibrate(timer, hit);
   if (!r.ok()) EndWithTimerBox(ctx.form, r.error, kNewCalibrationBox);
-  ShowCalibration(ctx, r.value, kGen3Fields[2], kHit);
+  ShowCalibration(ctx, r.value, kTimerCalibrationField, kHit);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void Timer4Calibrate(Context& ctx) {
   const int64_t hit = ReadHit(ctx.form, kHit, engine::kTimerHitMissingBox);
   const engine::TimerResult<engine::TimerCalibration> r = engine::Gen4Calibrate(timer, hit);
   if (!r.ok()) EndWithTimerBox(ctx.form, r.error, kNewCalibrationBox);
-  ShowCalibration(ctx, r.value, kGen4Fields[0], kHit);
+  ShowCalibration(ctx, r.value, kTimerCalDelayField, kHit);
 }
 
 }  // namespace
