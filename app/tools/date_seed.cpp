@@ -1,4 +1,5 @@
 // "seed生成" on the "gomi" tab: the seed of a date, a time and a delay, into ListSeed.
+#include "app/control_names.h"
 #include "app/tools/gomi_tab.h"
 #include "app/tools/tools.h"
 #include "timing/date_seed.h"
@@ -22,7 +23,7 @@ void MakeDateSeed(Context& ctx) {
 
 const Tool kDateSeedTool{
     .name = "date-seed",
-    .button = "Button11",
+    .button = kDateSeedButton,
     .summary = "the seed of a date, a time and a delay, into ListSeed",
     .run = MakeDateSeed,
     .fields = kFields,

@@ -4,12 +4,13 @@
 
 #include <array>
 
+#include "app/control_names.h"
 #include "app/tool.h"
 #include "app/tools/seed_tab.h"
 
 namespace app {
 
-inline constexpr Field kDateDelayField{.control = "r4value", .reader = Reader::IntDef, .note = "the delay"};
+inline constexpr Field kDateDelayField{.control = kDateDelayEdit, .reader = Reader::IntDef, .note = "the delay"};
 inline constexpr DateTimeFields kDateFields{
     .year = {.control = "Edityy", .reader = Reader::IntDef, .def = 2000, .clock = Clock::Year},
     .month = {.control = "Editmm", .reader = Reader::IntDef, .def = 1, .clock = Clock::Month},

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/control_names.h"
 #include "app/disk_folder.h"
 #include "app/handlers/common.h"
 #include "app/tools/list_tab.h"
@@ -125,7 +126,7 @@ void WriteIvList(Context& ctx) {
 
 const Tool kIvListTool{
     .name = "iv-list",
-    .button = "Button16",
+    .button = kIvListButton,
     .summary = "the IV list files after a seed and their filtered extract, in the current folder",
     .run = WriteIvList,
     .fields = kFields,

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/control_names.h"
 #include "app/handlers/common.h"
 #include "app/handlers/handlers.h"
 #include "app/memo_sink.h"
@@ -53,7 +54,7 @@ void RecalcIvsToPid(Context& ctx) {
 
 const Tool kIvsToPidTool{
     .name = "ivs-to-pid",
-    .button = "Vorlisk",
+    .button = kIvsToPidButton,
     .summary = "every PID that the patterns give with the six IVs",
     .run = RecalcIvsToPid,
     .fields = kFields,
@@ -62,7 +63,7 @@ const Tool kIvsToPidTool{
               "origin seed or the Restricted text)",
 };
 
-void Button3Click(Context& ctx) {
+void TickIvsToPidPatterns(Context& ctx) {
   ctx.state.RecalcEnabled = false;
   // Each state change fires that box's click, which returns at once while recalculation is off.
   // Should a box's handler fail, recalculation must not stay off for the rest of the run.

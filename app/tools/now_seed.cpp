@@ -1,4 +1,5 @@
 // "現在の日付" on the "gomi" tab: the date fields set to now, then their seed into ListSeed.
+#include "app/control_names.h"
 #include "app/tools/gomi_tab.h"
 #include "app/tools/tools.h"
 
@@ -21,7 +22,7 @@ void SeedOfNow(Context& ctx) {
 
 const Tool kNowSeedTool{
     .name = "now-seed",
-    .button = "Button12",
+    .button = kNowSeedButton,
     .summary = "the date fields set to now, then their seed into ListSeed",
     .run = SeedOfNow,
     .fields = kFields,

@@ -1,5 +1,6 @@
 // "Restrictedの性格値を検索（上の設定を流用します）" on the "pid" tab: every creature of the
 // Restricted origin seeds that passes the group's filters, to Restricted.csv.
+#include "app/control_names.h"
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/tools/shiny_group.h"
@@ -55,7 +56,7 @@ void RestrictedSearch(Context& ctx) {
 
 const Tool kRestrictedSearchTool{
     .name = "restricted-search",
-    .button = "Button8",
+    .button = kRestrictedSearchButton,
     .summary = "every creature of the Restricted seeds that passes the filters, to Restricted.csv",
     .run = RestrictedSearch,
     .fields = kFields,

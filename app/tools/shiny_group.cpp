@@ -44,10 +44,10 @@ bool WriteHeader(CsvFile& file) {
   return file->Write(header.data(), header.size()) && file->Flush();
 }
 
-void Button2Click(Context& ctx) {
+void TickShinyPatterns(Context& ctx) {
   for (size_t id = 1; id <= 8; ++id) ctx.form.SetChecked(kPatternBoxes[id].control, true);
 }
 
-void Button6Click(Context& ctx) { ctx.form.Information(rng::Tr(kCaution)); }
+void ShowShinyCaution(Context& ctx) { ctx.form.Information(rng::Tr(kCaution)); }
 
 }  // namespace app

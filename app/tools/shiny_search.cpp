@@ -2,6 +2,7 @@
 // passes the group's filters, to out.csv.
 #include <cstdio>
 
+#include "app/control_names.h"
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/tools/shiny_group.h"
@@ -69,7 +70,7 @@ void ShinySearch(Context& ctx) {
 
 const Tool kShinySearchTool{
     .name = "shiny-search",
-    .button = "Button5",
+    .button = kShinySearchButton,
     .summary = "every shiny creature of the ID pair that passes the filters, to out.csv",
     .run = ShinySearch,
     .fields = kFields,
