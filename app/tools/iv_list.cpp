@@ -29,7 +29,7 @@ constexpr Field kType{.control = "ListType", .reader = Reader::Text,
 constexpr Field kOffset{.control = "ListOffsetB", .reader = Reader::Int, .note = "must not be negative"};
 constexpr auto kFields = Fields(std::array{kCount, kSeed, kSync, kCalls, kType, kOffset}, kListFilterFields);
 
-constexpr std::string_view kWrites[] = {"ListCount", "ListEncountSeed"};
+constexpr std::string_view kWrites[] = {kCount.control, "ListEncountSeed"};
 // The names in Japanese; --help and the writer show them in the current language.
 constexpr OutputFile kFiles[] = {
     {"シンクロ有り(NN - NATURE) Normal-DP + OFFSET.txt", "type シンクロ有り, one per nature"},
@@ -58,7 +58,7 @@ void WriteIvList(Context& ctx) {
   if (count > 10000000) {
     count = 1000000;
     f.MemoAppend("ListMemo", rng::Tr(kCountTooLarge));
-    f.SetText("ListCount", "1000000");
+    f.SetText(kCount.control, "1000000");
   }
 
   const uint32_t seed = ReadLow32(f, kSeed);

@@ -13,7 +13,7 @@ constexpr Field kHit{.control = "TimerFrameHit", .reader = Reader::Int,
                      .range = {0, engine::kTimerMaxFrames, "当たったフレームは0から1000000までの数を入力してください"}};
 constexpr std::string_view kNewCalibrationBox = "補正後のキャリブ(ms)が-600000から600000の範囲を外れます";
 constexpr auto kFields = Fields(Fields(kGen3SettingFields, kGen3Fields), std::array{kHit});
-constexpr std::string_view kWrites[] = {"TimerCalibration", "TimerFrameHit"};
+constexpr std::string_view kWrites[] = {kTimerCalibrationField.control, kHit.control};
 
 void Timer3Calibrate(Context& ctx) {
   const engine::Gen3Timer timer = ReadGen3(ctx.form);

@@ -1,4 +1,5 @@
 // "←" on the "pid" tab: the IV word unpacked into the six IV fields.
+#include <array>
 #include <string>
 
 #include "app/control_names.h"
@@ -13,7 +14,11 @@ namespace {
 constexpr Field kWord{.control = kIvWordEdit, .reader = Reader::Int,
                       .note = "the IV word: HP, Atk, Def, Spe, SpA, SpD in five bits each from bit 0"};
 constexpr Field kFields[] = {kWord};
-constexpr std::string_view kWrites[] = {"GIVHP", "GIVAtk", "GIVDef", "GIVAgi", "GIVSAtk", "GIVSDef"};
+constexpr std::array<std::string_view, 6> kWrites = [] {
+  std::array<std::string_view, 6> names{};
+  for (size_t i = 0; i < 6; ++i) names[i] = kPidTabIvFields[i].control;
+  return names;
+}();
 
 void UnpackIvWord(Context& ctx) {
   Form& f = ctx.form;
