@@ -16,13 +16,9 @@ inline constexpr std::string_view kUnknownType = "処理失敗";
 // STEP-2's filter group in its reading order: nature, ability, gender value, the six IV minimums,
 // hidden power type and power, the shiny box, then the ID and the secret ID.
 inline constexpr ShinyFilterFields kListFilter = MakeShinyFilterFields(
-    {.nature = "ListNatureFilter",
-     .ability = "ListAbilityFilter",
-     .gender = "ListGenderFilter",
-     .ivMin = {"ListIVHPFilter", "ListIVAtkFilter", "ListIVDefFilter", "ListIVAgiFilter", "ListIVSAtkFilter",
-               "ListIVSDefFilter"},
-     .hiddenType = "ListHiddenTypeFilter",
-     .hiddenPower = "ListHiddenValueFilter"},
+    {.nature = "ListNatureFilter", .ability = "ListAbilityFilter", .gender = "ListGenderFilter",
+     .ivMin = {"ListIVHPFilter", "ListIVAtkFilter", "ListIVDefFilter", "ListIVAgiFilter", "ListIVSAtkFilter", "ListIVSDefFilter"},
+     .hiddenType = "ListHiddenTypeFilter", .hiddenPower = "ListHiddenValueFilter"},
     "low 8 bits; a gender value at most this passes");
 inline constexpr Field kListShinyField{.control = "ListisShiny", .reader = Reader::Checked,
                                        .note = "only shiny creatures of ListTID and ListSID pass"};

@@ -23,13 +23,10 @@ inline constexpr std::string_view kNoPercent = "約0%完了";
 
 // The group's filter fields.
 inline constexpr ShinyFilterFields kShinyFilter = MakeShinyFilterFields(
-    {.nature = "ShinyNatureFilter",
-     .ability = "ShinyAbilityFilter",
-     .gender = "ShinyGenderFilter",
+    {.nature = "ShinyNatureFilter", .ability = "ShinyAbilityFilter", .gender = "ShinyGenderFilter",
      .ivMin = {"ShinyIVHPFilter", "ShinyIVAtkFilter", "ShinyIVDefFilter", "ShinyIVAgiFilter", "ShinyIVSAtkFilter",
                "ShinyIVSDefFilter"},
-     .hiddenType = "ShinyIVHiddenPowerTypeFilter",
-     .hiddenPower = "ShinyIVHiddenPowerValueFilter"},
+     .hiddenType = "ShinyIVHiddenPowerTypeFilter", .hiddenPower = "ShinyIVHiddenPowerValueFilter"},
     "low 8 bits; a gender value at least this passes");
 inline constexpr std::array<Field, 11> kShinyFilterFields = kShinyFilter.All();
 
