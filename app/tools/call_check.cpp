@@ -63,6 +63,8 @@ void CheckCalls(Context& ctx) {
   const int32_t kinds = ReadIndex(f, kKinds);
   if (kinds < 0 || kinds >= static_cast<int32_t>(engine::kCallAnswerKindNames.size())) EndWithBox(f, kKindsBox);
   s.kinds = static_cast<engine::CallAnswerKinds>(kinds);
+  if (s.kinds == engine::CallAnswerKinds::kTwo && s.answers.find('P') != std::string::npos)
+    EndWithBox(f, engine::kTwoKindsBox);
   ReadRoamer(f, engine::Roamer::kRaikou, kRaikou, kRaikouRoute, s.roamers);
   ReadRoamer(f, engine::Roamer::kEntei, kEntei, kEnteiRoute, s.roamers);
   ReadRoamer(f, engine::Roamer::kLati, kLati, kLatiRoute, s.roamers);
@@ -94,7 +96,7 @@ const Tool kCallCheckTool{
               "number of matches or a line saying none matched, or for exactly one match the line saying its delay "
               "went into TimerDelayHit; \"処理を中断しました。\" instead when stopped",
     .writes = kWrites,
-    .boxes = "日時が正しくありません when the aimed date and time is not a real one of a year 2000 to 2099; 電話の答えはE、K、Pで、20回まで入力してください when the answers heard are not so; 電話の答えは3通り（E K P）か2通り（E K）を選んでください when no item of CalCallAnswers is selected; a roamer's route box also when the route lies in its range but is not one the roamer can be on",
+    .boxes = "日時が正しくありません when the aimed date and time is not a real one of a year 2000 to 2099; 電話の答えはE、K、Pで、20回まで入力してください when the answers heard are not so; 電話の答えは3通り（E K P）か2通り（E K）を選んでください when no item of CalCallAnswers is selected; 電話の答えが2通り（E K）のときは、EとKだけを入力してください for a P among the answers with two kinds chosen; a roamer's route box also when the route lies in its range but is not one the roamer can be on",
 };
 
 }  // namespace app
