@@ -1,7 +1,9 @@
 #include "app/control_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "app/combo_items.h"
 #include "app/control_names.h"
@@ -818,6 +820,23 @@ const ControlSpec* FindControl(std::string_view name) {
   for (const ControlSpec& c : kControls)
     if (c.name == name) return &c;
   return nullptr;
+}
+
+bool OnEstablishedTab(std::string_view control) {
+  constexpr std::string_view kEstablishedTabs[] = {"list", "pid", kGomiTab};
+  for (const ControlSpec* row = FindControl(control); row; row = FindControl(row->parent))
+    if (row->kind == Kind::Tab)
+      return std::find(std::begin(kEstablishedTabs), std::end(kEstablishedTabs), row->name) != std::end(kEstablishedTabs);
+  return false;
+}
+
+std::string FieldName(std::string_view control) {
+  // A range's two ends (NAMEMin, NAMEMax) share one label, named after the range or its least.
+  std::string stem(control);
+  if (stem.ends_with("Min") || stem.ends_with("Max")) stem.resize(stem.size() - 3);
+  for (const std::string& name : {std::string(control), stem, stem + "Min"})
+    if (const ControlSpec* label = FindControl("Label_" + name)) return std::string(rng::Tr(label->caption));
+  return std::string(control);
 }
 
 std::span<const std::string_view> NatureItems() { return kNatures; }

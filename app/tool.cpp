@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include "app/control_table.h"
 #include "app/handlers/common.h"
 #include "app/readers.h"
 #include "app/tools/tools.h"
 #include "core/lang.h"
+#include "core/separators.h"
 
 namespace app {
 
@@ -15,6 +17,17 @@ namespace {
 const Tool* const kTools[] = {RNGCALC_TOOLS(RNGCALC_TOOL_ADDRESS)};
 #undef RNGCALC_TOOL_ADDRESS
 
+// An integer read from a text with its full-width forms folded; the conversion error quotes the
+// text as it was typed.
+template <typename Read>
+auto AsTyped(std::string_view typed, Read read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const ConvertError&) {
+    throw ConvertError(IntErrorMessage(typed));
+  }
+}
+
 void Expect(const Field& field, bool ok) {
   if (!ok) throw std::logic_error("the field " + std::string(field.control) + " is declared with another reader");
 }
@@ -22,6 +35,14 @@ void Expect(const Field& field, bool ok) {
 }  // namespace
 
 std::span<const Tool* const> AllTools() { return kTools; }
+
+std::string WithName(std::string_view format, std::string_view name) {
+  const size_t at = format.find("%s");
+  if (at == std::string_view::npos) return std::string(format);
+  std::string out(format.substr(0, at));
+  out.append(name).append(format.substr(at + 2));
+  return out;
+}
 
 const Tool* FindTool(std::string_view name) {
   for (const Tool* t : kTools)
@@ -33,6 +54,32 @@ const Tool* ToolOfButton(std::string_view button) {
   for (const Tool* t : kTools)
     if (t->button == button) return t;
   return nullptr;
+}
+
+bool ReadsFullWidth(const Field& field) { return !OnEstablishedTab(field.control); }
+
+std::string FoldedText(const Field& field, std::string_view text) {
+  return ReadsFullWidth(field) ? rng::FoldFullWidth(text) : std::string(text);
+}
+
+std::string NumberText(Form& f, const Field& field, std::string_view text, std::string_view blankBox) {
+  if (!ReadsFullWidth(field)) return std::string(text);
+  // Full-width forms as ASCII, the ideographic space (U+3000) as a blank.
+  const std::string wide = rng::FoldFullWidth(text);
+  std::string folded;
+  for (size_t i = 0; i < wide.size(); ++i) {
+    const bool ideographicSpace = wide.compare(i, 3, "\xE3\x80\x80") == 0;
+    folded += ideographicSpace ? ' ' : wide[i];
+    if (ideographicSpace) i += 2;
+  }
+  if (folded.find_first_not_of(' ') == std::string::npos && field.reader != Reader::IntDef) {
+    if (!blankBox.empty()) EndWithBox(f, blankBox);
+    if (!field.range.box.empty()) EndWithBox(f, field.range.box);
+    if (field.reader == Reader::Hex) EndWithBox(f, kBlankSeedBox);
+    f.Information(WithName(rng::Tr(kBlankNumberBox), FieldName(field.control)));
+    throw ToolEnded{};
+  }
+  return folded;
 }
 
 bool IsBlank(Form& f, const Field& field) {
@@ -56,15 +103,22 @@ void CheckRange(Form& f, const Field& field, int64_t value) {
 
 int32_t ReadField(Form& f, const Field& field) {
   Expect(field, field.reader == Reader::Int || field.reader == Reader::IntDef);
-  const std::string text = f.Text(field.control);
-  const int32_t value = field.reader == Reader::Int ? ReadInt(text) : ReadIntDef(text, field.def);
+  const std::string typed = f.Text(field.control), text = NumberText(f, field, typed);
+  const int32_t value = field.reader == Reader::Int ? AsTyped(typed, [&] { return ReadInt(text); })
+                                                     : ReadIntDef(text, field.def);
   CheckRange(f, field, value);
   return value;
 }
 
+int32_t IntOfText(Form& f, const Field& field, std::string_view typed, std::string_view blankBox) {
+  const std::string text = NumberText(f, field, typed, blankBox);
+  return AsTyped(typed, [&] { return ReadInt(text); });
+}
+
 int64_t ReadField64(Form& f, const Field& field) {
   Expect(field, field.reader == Reader::Int64);
-  const int64_t value = ReadInt64(f.Text(field.control));
+  const std::string typed = f.Text(field.control), text = NumberText(f, field, typed);
+  const int64_t value = AsTyped(typed, [&] { return ReadInt64(text); });
   CheckRange(f, field, value);
   return value;
 }
@@ -72,7 +126,23 @@ int64_t ReadField64(Form& f, const Field& field) {
 uint32_t ReadLow32(Form& f, const Field& field) {
   Expect(field, field.reader == Reader::Int64 || field.reader == Reader::Decimal);
   if (field.reader == Reader::Decimal) return DecimalLow32(ReadDecimal(f.Text(field.control)));
-  return static_cast<uint32_t>(ReadInt64(f.Text(field.control)));
+  const std::string typed = f.Text(field.control), text = NumberText(f, field, typed);
+  return static_cast<uint32_t>(AsTyped(typed, [&] { return ReadInt64(text); }));
+}
+
+uint32_t ReadHexField(Form& f, const Field& field) { return HexOfText(f, field, f.Text(field.control)); }
+
+uint32_t HexOfText(Form& f, const Field& field, std::string_view text, std::string_view blankBox) {
+  Expect(field, field.reader == Reader::Hex);
+  const std::string folded = NumberText(f, field, text, blankBox);
+  uint32_t value;
+  try {
+    value = ReadHex(folded);
+  } catch (const ConvertError&) {
+    throw ConvertError(HexErrorMessage(text));
+  }
+  CheckRange(f, field, value);
+  return value;
 }
 
 std::string ReadTextField(Form& f, const Field& field) {

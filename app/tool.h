@@ -21,6 +21,7 @@ enum class Reader {
   IntDef,   // integer; a text that is no integer reads as the default
   Int64,    // 64-bit integer; the integer error otherwise
   Decimal,  // decimal number, truncated to an integer and its low 32 bits kept; the decimal error otherwise
+  Hex,      // a seed as the tools print it: hexadecimal, with or without 0x or $; the hexadecimal error otherwise
   Text,     // the text as it stands
   Index,    // the index of the selected item
   Checked,  // whether the box is ticked
@@ -92,9 +93,31 @@ struct ToolEnded {};
 int32_t ReadField(Form& f, const Field& field);         // Int, IntDef
 int64_t ReadField64(Form& f, const Field& field);       // Int64: the whole value
 uint32_t ReadLow32(Form& f, const Field& field);        // Int64 or Decimal: the low 32 bits
+uint32_t ReadHexField(Form& f, const Field& field);     // Hex
+// A Hex field's value from its text, read before (a tool that reads it only in some cases).
+// A blank text gives `blankBox` where one is given.
+uint32_t HexOfText(Form& f, const Field& field, std::string_view text, std::string_view blankBox = {});
 std::string ReadTextField(Form& f, const Field& field);  // Text
 int32_t ReadIndex(Form& f, const Field& field);         // Index
 bool ReadChecked(Form& f, const Field& field);          // Checked
+// The number fields of the tabs after the established ones ("list", "pid" and "gomi" keep their
+// readers as they were): full-width digits, signs and letters read as their ASCII forms, and a
+// blank field shows its range's box, or a box naming it, and ends the tool.
+bool ReadsFullWidth(const Field& field);
+// The boxes of a blank number field without a range (%s its name, FieldName) and of a blank seed
+// field without one.
+inline constexpr std::string_view kBlankNumberBox = "%sに数を入力してください";
+inline constexpr std::string_view kBlankSeedBox = "seedは0からFFFFFFFFまでの16進数を入力してください";
+// A box's format with `name` in place of its %s.
+std::string WithName(std::string_view format, std::string_view name);
+// A field's text with full-width forms folded where ReadsFullWidth, else as it stands.
+std::string FoldedText(const Field& field, std::string_view text);
+// The text of a number field as its reader takes it (FoldedText); where ReadsFullWidth, a blank
+// one ends the tool with `blankBox`, else the range's box, else the box naming the field.
+std::string NumberText(Form& f, const Field& field, std::string_view text, std::string_view blankBox = {});
+// A Text field's integer (read after other fields): NumberText, then the integer rule; the
+// conversion error quotes the text as typed.
+int32_t IntOfText(Form& f, const Field& field, std::string_view text, std::string_view blankBox = {});
 // Whether a field that may be left empty holds only blanks (read as its text; nothing is converted).
 bool IsBlank(Form& f, const Field& field);
 // Writes the current local date and time into the fields that are filled from the clock.

@@ -23,13 +23,13 @@ GbaTabInput ReadGbaTab(Form& f) {
   s.ratio = engine::kGenderRatios[static_cast<size_t>(ReadIndex(f, k[5]))];
   const std::string levelMin = ReadTextField(f, k[6]), levelMax = ReadTextField(f, k[7]);
   if (s.kind != engine::GbaKind::Static) {
-    s.levelMin = ReadInt(levelMin);
-    s.levelMax = ReadInt(levelMax);
+    s.levelMin = IntOfText(f, k[6], levelMin, kGbaLevelBox);
+    s.levelMax = IntOfText(f, k[7], levelMax, kGbaLevelBox);
     if (s.levelMin < 1 || s.levelMin > s.levelMax || s.levelMax > 100) EndWithBox(f, kGbaLevelBox);
   }
   const std::string rate = ReadTextField(f, k[8]);
   if (s.kind == engine::GbaKind::RockSmash && s.game != engine::GbaGame::FireRedLeafGreen) {
-    s.rockRate = ReadInt(rate);
+    s.rockRate = IntOfText(f, k[8], rate, kGbaRateBox);
     if (s.rockRate < 0 || s.rockRate > 100) EndWithBox(f, kGbaRateBox);
   }
   const uint32_t tid = static_cast<uint32_t>(ReadField(f, k[9]));

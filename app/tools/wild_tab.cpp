@@ -22,13 +22,13 @@ WildTabInput ReadWildTab(Form& f) {
   s.ratio = engine::kGenderRatios[static_cast<size_t>(ReadIndex(f, kWildGenderRatioField))];
   const std::string levelMin = ReadTextField(f, kWildLevelMinField), levelMax = ReadTextField(f, kWildLevelMaxField);
   if (engine::WildDrawsLevel(s.kind)) {
-    s.levelMin = ReadInt(levelMin);
-    s.levelMax = ReadInt(levelMax);
+    s.levelMin = IntOfText(f, kWildLevelMinField, levelMin, kWildLevelBox);
+    s.levelMax = IntOfText(f, kWildLevelMaxField, levelMax, kWildLevelBox);
     if (s.levelMin < 1 || s.levelMin > s.levelMax || s.levelMax > 100) EndWithBox(f, kWildLevelBox);
   }
   const std::string rate = ReadTextField(f, kWildRateField);
   if (engine::WildHasRate(s.kind)) {
-    s.rate = ReadInt(rate);
+    s.rate = IntOfText(f, kWildRateField, rate, kWildRateBox);
     if (s.rate < 0 || s.rate > 100) EndWithBox(f, kWildRateBox);
   }
   s.tid = static_cast<uint32_t>(ReadField(f, kWildTidField));

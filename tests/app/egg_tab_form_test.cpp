@@ -140,7 +140,7 @@ TEST(EggTabForm, BadInputShowsItsBoxOrErrorAndNothingElse) {
   const char* kIvRange = "個体値は0から31までの範囲で、最小が最大以下になるように入力してください";
   const char* kDelays = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください";
   const Case cases[] = {
-      {"EggPidButton", {{"EggSeed", "x"}}, "'x' は整数ではありません.", true},
+      {"EggPidButton", {{"EggSeed", "x"}}, "'x' は16進数ではありません（seedは16進数で、0xや$は付けても付けなくてもかまいません）.", true},
       {"EggPidButton", {{"EggFrameMax", "10001"}}, "回数は0から10000までの数を入力してください", false},
       {"EggPidButton", {{"EggFrameMax", "-1"}, {"EggTID", "x"}}, "回数は0から10000までの数を入力してください", false},
       {"EggPidButton", {{"EggTID", "65536"}}, kIds, false},
@@ -149,7 +149,7 @@ TEST(EggTabForm, BadInputShowsItsBoxOrErrorAndNothingElse) {
       {"EggPidButton", {{"EggNatureFilter", ""}}, "フィルタの性格を1つ選んでください", false},
       {"EggPidButton", {{"EggAbilityFilter", "特性3"}}, "フィルタの特性を1つ選んでください", false},
       {"EggPidButton", {{"EggGenderFilter", "?"}}, "フィルタの性別を1つ選んでください", false},
-      {"EggIvButton", {{"EggIvSeed", "0x"}}, "'0x' は整数ではありません.", true},
+      {"EggIvButton", {{"EggIvSeed", "0x"}}, "'0x' は16進数ではありません（seedは16進数で、0xや$は付けても付けなくてもかまいません）.", true},
       {"EggIvButton", {{"EggIvFrameMax", "100001"}}, "フレームは0から100000までの数を入力してください", false},
       {"EggIvButton", {{"EggIvGame", "プラチナ"}}, "ゲームを1つ選んでください", false},
       {"EggIvButton", {{"EggAHP", "32"}}, kParents, false},

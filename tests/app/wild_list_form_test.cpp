@@ -68,10 +68,10 @@ TEST_F(WildListForm, WritesEveryFrameAndShowsThePassingOnes) {
   passing.push_back(EndLine(40, static_cast<int>(passing.size())));
   EXPECT_EQ(form.MemoLines("WildMemo"), passing);
 
-  // Settings of another game and kind reach the rows; the 64-bit seed's low half is frame 0.
+  // Settings of another game and kind reach the rows; the seed, as a search row prints it, is frame 0.
   EmptyFolder();
   HeadlessForm hgss;
-  Apply(hgss, {{"WildSeed", "0x1AAAAAAAA"},
+  Apply(hgss, {{"WildSeed", "AAAAAAAA"},
                {"WildCount", "5"},
                {"WildGame", "ハートゴールド・ソウルシルバー"},
                {"WildKind", "すごいつりざお"},
@@ -201,11 +201,11 @@ TEST_F(WildListForm, AFieldWithoutAnIntegerGivesTheConversionError) {
     std::string error;
   } cases[] = {
       {{{"WildCount", "abc"}}, "'abc' は整数ではありません."},
-      {{{"WildSeed", "0x"}}, "'0x' は整数ではありません."},
+      {{{"WildSeed", "0x"}}, "'0x' は16進数ではありません（seedは16進数で、0xや$は付けても付けなくてもかまいません）."},
       {{{"WildKind", "なみのり"}, {"WildLevelMin", "1.5"}}, "'1.5' は整数ではありません."},
       {{{"WildKind", "すごいつりざお"}, {"WildRate", "half"}}, "'half' は整数ではありません."},
       {{{"WildSlots", "1 x"}}, "'x' は整数ではありません."},
-      {{{"WildHPMin", ""}}, "'' は整数ではありません."},
+      {{{"WildHPMin", "３x"}}, "'３x' は整数ではありません."},  // quoted as typed
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
