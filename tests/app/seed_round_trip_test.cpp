@@ -1,6 +1,7 @@
 // A seed the tools of the "seed", "wild", "egg" and "gba" tabs print reads back as the same seed:
 // every seed of each tool's lines (with 0x, as a row's first cell, or after "seed ") typed as it
-// stands into each seed field that takes it gives what the same seed typed with 0x gives.
+// stands into each seed field that takes it gives what the same seed typed with 0x gives; and the
+// full-width forms of what is typed there read as their ASCII forms.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -155,6 +156,30 @@ TEST_F(SeedRoundTrip, TheClocksSeedFillsTheFieldsThatTakeIt) {
                            "GbaHour=13", "--set", "GbaMinute=37"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out, "seed 5169\nGbaSeedOfClock=5169\nGbaIdSeed=5169\n");
+}
+
+// Outside the tabs "list", "pid" and "gomi" full-width digits, signs and letters read as their
+// ASCII forms, in seeds and in integers alike; the established tabs keep their reading.
+TEST_F(SeedRoundTrip, FullWidthFormsReadAsTheirAsciiForms) {
+  const struct {
+    std::vector<std::string_view> wide, ascii;
+  } cases[] = {
+      {{"seed-times", "--set", "TimeSeed=０ｘ４３０９０２６６", "--set", "TimeYear=２００９"},
+       {"seed-times", "--set", "TimeSeed=0x43090266", "--set", "TimeYear=2009"}},
+      {{"rs-seed-times", "--set", "GbaSeedOfClock=＄５１６９", "--set", "GbaYear=＋２００５"},
+       {"rs-seed-times", "--set", "GbaSeedOfClock=5169", "--set", "GbaYear=2005"}},
+      {{"chatot", "--set", "ChatotSeed=　ａｂｃ　", "--set", "ChatotFrameMax=１０"},
+       {"chatot", "--set", "ChatotSeed=ABC", "--set", "ChatotFrameMax=10"}},
+  };
+  for (const auto& c : cases) {
+    const CliResult wide = Cli(c.wide), ascii = Cli(c.ascii);
+    EXPECT_EQ(wide.code, 0) << wide.err;
+    EXPECT_EQ(wide.out, ascii.out) << c.wide[0];
+    EXPECT_FALSE(ascii.out.empty());
+  }
+  const CliResult established = Cli({"iv-list", "--set", "ListCount=３"});
+  EXPECT_EQ(established.code, 1);
+  EXPECT_EQ(established.err, "'３' は整数ではありません.\n");
 }
 
 }  // namespace
