@@ -10,6 +10,7 @@
 #include "core/hidden_power.h"
 #include "core/lang.h"
 #include "core/rng.h"
+#include "core/separators.h"
 #include "creatures/egg.h"
 #include "creatures/frame_filter.h"
 #include "creatures/gba_frame.h"
@@ -851,6 +852,34 @@ std::string_view CaptionTextIn(rng::Language language, const ControlSpec& row) {
   for (const NarrowCaption& n : kNarrowCaptions)
     if (n.control == row.name) return rng::TrIn(language, n.key);
   return rng::TrIn(language, row.caption);
+}
+
+std::string FoldedItemText(std::string_view text) {
+  const std::string wide = rng::FoldFullWidth(text);
+  std::string out;
+  for (size_t i = 0; i < wide.size(); ++i) {
+    if (wide.compare(i, 3, "\xE3\x80\x80") == 0) {  // the ideographic space
+      i += 2;
+      continue;
+    }
+    const char c = wide[i];
+    if (c == ' ' || c == '\t') continue;
+    out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return out;
+}
+
+int ItemOfText(const ControlSpec& row, std::string_view text) {
+  for (size_t i = 0; i < row.items.size(); ++i)
+    if (ItemText(row, i) == text) return static_cast<int>(i);
+  // The established tabs' combos take the exact text of the current language, as they always did.
+  if (OnEstablishedTab(row.name)) return -1;
+  const std::string folded = FoldedItemText(text);
+  if (folded.empty()) return -1;
+  for (const rng::Language language : {rng::CurrentLanguage(), rng::Language::Japanese, rng::Language::English})
+    for (size_t i = 0; i < row.items.size(); ++i)
+      if (FoldedItemText(ItemTextIn(language, row, i)) == folded) return static_cast<int>(i);
+  return -1;
 }
 
 std::string_view ItemText(const ControlSpec& row, size_t index) {

@@ -62,5 +62,11 @@ std::string_view CaptionText(const ControlSpec& row);
 std::string_view CaptionTextIn(rng::Language language, const ControlSpec& row);
 std::string_view ItemText(const ControlSpec& row, size_t index);
 std::string_view ItemTextIn(rng::Language language, const ControlSpec& row, size_t index);
+// The item of a combo a typed text names: the item of that text in the current language, else
+// (outside the established tabs) the one whose text in either language it equals once both are
+// folded (full-width forms as ASCII, ASCII letters in one case, blanks dropped); -1 for none.
+int ItemOfText(const ControlSpec& row, std::string_view text);
+// A text as ItemOfText compares it.
+std::string FoldedItemText(std::string_view text);
 
 }  // namespace app

@@ -28,6 +28,19 @@ auto AsTyped(std::string_view typed, Read read) -> decltype(read()) {
   }
 }
 
+// A combo without a selected item whose text is not blank: its text named no item (typed on the
+// command line, or into the window's editable combo). The box quotes it and lists the items.
+void EndIfUnknownItem(Form& f, const Field& field) {
+  const std::string text = f.Text(field.control);
+  const ControlSpec* row = FindControl(field.control);
+  if (!row || OnEstablishedTab(field.control) || FoldedItemText(text).empty()) return;
+  std::string items;
+  for (size_t i = 0; i < row->items.size(); ++i) items.append(i ? " / " : "").append(ItemText(*row, i));
+  const std::string more[] = {FieldName(field.control), items};
+  f.Information(WithName(rng::Tr(kUnknownItemBox), text, more));
+  throw ToolEnded{};
+}
+
 void Expect(const Field& field, bool ok) {
   if (!ok) throw std::logic_error("the field " + std::string(field.control) + " is declared with another reader");
 }
@@ -36,11 +49,16 @@ void Expect(const Field& field, bool ok) {
 
 std::span<const Tool* const> AllTools() { return kTools; }
 
-std::string WithName(std::string_view format, std::string_view name) {
-  const size_t at = format.find("%s");
-  if (at == std::string_view::npos) return std::string(format);
-  std::string out(format.substr(0, at));
-  out.append(name).append(format.substr(at + 2));
+std::string WithName(std::string_view format, std::string_view name, std::span<const std::string> more) {
+  std::string out;
+  size_t next = 0;
+  for (size_t k = 0;; ++k) {
+    const size_t at = format.find("%s", next);
+    if (at == std::string_view::npos || k > more.size()) break;
+    out.append(format.substr(next, at - next)).append(k == 0 ? name : std::string_view(more[k - 1]));
+    next = at + 2;
+  }
+  out.append(format.substr(next));
   return out;
 }
 
@@ -90,6 +108,11 @@ void FillFromClock(Form& f, std::span<const Field> fields) {
   const std::array<std::string, 6> now = NowFieldTexts();
   for (const Field& field : fields)
     if (field.clock != Clock::None) f.SetText(field.control, now[static_cast<size_t>(field.clock) - 1]);
+}
+
+void EndWithItemBox(Form& f, const Field& field, std::string_view box) {
+  EndIfUnknownItem(f, field);
+  EndWithBox(f, box);
 }
 
 void EndWithBox(Form& f, std::string_view box) {
@@ -153,6 +176,7 @@ std::string ReadTextField(Form& f, const Field& field) {
 int32_t ReadIndex(Form& f, const Field& field) {
   Expect(field, field.reader == Reader::Index);
   const int32_t value = f.ItemIndex(field.control);
+  if (value < 0 && !field.range.box.empty()) EndIfUnknownItem(f, field);
   CheckRange(f, field, value);
   return value;
 }

@@ -108,8 +108,11 @@ bool ReadsFullWidth(const Field& field);
 // field without one.
 inline constexpr std::string_view kBlankNumberBox = "%sに数を入力してください";
 inline constexpr std::string_view kBlankSeedBox = "seedは0からFFFFFFFFまでの16進数を入力してください";
-// A box's format with `name` in place of its %s.
-std::string WithName(std::string_view format, std::string_view name);
+// A box's format with `name` in place of its %s (further %s: the further names, in order).
+std::string WithName(std::string_view format, std::string_view name, std::span<const std::string> more = {});
+// The box of a combo whose text names none of its items: %s the text, the field's name, and its
+// items in the current language.
+inline constexpr std::string_view kUnknownItemBox = "'%s' は%sの項目にありません（%s）";
 // A field's text with full-width forms folded where ReadsFullWidth, else as it stands.
 std::string FoldedText(const Field& field, std::string_view text);
 // The text of a number field as its reader takes it (FoldedText); where ReadsFullWidth, a blank
@@ -127,6 +130,9 @@ void FillFromClock(Form& f, std::span<const Field> fields);
 void CheckRange(Form& f, const Field& field, int64_t value);
 // Shows the box (its Japanese text, shown in the current language) and ends the tool.
 [[noreturn]] void EndWithBox(Form& f, std::string_view box);
+// For a combo with no item chosen: the box kUnknownItemBox where its text names no item, else
+// `box`; the tool ends. ReadIndex does so itself for a field with a range.
+[[noreturn]] void EndWithItemBox(Form& f, const Field& field, std::string_view box);
 
 // The fields `first`, then those of `then`, as one constant list.
 template <size_t N, size_t M>

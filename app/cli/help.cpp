@@ -1,6 +1,7 @@
 #include "app/cli/help.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ostream>
 #include <sstream>
@@ -377,9 +378,14 @@ Doc ToolDoc(const Tool& tool) {
     if (!ReadsNumbers(tool, rule.reader)) continue;
     std::string body = RuleBody(rule);
     const bool integer = rule.reader == Reader::Int || rule.reader == Reader::Int64;
-    if (integer && std::any_of(tool.fields.begin(), tool.fields.end(), [&](const Field& r) {
-          return r.reader == rule.reader && ReadsFullWidth(r);
-        }))
+    const bool newer = std::any_of(tool.fields.begin(), tool.fields.end(),
+                                   [&](const Field& r) { return r.reader == rule.reader && ReadsFullWidth(r); });
+    if (newer && rule.reader == Reader::Index)
+      body += " Outside the tabs \"list\", \"pid\" and \"gomi\", the item's text in either language selects it, "
+              "with ASCII or full-width punctuation, either case and any blanks; a text that names no item gives " +
+              Quoted(WithName(rng::Tr(kUnknownItemBox), "TEXT", std::array<std::string, 2>{"NAME", "ITEMS"})) +
+              " where the item is used.";
+    if (integer && newer)
       body += " Outside the tabs \"list\", \"pid\" and \"gomi\", full-width digits, signs and letters read as their "
               "ASCII forms, and an empty field shows its range's box, or else " +
               Quoted(WithName(rng::Tr(kBlankNumberBox), "NAME")) + " with the field's label for NAME.";
@@ -464,8 +470,9 @@ void PrintUsage(std::ostream& out) {
          "  --check NAME      tick a check box; --uncheck NAME clears it\n"
          "  --yes             answer OK to a confirmation (otherwise asked on stdin)\n"
          "  --lang ja|en      the language of every text shown and written: ja Japanese, en English;\n"
-         "                    a combo's --set text is an item of that language. Without --lang, the\n"
-         "                    environment variable RNGCALC_LANG (ja or en) chooses; else Japanese.\n"
+         "                    a combo's --set text is an item of that language (outside the tabs list,\n"
+         "                    pid and gomi, of either). Without --lang, the environment variable\n"
+         "                    RNGCALC_LANG (ja or en) chooses; else Japanese.\n"
          "Memo lines go to stdout, then NAME=TEXT for every field the tool wrote.\n"
          "Exit: 0 done, 1 the tool showed an error or a message box or could not write a file, 2 usage error.\n"
          "`rngcalc TOOL --help` lists the controls a tool reads, how and with which start-up texts,\n"

@@ -61,7 +61,7 @@ void CheckCalls(Context& ctx) {
   if (!answers) EndWithBox(f, engine::kCallAnswersBox);
   s.answers = *answers;
   const int32_t kinds = ReadIndex(f, kKinds);
-  if (kinds < 0 || kinds >= static_cast<int32_t>(engine::kCallAnswerKindNames.size())) EndWithBox(f, kKindsBox);
+  if (kinds < 0 || kinds >= static_cast<int32_t>(engine::kCallAnswerKindNames.size())) EndWithItemBox(f, kKinds, kKindsBox);
   s.kinds = static_cast<engine::CallAnswerKinds>(kinds);
   if (s.kinds == engine::CallAnswerKinds::kTwo && s.answers.find('P') != std::string::npos)
     EndWithBox(f, engine::kTwoKindsBox);

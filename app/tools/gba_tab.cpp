@@ -17,7 +17,7 @@ GbaTabInput ReadGbaTab(Form& f) {
   if (s.lead != engine::GbaLead::None && s.game != engine::GbaGame::Emerald) EndWithBox(f, kGbaLeadBox);
   const int32_t sync = ReadIndex(f, k[4]);
   if (s.lead == engine::GbaLead::Synchronize) {
-    if (sync < 0 || sync > 24) EndWithBox(f, kGbaSyncBox);
+    if (sync < 0 || sync > 24) EndWithItemBox(f, k[4], kGbaSyncBox);
     s.syncNature = static_cast<uint32_t>(sync);
   }
   s.ratio = engine::kGenderRatios[static_cast<size_t>(ReadIndex(f, k[5]))];

@@ -16,7 +16,7 @@ WildTabInput ReadWildTab(Form& f) {
   s.lead = static_cast<engine::WildLead>(ReadIndex(f, kWildLeadField));
   const int32_t sync = ReadIndex(f, kWildSyncNatureField);
   if (s.lead == engine::WildLead::Synchronize) {
-    if (sync < 0 || sync >= static_cast<int32_t>(rng::kNatureNames.size())) EndWithBox(f, kWildSyncBox);
+    if (sync < 0 || sync >= static_cast<int32_t>(rng::kNatureNames.size())) EndWithItemBox(f, kWildSyncNatureField, kWildSyncBox);
     s.syncNature = static_cast<uint32_t>(sync);
   }
   s.ratio = engine::kGenderRatios[static_cast<size_t>(ReadIndex(f, kWildGenderRatioField))];

@@ -138,7 +138,7 @@ TEST(CallCheckForm, EveryBadInputEndsInItsBoxWithNothingWritten) {
       // Elm's two kinds of answer have no P.
       {{{"CalCallAnswers", "2通り（E K）"}, {"CalCalls", "E K P"}}, "電話の答えが2通り（E K）のときは、EとKだけを入力してください"},
       {{{"CalCallAnswers", "2通り（E K）"}, {"CalCalls", "ekp"}}, "電話の答えが2通り（E K）のときは、EとKだけを入力してください"},
-      {{{"CalCallAnswers", "3通り"}}, "電話の答えは3通り（E K P）か2通り（E K）を選んでください"},
+      {{{"CalCallAnswers", ""}}, "電話の答えは3通り（E K P）か2通り（E K）を選んでください"},
       {{{"CalRaikouRoute", "40"}}, raikou},
       {{{"CalRaikouRoute", "28"}}, raikou},
       {{{"CalRaikouRoute", "47"}}, raikou},

@@ -250,7 +250,9 @@ TEST_F(English, EveryRangeBoxAndConversionError) {
         // A seed read as printed has no sign: the range's far end, in hexadecimal.
         char hexAbove[16];
         std::snprintf(hexAbove, sizeof hexAbove, "%llX", static_cast<unsigned long long>(field.range.max + 1));
-        const std::string outside = field.reader == Reader::Hex ? hexAbove : std::to_string(field.range.min - 1);
+        const std::string outside = field.reader == Reader::Hex     ? std::string(hexAbove)
+                                    : field.reader == Reader::Index ? std::string()  // no item chosen
+                                                                    : std::to_string(field.range.min - 1);
         const Outcome o = Check(row(outside), "range box");
         EXPECT_EQ(o.code, 1) << Joined(row(outside).args);
         EXPECT_EQ(o.err, En(field.range.box) + "\n") << Joined(row(outside).args);

@@ -148,7 +148,7 @@ TEST_F(GbaTab, BadInputShowsItsBoxAndWritesNothing) {
       {"GbaListButton", {{"GbaKind", "ボロいつりざお"}, {"GbaSlots", "2"}},
        "スロットは0から1までの番号を空白かカンマで区切って入力してください"},
       {"GbaListButton", {{"GbaCount", "0"}}, "行数は1から1000000までの数を入力してください"},
-      {"GbaListButton", {{"GbaGame", "-"}}, "ゲームを1つ選んでください"},
+      {"GbaListButton", {{"GbaGame", ""}}, "ゲームを1つ選んでください"},
       {"GbaListButton", {{"GbaTID", "65536"}}, "IDと裏IDは0から65535までの数を入力してください"},
       {"GbaSearchButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaSeedMin", "5"}, {"GbaSeedMax", "4"}}, seeds},
       {"GbaSearchButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaSeedMax", "0x10000"}}, seeds},

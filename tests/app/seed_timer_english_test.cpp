@@ -221,7 +221,9 @@ TEST_F(SeedTimerEnglish, TheConsoleIsReadInEitherLanguage) {
   } cases[] = {
       {"DS/DSi/3DS", true, true},   {"DS GBA slot", true, true}, {"GBA", true, true},
       {"Custom", true, true},       {"DS・DSi・3DS", true, true}, {"カスタム", true, true},
-      {"Custom", false, false},     {"DS GBA slot", false, false}, {"DS", true, false},
+      // Either language's item in either language; a text that names no item is refused.
+      {"Custom", false, true},      {"DS GBA slot", false, true},  {"DS", true, false},
+      {"ds/dsi/3ds", false, true},  {"DS", false, false},
   };
   for (const auto& c : cases) {
     rng::ScopedLanguage language(c.english ? rng::Language::English : rng::Language::Japanese);

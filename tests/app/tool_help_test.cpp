@@ -109,7 +109,8 @@ TEST_F(ToolRecords, DeclareTheRangeEachControlIsCheckedWith) {
         std::vector<std::string> boxes;
         form.onInformation = [&boxes](std::string_view m) { boxes.emplace_back(m); };
         preset(form);
-        form.Preset(field.control, typed(value));
+        // A combo outside its items: no item chosen.
+        form.Preset(field.control, field.reader == Reader::Index ? std::string() : typed(value));
         Run(form, *tool);
         EXPECT_EQ(boxes, std::vector<std::string>{std::string(field.range.box)}) << where;
         ASSERT_FALSE(form.reads.empty()) << where;
