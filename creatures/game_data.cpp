@@ -136,10 +136,11 @@ VersionData ReadVersion(std::string_view text) {
 }
 
 StaticWay WayOf(std::string_view line, std::string_view text) {
-  constexpr std::array<std::pair<std::string_view, StaticWay>, 6> kWays = {{{"field", StaticWay::Field},
+  constexpr std::array<std::pair<std::string_view, StaticWay>, 7> kWays = {{{"field", StaticWay::Field},
                                                                             {"method1", StaticWay::Method1},
-                                                                            {"method1-locked", StaticWay::Method1Locked},
                                                                             {"method1-shiny", StaticWay::Method1Shiny},
+                                                                            {"gift", StaticWay::Gift},
+                                                                            {"gift-no-shiny", StaticWay::GiftNoShiny},
                                                                             {"static", StaticWay::Gba},
                                                                             {"roamer", StaticWay::GbaRoamer}}};
   for (const auto& [name, way] : kWays)

@@ -99,8 +99,9 @@ std::optional<EncounterTable> ResolvedTable(GameVersion version, int id, TableKi
 enum class StaticWay {
   Field,           // as met on the field (Method J / K)
   Method1,         // PID from two calls, low half first, then the IVs from the next two
-  Method1Locked,   // Method 1, never shiny
-  Method1Shiny,    // Method 1, always shiny
+  Method1Shiny,    // Method 1, always shiny (the Lake of Rage's Gyarados)
+  Gift,            // a Mystery Gift: the PID is the ARNG of the tick count, not the LCRNG's
+  GiftNoShiny,     // the same, the ARNG drawn again while the PID is shiny
   Gba,             // the third generation's static encounters
   GbaRoamer,       // a third-generation roamer: only the first IV word's low byte is kept
 };

@@ -164,7 +164,7 @@ TEST(GameData, StaticEncounters) {
   EXPECT_EQ(giratina->way, StaticWay::Field);
   EXPECT_EQ(find(GameVersion::Diamond, 387)->way, StaticWay::Method1);           // the starters
   EXPECT_EQ(find(GameVersion::HeartGold, 130)->way, StaticWay::Method1Shiny);    // the red Gyarados
-  EXPECT_EQ(find(GameVersion::Diamond, 490)->way, StaticWay::Method1Locked);     // Manaphy's egg
+  EXPECT_EQ(find(GameVersion::Diamond, 490)->way, StaticWay::GiftNoShiny);       // Manaphy's egg
   EXPECT_EQ(find(GameVersion::FireRed, 243)->way, StaticWay::GbaRoamer);
   EXPECT_EQ(find(GameVersion::Emerald, 384)->level, 70);
   EXPECT_EQ(find(GameVersion::Emerald, 384)->way, StaticWay::Gba);
