@@ -1,8 +1,8 @@
 #include "creatures/game_data.h"
 
 #include <charconv>
-#include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -39,12 +39,13 @@ constexpr std::array<std::string_view, kTableKindCount> kKindNames = {"grass", "
 // The text's lines, each split at its tabs.
 template <typename F>
 void ForEachRow(std::string_view text, F&& f) {
+  std::vector<std::string_view> cells;
   while (!text.empty()) {
     const size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     if (line.empty()) continue;
-    std::vector<std::string_view> cells;
+    cells.clear();
     size_t start = 0;
     for (;;) {
       const size_t tab = line.find('\t', start);
@@ -63,17 +64,16 @@ int Number(std::string_view line, std::string_view text) {
   return value;
 }
 
-// "a b c" as its space-separated words.
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> out;
+// Calls f with each space-separated word of text.
+template <typename F>
+void ForEachWord(std::string_view text, F&& f) {
   size_t start = 0;
   while (start <= text.size()) {
     const size_t space = text.find(' ', start);
-    if (space != start) out.push_back(text.substr(start, space - start));
+    if (space != start) f(text.substr(start, space - start));
     if (space == std::string_view::npos) break;
     start = space + 1;
   }
-  return out;
 }
 
 // The replacement lists a place's lines can hold, in the order of the generator's names.
@@ -94,7 +94,7 @@ struct PlaceData {
 
 struct VersionData {
   std::vector<PlaceData> places;
-  std::map<int, size_t> byId;
+  std::vector<int> byId;  // [id]: the place's index in places, -1 for none
 };
 
 VersionData ReadVersion(std::string_view text) {
@@ -104,7 +104,9 @@ VersionData ReadVersion(std::string_view text) {
       if (cells.size() != 4) Broken(line);
       PlaceData p;
       p.place = {Number(line, cells[1]), cells[2], cells[3]};
-      v.byId[p.place.id] = v.places.size();
+      if (p.place.id < 0) Broken(line);
+      if (static_cast<size_t>(p.place.id) >= v.byId.size()) v.byId.resize(p.place.id + 1, -1);
+      v.byId[p.place.id] = static_cast<int>(v.places.size());
       v.places.push_back(std::move(p));
       return;
     }
@@ -115,19 +117,20 @@ VersionData ReadVersion(std::string_view text) {
       if (cells.size() != 4) Broken(line);
       EncounterTable t;
       t.rate = Number(line, cells[2]);
-      for (std::string_view slot : Words(cells[3])) {
+      t.slots.reserve(12);
+      ForEachWord(cells[3], [&](std::string_view slot) {
         const size_t a = slot.find('/'), b = slot.rfind('/');
         if (a == b) Broken(line);
         t.slots.push_back({Number(line, slot.substr(0, a)), Number(line, slot.substr(a + 1, b - a - 1)),
                            Number(line, slot.substr(b + 1))});
-      }
+      });
       p.tables[k] = std::move(t);
       return;
     }
     for (size_t l = 0; l < kListNames.size(); ++l) {
       if (cells[1] != kListNames[l]) continue;
       if (cells.size() != 3) Broken(line);
-      for (std::string_view s : Words(cells[2])) p.lists[l].push_back(Number(line, s));
+      ForEachWord(cells[2], [&](std::string_view s) { p.lists[l].push_back(Number(line, s)); });
       return;
     }
     Broken(line);
@@ -148,10 +151,11 @@ StaticWay WayOf(std::string_view line, std::string_view text) {
   Broken(line);
 }
 
+// Species, abilities and static encounters, read together on first use; each version's places
+// are read on their own first use.
 struct Tables {
   std::vector<Species> species;  // [n - 1] is species n
   std::vector<Ability> abilities;
-  std::array<VersionData, kGameVersionCount> versions;
   std::array<std::vector<StaticEncounter>, kGameVersionCount> statics;
 };
 
@@ -160,12 +164,12 @@ void ReadStatics(Tables& t, std::string_view text) {
     if (cells.size() != 7) Broken(line);
     const StaticEncounter e{cells[1], Number(line, cells[2]), Number(line, cells[3]), WayOf(line, cells[4]),
                             cells[5], cells[6]};
-    for (std::string_view code : Words(cells[0])) {
+    ForEachWord(cells[0], [&](std::string_view code) {
       size_t v = 0;
       while (v < kVersionCodes.size() && kVersionCodes[v] != code) ++v;
       if (v == kVersionCodes.size()) Broken(line);
       t.statics[v].push_back(e);
-    }
+    });
   });
 }
 
@@ -181,7 +185,6 @@ std::unique_ptr<Tables> ReadTables() {
     if (cells.size() != 3) Broken(line);
     t->abilities.push_back({Number(line, cells[0]), cells[1], cells[2]});
   });
-  for (int v = 0; v < kGameVersionCount; ++v) t->versions[v] = ReadVersion(kVersionTables[v]);
   ReadStatics(*t, kTable_static4);
   ReadStatics(*t, kTable_static3);
   return t;
@@ -192,10 +195,18 @@ const Tables& Data() {
   return *tables;
 }
 
+const VersionData& Version(GameVersion version) {
+  static std::array<std::once_flag, kGameVersionCount> once;
+  static std::array<VersionData, kGameVersionCount> versions;
+  const size_t v = static_cast<size_t>(version);
+  std::call_once(once[v], [v] { versions[v] = ReadVersion(kVersionTables[v]); });
+  return versions[v];
+}
+
 const PlaceData* FindPlaceData(GameVersion version, int id) {
-  const VersionData& v = Data().versions[static_cast<size_t>(version)];
-  const auto it = v.byId.find(id);
-  return it == v.byId.end() ? nullptr : &v.places[it->second];
+  const VersionData& v = Version(version);
+  if (id < 0 || static_cast<size_t>(id) >= v.byId.size() || v.byId[id] < 0) return nullptr;
+  return &v.places[v.byId[id]];
 }
 
 // Puts species into the table's slots, one for one; a list the place lacks changes nothing.
@@ -275,7 +286,7 @@ const Ability* FindAbility(int number) {
 
 std::vector<const Place*> Places(GameVersion version, TableKind kind) {
   std::vector<const Place*> out;
-  for (const PlaceData& p : Data().versions[static_cast<size_t>(version)].places)
+  for (const PlaceData& p : Version(version).places)
     if (p.tables[static_cast<size_t>(kind)]) out.push_back(&p.place);
   return out;
 }

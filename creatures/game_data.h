@@ -1,7 +1,8 @@
 // The games' own tables: species (names, gender ratio, abilities), each game's places with their
 // encounter tables, and the static encounters, as scripts/gen-game-data writes them in data/ and
-// the build carries them inside the program. They are read on first use, so a tool that never
-// asks pays nothing.
+// the build carries them inside the program. They are read on first use (the species, abilities
+// and static encounters together, each version's places on their own), so a tool that never asks
+// pays nothing; every function may be called from any thread.
 //
 //   FindSpecies(n)                 species 1..493: Japanese and English names, the gender ratio
 //                                  byte (0 male only, 254 female only, 255 genderless, else the
