@@ -34,6 +34,12 @@ struct Range {
   std::string_view box = {};
 };
 
+// The range of a combo's selected item: 0 to the last of `items`, the combo's items.
+template <size_t N>
+constexpr Range ItemRange(const std::array<std::string_view, N>& items, std::string_view box) {
+  return {0, static_cast<int64_t>(items.size()) - 1, box};
+}
+
 // Which part of the current local date and time start-up writes into a field.
 enum class Clock { None, Year, Month, Day, Hour, Minute, Second };
 
