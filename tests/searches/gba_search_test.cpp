@@ -118,10 +118,10 @@ struct LayoutCase {
 };
 std::vector<LayoutCase> LayoutCases() {
   std::vector<LayoutCase> cases;
-  for (size_t g = 0; g < engine::kGbaGameNames.size(); ++g)
-    for (size_t k = 0; k < engine::kGbaKindNames.size(); ++k)
-      for (size_t m = 0; m < engine::kGbaMethodNames.size(); ++m)
-        for (size_t l = 0; l < engine::kGbaLeadNames.size(); ++l)
+  for (size_t g = 0; g < engine::kGbaGameTraits.size(); ++g)
+    for (size_t k = 0; k < engine::kGbaKindTraits.size(); ++k)
+      for (size_t m = 0; m < engine::kGbaMethodLayouts.size(); ++m)
+        for (size_t l = 0; l < engine::kGbaLeadTraits.size(); ++l)
           cases.push_back({static_cast<GbaGame>(g), static_cast<GbaKind>(k), static_cast<GbaMethod>(m),
                            static_cast<GbaLead>(l)});
   return cases;
