@@ -34,11 +34,11 @@ constexpr std::array<std::string_view, 7> kWildKinds = engine::kWildKindNames;
 constexpr std::array<std::string_view, 8> kWildLeads = engine::kWildLeadNames;
 constexpr std::array<std::string_view, 5> kGenderRatios = engine::kGenderRatioNames;
 constexpr std::array<std::string_view, 3> kGenderFilters = engine::kGenderFilterNames;
-// The settings of the "gba" tab.
-constexpr std::array<std::string_view, 3> kGbaGames = engine::kGbaGameNames;
-constexpr std::array<std::string_view, 7> kGbaKinds = engine::kGbaKindNames;
-constexpr std::array<std::string_view, 3> kGbaMethods = engine::kGbaMethodNames;
-constexpr std::array<std::string_view, 4> kGbaLeads = engine::kGbaLeadNames;
+// The settings of the "gba" tab: the names of the rows of the tables in creatures/gba_frame.h.
+constexpr auto kGbaGames = engine::kGbaGameNames;
+constexpr auto kGbaKinds = engine::kGbaKindNames;
+constexpr auto kGbaMethods = engine::kGbaMethodNames;
+constexpr auto kGbaLeads = engine::kGbaLeadNames;
 
 // ---- Control builders -------------------------------------------------------------------------
 

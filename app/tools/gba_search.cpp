@@ -34,9 +34,9 @@ void SearchGba(Context& ctx) {
   engine::GbaSearchSettings s;
   s.gen = in.settings;
   const std::string leastText = ReadTextField(f, kSeedMin), mostText = ReadTextField(f, kSeedMax);
-  if (s.gen.game != engine::GbaGame::Emerald) {
+  if (!engine::GbaTraits(s.gen.game).fixedStartupSeed) {
     const int64_t least = ReadInt64(leastText), most = ReadInt64(mostText);
-    if (least < 0 || least > most || most > 0xFFFF) EndWithBox(f, kSeedBox);
+    if (least < 0 || least > most || most > engine::kGbaStartupSeedMax) EndWithBox(f, kSeedBox);
     s.seedMin = static_cast<uint32_t>(least);
     s.seedMax = static_cast<uint32_t>(most);
   }
