@@ -100,11 +100,7 @@ std::unique_ptr<const ShinyLineTexts> MakeTexts() {
     t->mezapaType[bits].Set(rng::ToCp932(std::string(rng::Tr(rng::GetMezapa(IvsOfKey(bits << 6)).type)) + ","));
     t->mezapaPower[bits].Set(std::to_string(rng::GetMezapa(IvsOfKey(bits)).power) + ",");
   }
-  for (int v = 0; v < 32; ++v) {
-    const char text[4] = {static_cast<char>('0' + v / 100), static_cast<char>('0' + v / 10 % 10),
-                          static_cast<char>('0' + v % 10), ','};
-    std::memcpy(t->iv[v], text, 4);
-  }
+  for (uint32_t v = 0; v < 32; ++v) *rng::PutZeroPadded(t->iv[v], v, 3) = ',';
   for (int pair = 0; pair < 1024; ++pair) {
     std::memcpy(t->ivPair[pair], t->iv[pair & 31], 4);
     std::memcpy(t->ivPair[pair] + 4, t->iv[pair >> 5], 4);
