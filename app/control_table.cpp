@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <span>
 
+#include "app/combo_items.h"
+#include "app/control_names.h"
 #include "app/controls/egg_tab.h"
 #include "app/controls/gba_tab.h"
 #include "app/controls/gomi_tab.h"
@@ -29,7 +31,7 @@ constexpr ControlSpec kPage[] = {
     Page("page", 7, 1, 985, 760),
     Tab("list", "list"),
     Tab("pid", "pid"),
-    Tab("TabSheet3", "gomi"),
+    Tab(kGomiTab, "gomi"),
     Tab("seed", "seed"),
     Tab("timer", "timer"),
     Tab("wild", "wild"),
@@ -47,7 +49,8 @@ constexpr std::array<ControlSpec, (N + ...)> Join(const ControlSpec (&... parts)
   return all;
 }
 
-constexpr auto kControls = Join(kPage, kListTab, kPidTab, kGomiTab, kSeedTab, kTimerTab, kWildTab, kEggTab, kGbaTab);
+constexpr auto kControls = Join(kPage, kListTabRows, kPidTabRows, kGomiTabRows, kSeedTabRows, kTimerTabRows, kWildTabRows,
+                                kEggTabRows, kGbaTabRows);
 
 // Captions that English words differently from the same Japanese text elsewhere, where the
 // common word does not fit. "シンクロ" as a label names the nature a Synchronize lead passes on;

@@ -34,6 +34,12 @@ struct Range {
   std::string_view box = {};
 };
 
+// A combo's range: the index of one of its `items` (0 to the last), else `box`.
+template <typename Item, size_t N>
+constexpr Range ItemRange(const std::array<Item, N>&, std::string_view box) {
+  return {0, static_cast<int64_t>(N) - 1, box};
+}
+
 // Which part of the current local date and time start-up writes into a field.
 enum class Clock { None, Year, Month, Day, Hour, Minute, Second };
 
@@ -45,6 +51,13 @@ struct Field {
   Range range = {};
   Clock clock = Clock::None;
 };
+
+// A combo read by the index of its selection, in the range of its `items` (else `box`).
+template <typename Item, size_t N>
+constexpr Field ComboField(std::string_view control, const std::array<Item, N>& items, std::string_view box,
+                           std::string_view note) {
+  return {.control = control, .reader = Reader::Index, .note = note, .range = ItemRange(items, box)};
+}
 
 struct OutputFile {
   std::string_view name;       // the file name, or its pattern where the name depends on the input

@@ -13,7 +13,7 @@ namespace app::rows {
 inline constexpr std::array<std::string_view, 6> kEggGenders = engine::kEggGenderNames;
 inline constexpr std::array<std::string_view, 2> kEggGames = engine::kEggGameNames;
 
-inline constexpr ControlSpec kEggTab[] = {
+inline constexpr ControlSpec kEggTabRows[] = {
     // The held egg: its PID at each advance after the start-up seed, and the filter.
     Group("GroupEggPid", "egg", 19, 12, 939, 86, "タマゴの性格値（預かり屋がタマゴを持っているとき）"),
     Label("Label_EggSeed", "GroupEggPid", 12, 27, 30, "seed"),

@@ -16,7 +16,7 @@ inline constexpr std::array<std::string_view, 7> kGbaKinds = engine::kGbaKindNam
 inline constexpr std::array<std::string_view, 3> kGbaMethods = engine::kGbaMethodNames;
 inline constexpr std::array<std::string_view, 4> kGbaLeads = engine::kGbaLeadNames;
 
-inline constexpr ControlSpec kGbaTab[] = {
+inline constexpr ControlSpec kGbaTabRows[] = {
     // The game, the way of meeting, the method, the lead (Emerald only) and the creature's gender
     // ratio, the level range, いわくだき's rate, and the IDs of the shiny column.
     Group("GroupGbaSettings", "gba", 19, 12, 939, 84, "設定"),

@@ -3,48 +3,21 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <span>
 #include <string_view>
 
+#include "app/combo_items.h"
+#include "app/control_names.h"
 #include "app/control_table.h"
-#include "core/hidden_power.h"
-#include "core/rng.h"
 #include "creatures/frame_filter.h"
 
 namespace app::rows {
 
 // ---- Item lists -------------------------------------------------------------------------------
 
-template <std::size_t N>
-constexpr std::array<std::string_view, N + 1> Prepend(std::string_view first,
-                                                      const std::array<std::string_view, N>& rest) {
-  std::array<std::string_view, N + 1> out{};
-  out[0] = first;
-  for (std::size_t i = 0; i < N; ++i) out[i + 1] = rest[i];
-  return out;
-}
-
-template <std::size_t N>
-constexpr std::array<std::string_view, N + 1> Append(const std::array<std::string_view, N>& head,
-                                                     std::string_view last) {
-  std::array<std::string_view, N + 1> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = head[i];
-  out[N] = last;
-  return out;
-}
-
-inline constexpr std::array<std::string_view, 25> kNatures = rng::kNatureNames;
-inline constexpr std::array<std::string_view, 26> kAnyNatures = Prepend(rng::kAny, rng::kNatureNames);
-inline constexpr std::array<std::string_view, 3> kAbilities = {rng::kAny, rng::kAbility1, rng::kAbility2};
-inline constexpr std::array<std::string_view, 17> kHiddenPowers = Prepend(rng::kAny, rng::kHiddenPowerTypes);
-
 // The gender ratio and filter of the frame tabs ("wild", "gba", and "egg" for the filter).
 inline constexpr std::array<std::string_view, 5> kGenderRatios = engine::kGenderRatioNames;
 inline constexpr std::array<std::string_view, 3> kGenderFilters = engine::kGenderFilterNames;
-
-static_assert(kAnyNatures[0] == "指定無し" && kAnyNatures[1] == "がんばりや" && kAnyNatures[25] == "きまぐれ");
-static_assert(kHiddenPowers[1] == "かくとう" && kHiddenPowers[16] == "あく");
 
 // ---- Control builders -------------------------------------------------------------------------
 

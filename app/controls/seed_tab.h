@@ -13,7 +13,7 @@ namespace app::rows {
 
 inline constexpr std::array<std::string_view, 2> kCallAnswerKinds = engine::kCallAnswerKindNames;
 
-inline constexpr ControlSpec kSeedTab[] = {
+inline constexpr ControlSpec kSeedTabRows[] = {
     // The dates and times that give a seed in a year.
     Group("GroupSeedTimes", "seed", 19, 12, 300, 100, "seedになる日時を列挙する"),
     Label("Label_TimeSeed", "GroupSeedTimes", 12, 27, 40, "seed"),

@@ -12,7 +12,7 @@ namespace app::rows {
 
 inline constexpr std::array<std::string_view, 4> kTimerConsoles = engine::kTimerConsoleNames;
 
-inline constexpr ControlSpec kTimerTab[] = {
+inline constexpr ControlSpec kTimerTabRows[] = {
     // What both generations share: the console's frame rate, the shortest phase, the beeps.
     Group("GroupTimerSettings", "timer", 19, 12, 939, 56, "設定"),
     Label("Label_TimerConsole", "GroupTimerSettings", 12, 27, 30, "機種"),

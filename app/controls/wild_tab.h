@@ -14,7 +14,7 @@ inline constexpr std::array<std::string_view, 3> kWildGames = engine::kWildGameN
 inline constexpr std::array<std::string_view, 7> kWildKinds = engine::kWildKindNames;
 inline constexpr std::array<std::string_view, 8> kWildLeads = engine::kWildLeadNames;
 
-inline constexpr ControlSpec kWildTab[] = {
+inline constexpr ControlSpec kWildTabRows[] = {
     // The game, the way of meeting, the lead and the creature's gender ratio, the level range and
     // the rate of the kinds that draw them, and the IDs of the shiny column.
     Group("GroupWildSettings", "wild", 19, 12, 939, 84, "設定"),

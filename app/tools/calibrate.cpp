@@ -24,15 +24,24 @@ constexpr auto kFields = Fields(kCalibrationGridFields, std::array{kFoundSeed, k
 
 }  // namespace
 
+engine::DateTime ReadDateTime(Form& f, const DateTimeFields& fields) {
+  engine::DateTime t;
+  t.year = ReadField(f, fields.year);
+  t.month = ReadField(f, fields.month);
+  t.day = ReadField(f, fields.day);
+  t.hour = ReadField(f, fields.hour);
+  t.minute = ReadField(f, fields.minute);
+  t.second = ReadField(f, fields.second);
+  return t;
+}
+
 engine::CalibrationGrid ReadCalibrationGrid(Form& f) {
   engine::CalibrationGrid g;
-  engine::DateTime& t = g.aim;
-  int* const date[6] = {&t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second};
-  for (size_t i = 0; i < 6; ++i) *date[i] = ReadField(f, kCalibrationGridFields[i]);
+  const engine::DateTime& t = g.aim = ReadDateTime(f, kCalAimFields);
   if (!engine::IsGameYear(t.year) || !engine::IsRealDateTime(t)) EndWithBox(f, kNoSuchDate);
-  g.delay = ReadField(f, kCalibrationGridFields[6]);
-  g.secondRange = ReadField(f, kCalibrationGridFields[7]);
-  g.delayRange = ReadField(f, kCalibrationGridFields[8]);
+  g.delay = ReadField(f, kCalDelayField);
+  g.secondRange = ReadField(f, kCalSecondRangeField);
+  g.delayRange = ReadField(f, kCalDelayRangeField);
   return g;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/combo_items.h"
 #include "app/tool.h"
 #include "creatures/frame_filter.h"
 
@@ -57,14 +58,11 @@ struct FrameFilterFields {
 };
 
 constexpr FrameFilterFields MakeFrameFilterFields(const FrameFilterNames& n) {
-  const auto combo = [](std::string_view name, int64_t items, std::string_view box, std::string_view note) {
-    return Field{.control = name, .reader = Reader::Index, .note = note, .range = {0, items - 1, box}};
-  };
   FrameFilterFields f{};
-  f.nature = combo(n.nature, 26, kFilterNatureBox, "item 0 any, items 1 to 25 the natures");
-  f.ability = combo(n.ability, 3, kFilterAbilityBox, "any, 特性１ (PID even) or 特性２ (PID odd)");
-  f.gender = combo(n.gender, 3, kFilterGenderBox,
-                   "any, ♂ or ♀ by the gender ratio; not applied with a fixed ratio (性別なし・♂のみ・♀のみ)");
+  f.nature = ComboField(n.nature, kAnyNatures, kFilterNatureBox, "item 0 any, items 1 to 25 the natures");
+  f.ability = ComboField(n.ability, kAbilities, kFilterAbilityBox, "any, 特性１ (PID even) or 特性２ (PID odd)");
+  f.gender = ComboField(n.gender, engine::kGenderFilterNames, kFilterGenderBox,
+                        "any, ♂ or ♀ by the gender ratio; not applied with a fixed ratio (性別なし・♂のみ・♀のみ)");
   for (size_t k = 0; k < 6; ++k) {
     f.ivMin[k] = {.control = n.ivMin[k],
                   .reader = Reader::Int,
@@ -75,7 +73,7 @@ constexpr FrameFilterFields MakeFrameFilterFields(const FrameFilterNames& n) {
                   .note = "the most IV that passes; the least must not be above it",
                   .range = {0, 31, kFilterIvBox}};
   }
-  f.hiddenType = combo(n.hiddenType, 17, kFilterHiddenTypeBox, "item 0 any, items 1 to 16 the types");
+  f.hiddenType = ComboField(n.hiddenType, kHiddenPowers, kFilterHiddenTypeBox, "item 0 any, items 1 to 16 the types");
   f.hiddenPower = {.control = n.hiddenPower,
                    .reader = Reader::Int,
                    .note = "the least hidden power that passes",

@@ -1,5 +1,6 @@
 // "Restrictedの性格値を検索（上の設定を流用します）" on the "pid" tab: every creature of the
 // Restricted origin seeds that passes the group's filters, to Restricted.csv.
+#include "app/control_names.h"
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/tools/shiny_group.h"
@@ -14,7 +15,9 @@ constexpr std::string_view kRestrictedConfirm =
     "Restricted個体値検索処理を開始します\n"
     "表示設定は上の色違いの物を流用しますが、パターンは○○ GBA Eventの物しか出てきません（初期状態ではチェックが入ってないのでチェックを入れてください）\n"
     "少し時間がかかりますが処理を開始しますか？";
-constexpr auto kFields = Fields(kShinyFilterFields, std::array{kPatternBoxes[4], kPatternBoxes[7], kPatternBoxes[8]});
+// Only the event patterns can come from a Restricted seed.
+constexpr std::array<size_t, 3> kEventPatterns = {4, 7, 8};
+constexpr auto kFields = Fields(kShinyFilterFields, PatternBoxFields(kEventPatterns));
 // The name in Japanese; --help and the search show it in the current language.
 constexpr OutputFile kFiles[] = {{"Restricted.csv"}};
 
@@ -36,9 +39,8 @@ void RestrictedSearch(Context& ctx) {
   }
 
   rng::strShinyFilter filter = ReadShinyFilter(f);
-  // Only the event patterns can come from a Restricted seed.
   filter.patternOn = {};
-  for (const size_t id : {4u, 7u, 8u}) filter.patternOn[id] = ReadChecked(f, kPatternBoxes[id]);
+  for (const size_t id : kEventPatterns) filter.patternOn[id] = ReadChecked(f, kPatternBoxes[id]);
 
   f.MemoAppend(kMemo, rng::Tr(
       "処理結果はRestricted.csvに出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください"));
@@ -54,7 +56,7 @@ void RestrictedSearch(Context& ctx) {
 
 const Tool kRestrictedSearchTool{
     .name = "restricted-search",
-    .button = "Button8",
+    .button = kRestrictedSearchButton,
     .summary = "every creature of the Restricted seeds that passes the filters, to Restricted.csv",
     .run = RestrictedSearch,
     .fields = kFields,

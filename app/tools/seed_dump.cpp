@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "app/control_names.h"
 #include "app/disk_folder.h"
 #include "app/handlers/common.h"
 #include "app/tools/tools.h"
@@ -35,7 +36,7 @@ void DumpSeedFrames(Context& ctx) {
 
 const Tool kSeedDumpTool{
     .name = "seed-dump",
-    .button = "Button10",
+    .button = kSeedDumpButton,
     .summary = "the 65,537 frames after ListSeed written to seed.txt",
     .run = DumpSeedFrames,
     .fields = kFields,

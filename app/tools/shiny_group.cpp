@@ -16,15 +16,8 @@ constexpr std::string_view kCaution =
 }  // namespace
 
 rng::strShinyFilter ReadShinyFilter(Form& f) {
-  const auto& k = kShinyFilterFields;
-  const auto eightBits = [&](const Field& field) { return static_cast<uint8_t>(ReadField(f, field) & 0xFF); };
   rng::strShinyFilter filter;
-  filter.natureText = ReadTextField(f, k[0]);
-  filter.abilityText = ReadTextField(f, k[1]);
-  filter.gender = eightBits(k[2]);
-  for (size_t i = 0; i < 6; ++i) filter.ivMin[i] = eightBits(k[3 + i]);
-  filter.hiddenPowerType = ReadTextField(f, k[9]);
-  filter.hiddenPowerMin = ReadField(f, k[10]);
+  ReadShinyFilterFields(f, kShinyFilter, filter);
   return filter;
 }
 
@@ -51,10 +44,10 @@ bool WriteHeader(CsvFile& file) {
   return file->Write(header.data(), header.size()) && file->Flush();
 }
 
-void Button2Click(Context& ctx) {
+void TickShinyPatterns(Context& ctx) {
   for (size_t id = 1; id <= 8; ++id) ctx.form.SetChecked(kPatternBoxes[id].control, true);
 }
 
-void Button6Click(Context& ctx) { ctx.form.Information(rng::Tr(kCaution)); }
+void ShowShinyCaution(Context& ctx) { ctx.form.Information(rng::Tr(kCaution)); }
 
 }  // namespace app

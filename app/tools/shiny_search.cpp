@@ -2,6 +2,7 @@
 // passes the group's filters, to out.csv.
 #include <cstdio>
 
+#include "app/control_names.h"
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/tools/shiny_group.h"
@@ -15,9 +16,8 @@ namespace {
 constexpr std::string_view kBadIds = "IDと裏IDは0から65535までの数を入力してください";
 constexpr Field kTid{.control = "TIDEdit", .reader = Reader::IntDef, .def = 1, .note = "0 to 65535"};
 constexpr Field kSid{.control = "SIDEdit", .reader = Reader::IntDef, .def = 1, .note = "0 to 65535"};
-constexpr auto kFields = Fields(Fields(std::array{kTid, kSid}, kShinyFilterFields),
-                                std::array{kPatternBoxes[1], kPatternBoxes[2], kPatternBoxes[3], kPatternBoxes[4],
-                                           kPatternBoxes[5], kPatternBoxes[6], kPatternBoxes[7], kPatternBoxes[8]});
+constexpr std::array<size_t, 8> kPatterns = {1, 2, 3, 4, 5, 6, 7, 8};
+constexpr auto kFields = Fields(Fields(std::array{kTid, kSid}, kShinyFilterFields), PatternBoxFields(kPatterns));
 // The name in Japanese; --help and the search show it in the current language.
 constexpr OutputFile kFiles[] = {{"out.csv"}};
 
@@ -44,7 +44,7 @@ void ShinySearch(Context& ctx) {
     return;
   }
   rng::strShinyFilter filter = ReadShinyFilter(f);
-  for (size_t id = 1; id <= 8; ++id) filter.patternOn[id] = ReadChecked(f, kPatternBoxes[id]);
+  for (const size_t id : kPatterns) filter.patternOn[id] = ReadChecked(f, kPatternBoxes[id]);
 
   char question[256];
   std::snprintf(question, sizeof question,
@@ -70,7 +70,7 @@ void ShinySearch(Context& ctx) {
 
 const Tool kShinySearchTool{
     .name = "shiny-search",
-    .button = "Button5",
+    .button = kShinySearchButton,
     .summary = "every shiny creature of the ID pair that passes the filters, to out.csv",
     .run = ShinySearch,
     .fields = kFields,

@@ -11,9 +11,9 @@ engine::Gen3Timer ReadGen3(Form& f) {
   const TimerSettings s = ReadTimerSettings(f);
   t.console = s.console;
   t.customFps = s.customFps;
-  t.preTimer = ReadField(f, kGen3Fields[0]);
-  t.targetFrame = ReadField(f, kGen3Fields[1]);
-  t.calibration = ReadField(f, kGen3Fields[2]);
+  t.preTimer = ReadField(f, kTimerPreTimerField);
+  t.targetFrame = ReadField(f, kTimerTargetFrameField);
+  t.calibration = ReadField(f, kTimerCalibrationField);
   return t;
 }
 

@@ -13,14 +13,14 @@ constexpr Field kHit{.control = "TimerFrameHit", .reader = Reader::Int,
                      .range = {0, engine::kTimerMaxFrames, "当たったフレームは0から1000000までの数を入力してください"}};
 constexpr std::string_view kNewCalibrationBox = "補正後のキャリブ(ms)が-600000から600000の範囲を外れます";
 constexpr auto kFields = Fields(Fields(kGen3SettingFields, kGen3Fields), std::array{kHit});
-constexpr std::string_view kWrites[] = {"TimerCalibration", "TimerFrameHit"};
+constexpr std::string_view kWrites[] = {kTimerCalibrationField.control, kHit.control};
 
 void Timer3Calibrate(Context& ctx) {
   const engine::Gen3Timer timer = ReadGen3(ctx.form);
   const int64_t hit = ReadHit(ctx.form, kHit, kHitMissingBox);
   const engine::TimerResult<engine::TimerCalibration> r = engine::Gen3Calibrate(timer, hit);
   if (!r.ok()) EndWithTimerBox(ctx.form, r.error, kNewCalibrationBox);
-  ShowCalibration(ctx, r.value, kGen3Fields[2], kHit);
+  ShowCalibration(ctx, r.value, kTimerCalibrationField, kHit);
 }
 
 }  // namespace

@@ -13,10 +13,10 @@ engine::Gen4Timer ReadGen4(Form& f) {
   t.console = s.console;
   t.customFps = s.customFps;
   t.minLength = s.minLength;
-  t.calDelay = ReadField(f, kGen4Fields[0]);
-  t.calSecond = ReadField(f, kGen4Fields[1]);
-  t.targetDelay = ReadField(f, kGen4Fields[2]);
-  t.targetSecond = ReadField(f, kGen4Fields[3]);
+  t.calDelay = ReadField(f, kTimerCalDelayField);
+  t.calSecond = ReadField(f, kTimerCalSecondField);
+  t.targetDelay = ReadField(f, kTimerTargetDelayField);
+  t.targetSecond = ReadField(f, kTimerTargetSecondField);
   return t;
 }
 

@@ -12,14 +12,14 @@ constexpr Field kHit{.control = "TimerDelayHit", .reader = Reader::Int,
                      .range = {0, engine::kTimerMaxFrames, "当たった遅延は0から1000000までの数を入力してください"}};
 constexpr std::string_view kNewCalibrationBox = "補正後のキャリブ遅延が0から1000000の範囲を外れます";
 constexpr auto kFields = Fields(Fields(kTimerSettingFields, kGen4Fields), std::array{kHit});
-constexpr std::string_view kWrites[] = {"TimerCalDelay", "TimerDelayHit"};
+constexpr std::string_view kWrites[] = {kTimerCalDelayField.control, kHit.control};
 
 void Timer4Calibrate(Context& ctx) {
   const engine::Gen4Timer timer = ReadGen4(ctx.form);
   const int64_t hit = ReadHit(ctx.form, kHit, engine::kTimerHitMissingBox);
   const engine::TimerResult<engine::TimerCalibration> r = engine::Gen4Calibrate(timer, hit);
   if (!r.ok()) EndWithTimerBox(ctx.form, r.error, kNewCalibrationBox);
-  ShowCalibration(ctx, r.value, kGen4Fields[0], kHit);
+  ShowCalibration(ctx, r.value, kTimerCalDelayField, kHit);
 }
 
 }  // namespace
