@@ -91,6 +91,11 @@ constexpr ControlSpec Label(std::string_view name, std::string_view parent, int 
                             std::string_view text, bool visible = true) {
   return {name, Kind::Label, parent, l, t, w, kLabelH, text, {}, -1, false, visible};
 }
+// A label whose text the catalogue words in its short-caption context.
+constexpr ControlSpec ShortLabel(std::string_view name, std::string_view parent, int l, int t, int w,
+                                 std::string_view text) {
+  return {name, Kind::Label, parent, l, t, w, kLabelH, text, {}, -1, false, true, kShortCaption};
+}
 constexpr ControlSpec Edit(std::string_view name, std::string_view parent, int l, int t, int w,
                            std::string_view text) {
   return {name, Kind::Edit, parent, l, t, w, kEditH, text};
@@ -176,7 +181,7 @@ constexpr ControlSpec kControls[] = {
     Edit("ListSeed", "GroupBox7", 58, 20, 120, "0"),
     Label("Label_ListType", "GroupBox7", 192, 23, 36, "タイプ"),
     Combo("ListType", "GroupBox7", 231, 20, 100, "シンクロ有り", engine::kListKindNames),
-    Label("Label_ListSync", "GroupBox7", 345, 23, 48, "シンクロ"),
+    ShortLabel("Label_ListSync", "GroupBox7", 345, 23, 48, "シンクロ"),
     Combo("ListSync", "GroupBox7", 396, 20, 100, "ようき", kSyncNatures),
     Label("Label_ListCount", "GroupBox7", 515, 23, 48, "出力行数"),
     Edit("ListCount", "GroupBox7", 566, 20, 70, "3000"),
@@ -452,7 +457,7 @@ constexpr ControlSpec kControls[] = {
     Button("IdOfSeedButton", "GroupId", 152, 22, 100, "このseedのID"),
     Label("Label_IdYear", "GroupId", 268, 27, 16, "年"),
     Edit("IdYear", "GroupId", 288, 24, 50, ""),
-    Label("Label_IdDelay", "GroupId", 350, 27, 28, "遅延"),
+    ShortLabel("Label_IdDelay", "GroupId", 350, 27, 28, "遅延"),
     Edit("IdDelayMin", "GroupId", 382, 24, 60, "5000"),
     Label("Label_IdDelay_Between", "GroupId", 446, 27, 14, "～"),
     Edit("IdDelayMax", "GroupId", 462, 24, 60, "6000"),
@@ -532,7 +537,7 @@ constexpr ControlSpec kControls[] = {
     Combo("WildKind", "GroupWildSettings", 312, 24, 120, "草むら", kWildKinds),
     Label("Label_WildLead", "GroupWildSettings", 446, 27, 28, "先頭"),
     Combo("WildLead", "GroupWildSettings", 478, 24, 230, "なし", kWildLeads),
-    Label("Label_WildSyncNature", "GroupWildSettings", 722, 27, 48, "シンクロ"),
+    ShortLabel("Label_WildSyncNature", "GroupWildSettings", 722, 27, 48, "シンクロ"),
     Combo("WildSyncNature", "GroupWildSettings", 774, 24, 100, "ようき", kNatures),
     Label("Label_WildGenderRatio", "GroupWildSettings", 12, 57, 40, "性別比"),
     Combo("WildGenderRatio", "GroupWildSettings", 56, 54, 170, "♂1：♀1", kGenderRatios),
@@ -600,7 +605,7 @@ constexpr ControlSpec kControls[] = {
     Group("GroupWildSearch", "wild", 405, 226, 553, 60, "初期seedを検索"),
     Label("Label_WildSearchYear", "GroupWildSearch", 12, 27, 16, "年"),
     Edit("WildSearchYear", "GroupWildSearch", 32, 24, 50, ""),
-    Label("Label_WildSearchDelayMin", "GroupWildSearch", 94, 27, 28, "遅延"),
+    ShortLabel("Label_WildSearchDelayMin", "GroupWildSearch", 94, 27, 28, "遅延"),
     Edit("WildSearchDelayMin", "GroupWildSearch", 126, 24, 56, "600"),
     Label("Label_WildSearchDelay_Between", "GroupWildSearch", 186, 27, 14, "～"),
     Edit("WildSearchDelayMax", "GroupWildSearch", 202, 24, 56, "1000"),
@@ -713,7 +718,7 @@ constexpr ControlSpec kControls[] = {
     Combo("GbaMethod", "GroupGbaSettings", 488, 24, 50, "1", kGbaMethods),
     Label("Label_GbaLead", "GroupGbaSettings", 552, 27, 28, "先頭"),
     Combo("GbaLead", "GroupGbaSettings", 584, 24, 170, "なし", kGbaLeads),
-    Label("Label_GbaSyncNature", "GroupGbaSettings", 766, 27, 48, "シンクロ"),
+    ShortLabel("Label_GbaSyncNature", "GroupGbaSettings", 766, 27, 48, "シンクロ"),
     Combo("GbaSyncNature", "GroupGbaSettings", 818, 24, 100, "がんばりや", kNatures),
     Label("Label_GbaGenderRatio", "GroupGbaSettings", 12, 57, 40, "性別比"),
     Combo("GbaGenderRatio", "GroupGbaSettings", 56, 54, 170, "♂1：♀1", kGenderRatios),
@@ -821,21 +826,6 @@ constexpr ControlSpec kControls[] = {
     Memo("GbaMemo", "gba", 19, 382, 939, 330, ""),
 };
 
-// Captions that English words differently from the same Japanese text elsewhere, where the
-// common word does not fit. "シンクロ" as a label names the nature a Synchronize lead passes on;
-// "遅延" before the narrowest delay ranges.
-struct NarrowCaption {
-  std::string_view control;
-  std::string_view key;  // the catalogue's entry for this caption
-};
-constexpr NarrowCaption kNarrowCaptions[] = {
-    {"Label_ListSync", "シンクロの性格"},
-    {"Label_WildSyncNature", "シンクロの性格"},
-    {"Label_GbaSyncNature", "シンクロの性格"},
-    {"Label_WildSearchDelayMin", "遅延の範囲"},
-    {"Label_IdDelay", "遅延の範囲"},
-};
-
 }  // namespace
 
 std::span<const ControlSpec> ControlTable() { return kControls; }
@@ -854,10 +844,7 @@ std::span<const std::string_view> HiddenPowerItems() { return kHiddenPowers; }
 std::string_view CaptionText(const ControlSpec& row) { return CaptionTextIn(rng::CurrentLanguage(), row); }
 
 std::string_view CaptionTextIn(rng::Language language, const ControlSpec& row) {
-  if (language == rng::Language::Japanese) return row.caption;
-  for (const NarrowCaption& n : kNarrowCaptions)
-    if (n.control == row.name) return rng::TrIn(language, n.key);
-  return rng::TrIn(language, row.caption);
+  return rng::TrIn(language, row.captionContext, row.caption);
 }
 
 std::string_view ItemText(const ControlSpec& row, size_t index) {
