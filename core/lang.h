@@ -3,8 +3,9 @@
 // stands exactly as written in the code, and a text the catalogue lacks stays Japanese.
 //
 // The catalogue is lang/en.po (gettext's format), carried inside the program. Texts are looked up
-// where they are made: a constant through Tr, a printf format through Tr too (its translation keeps
-// the conversions in the same order, which msgfmt --check verifies for entries marked c-format).
+// where they are made: a constant through Tr, a printf format through Tr too and then rng::Format
+// (core/format.h; its translation keeps the conversions in the same order, which msgfmt --check
+// verifies for entries marked c-format). An entry may have a context (msgctxt) of its own.
 #pragma once
 
 #include <optional>
