@@ -172,8 +172,8 @@ namespace {
 // The line above a nature's rows when every nature's list is written: "シンクロ <nature> " and a
 // blank line.
 std::string AllNaturesHeader(int nature) {
-  return rng::ToCp932Crlf(
-      rng::Format(rng::Tr("シンクロ %s \n\n"), std::string(rng::Tr(rng::kNatureNames[static_cast<size_t>(nature)])).c_str()));
+  const std::string name(rng::Tr(rng::kNatureNames[static_cast<size_t>(nature)]));
+  return rng::ToCp932Crlf(rng::Format(rng::Tr("シンクロ %s \n\n"), name.c_str()));
 }
 
 }  // namespace

@@ -57,8 +57,9 @@ std::string PidToIvsLine(uint32_t ivWord, std::string_view label, std::string_vi
   const rng::Ivs v = rng::UnpackIvs(ivWord);
   const rng::strMezapa m = rng::GetMezapa(v);
   const std::string type = rng::PadCp932(rng::Tr(m.type), 4, false);
-  std::string line = rng::Format(rng::Tr("HP %02d 攻撃 %02d 防御 %02d 特攻 %02d 特防 %02d 素早さ %02d , めざめるパワー:%s %d , "),
-                                 v.hp, v.atk, v.def, v.spa, v.spd, v.spe, type.c_str(), m.power);
+  std::string line =
+      rng::Format(rng::Tr("HP %02d 攻撃 %02d 防御 %02d 特攻 %02d 特防 %02d 素早さ %02d , めざめるパワー:%s %d , "),
+                  v.hp, v.atk, v.def, v.spa, v.spd, v.spe, type.c_str(), m.power);
   line += label;
   line += restricted;
   return line;

@@ -236,7 +236,8 @@ class GbaRows : public StartupRows {
 };
 
 std::string GbaSearchEndLine(uint32_t rows, std::string_view file) {
-  return rng::Format(rng::Tr("seed検索終了。%u件見つかりました。結果は%sに出力されました。"), rows, std::string(file).c_str());
+  return rng::Format(rng::Tr("seed検索終了。%u件見つかりました。結果は%sに出力されました。"), rows,
+                     std::string(file).c_str());
 }
 
 }  // namespace

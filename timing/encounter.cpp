@@ -30,7 +30,8 @@ EncounterPlan PlanEncounterChecks(uint32_t seed, uint32_t target, const Encounte
   if (target >= settings.party) {
     out.Line(rng::Format(
         rng::Tr("目標回数は%d 回ですが、最後に128歩歩いて調整する必要があるので 目標から手持ち分の%dを引いた値 %d を目標値とします。"),
-        static_cast<int32_t>(target), static_cast<int32_t>(settings.party), static_cast<int32_t>(target - settings.party)));
+        static_cast<int32_t>(target), static_cast<int32_t>(settings.party),
+        static_cast<int32_t>(target - settings.party)));
     target -= settings.party;
   }
 

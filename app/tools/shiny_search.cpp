@@ -46,7 +46,8 @@ void ShinySearch(Context& ctx) {
   for (size_t id = 1; id <= 8; ++id) filter.patternOn[id] = ReadChecked(f, kPatternBoxes[id]);
 
   const std::string question =
-      rng::Format(rng::Tr("ID:%05d 裏ID:%05dで処理を開始します。\nかなりの時間がかかりますが処理を開始しますか？"), tid, sid);
+      rng::Format(rng::Tr("ID:%05d 裏ID:%05dで処理を開始します。\nかなりの時間がかかりますが処理を開始しますか？"),
+                  tid, sid);
   if (!f.Confirm(question)) {
     Abandon(f, file);
     return;

@@ -35,7 +35,8 @@ TEST(Format, ALongTranslatedLineKeepsItsLastCharacter) {
   std::string name;
   for (int i = 0; i < 300; ++i) name += "鳥";
   rng::ScopedLanguage english(rng::Language::English);
-  const std::string line = rng::Format(rng::Tr("ID検索終了。%u件見つかりました。結果は%sに出力されました。"), 3u, name.c_str());
+  const std::string line =
+      rng::Format(rng::Tr("ID検索終了。%u件見つかりました。結果は%sに出力されました。"), 3u, name.c_str());
   EXPECT_EQ(line, "ID search done. 3 found. The results are in " + name + ".");
 }
 
