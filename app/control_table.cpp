@@ -52,21 +52,6 @@ constexpr std::array<ControlSpec, (N + ...)> Join(const ControlSpec (&... parts)
 constexpr auto kControls = Join(kPage, kListTabRows, kPidTabRows, kGomiTabRows, kSeedTabRows, kTimerTabRows, kWildTabRows,
                                 kEggTabRows, kGbaTabRows);
 
-// Captions that English words differently from the same Japanese text elsewhere, where the
-// common word does not fit. "シンクロ" as a label names the nature a Synchronize lead passes on;
-// "遅延" before the narrowest delay ranges.
-struct NarrowCaption {
-  std::string_view control;
-  std::string_view key;  // the catalogue's entry for this caption
-};
-constexpr NarrowCaption kNarrowCaptions[] = {
-    {"Label_ListSync", "シンクロの性格"},
-    {"Label_WildSyncNature", "シンクロの性格"},
-    {"Label_GbaSyncNature", "シンクロの性格"},
-    {"Label_WildSearchDelayMin", "遅延の範囲"},
-    {"Label_IdDelay", "遅延の範囲"},
-};
-
 }  // namespace
 
 std::span<const ControlSpec> ControlTable() { return kControls; }
@@ -85,10 +70,7 @@ std::span<const std::string_view> HiddenPowerItems() { return kHiddenPowers; }
 std::string_view CaptionText(const ControlSpec& row) { return CaptionTextIn(rng::CurrentLanguage(), row); }
 
 std::string_view CaptionTextIn(rng::Language language, const ControlSpec& row) {
-  if (language == rng::Language::Japanese) return row.caption;
-  for (const NarrowCaption& n : kNarrowCaptions)
-    if (n.control == row.name) return rng::TrIn(language, n.key);
-  return rng::TrIn(language, row.caption);
+  return rng::TrIn(language, row.captionContext, row.caption);
 }
 
 std::string_view ItemText(const ControlSpec& row, size_t index) {

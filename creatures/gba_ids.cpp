@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/rng.h"
 
@@ -47,8 +48,7 @@ void ListGbaIds(const GbaIdQuery& q, rng::LineSink& out) {
   if (matches == 0) {
     out.Line(rng::Tr("一致なし"));
   } else {
-    std::snprintf(line, sizeof line, rng::Tr("一致 %u件"), matches);
-    out.Line(line);
+    out.Line(rng::Format(rng::Tr("一致 %u件"), matches));
   }
 }
 

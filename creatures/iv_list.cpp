@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "core/cp932.h"
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/portable.h"
 #include "core/rng.h"
@@ -157,20 +157,14 @@ class BlockMaker : FrameWindow {
 }  // namespace
 
 std::string SyncListFileName(int nature, int32_t offset) {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, rng::Tr("シンクロ有り(%02d - %s) Normal-DP + %d.txt"), nature,
-                std::string(rng::Tr(rng::kNatureNames[static_cast<size_t>(nature)])).c_str(), offset);
-  return buf;
+  return rng::Format(rng::Tr("シンクロ有り(%02d - %s) Normal-DP + %d.txt"), nature,
+                     std::string(rng::Tr(rng::kNatureNames[static_cast<size_t>(nature)])).c_str(), offset);
 }
 std::string NoSyncListFileName(int32_t offset) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, rng::Tr("シンクロ無し Normal-DP +%d.txt"), offset);
-  return buf;
+  return rng::Format(rng::Tr("シンクロ無し Normal-DP +%d.txt"), offset);
 }
 std::string RoamingListFileName(int32_t offset) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, rng::Tr("徘徊 Normal-DP +%d.txt"), offset);
-  return buf;
+  return rng::Format(rng::Tr("徘徊 Normal-DP +%d.txt"), offset);
 }
 
 namespace {
@@ -178,10 +172,8 @@ namespace {
 // The line above a nature's rows when every nature's list is written: "シンクロ <nature> " and a
 // blank line.
 std::string AllNaturesHeader(int nature) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, rng::Tr("シンクロ %s \n\n"),
-                std::string(rng::Tr(rng::kNatureNames[static_cast<size_t>(nature)])).c_str());
-  return rng::ToCp932Crlf(buf);
+  const std::string name(rng::Tr(rng::kNatureNames[static_cast<size_t>(nature)]));
+  return rng::ToCp932Crlf(rng::Format(rng::Tr("シンクロ %s \n\n"), name.c_str()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/rng.h"
 #include "core/cp932.h"
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/seed_recovery.h"
 #include "searches/startup_search.h"
@@ -244,6 +245,11 @@ class GbaRows : public StartupRows {
   GbaSearchFound found_;
 };
 
+std::string GbaSearchEndLine(uint32_t rows, std::string_view file) {
+  return rng::Format(rng::Tr("seed検索終了。%u件見つかりました。結果は%sに出力されました。"), rows,
+                     std::string(file).c_str());
+}
+
 }  // namespace
 
 GbaSearchEnd RunGbaSearch(const GbaSearchSettings& s, const FrameRowShape& shape, rng::OutputFolder& folder,
@@ -252,7 +258,7 @@ GbaSearchEnd RunGbaSearch(const GbaSearchSettings& s, const FrameRowShape& shape
   const StartupSearchFile file{.name = rng::Tr(kGbaSearchFileName),
                                .rowHeader = FrameRowHeader(false),
                                .keyHeader = "seed,",
-                               .endFormat = rng::Tr("seed検索終了。%u件見つかりました。結果は%sに出力されました。")};
+                               .endLine = GbaSearchEndLine};
   const StartupSearchEnd end = RunStartupSearch(file, 2000, s.cap, rows, folder, memo, progress);
   return {end.end, end.rows, end.capped};
 }

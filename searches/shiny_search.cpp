@@ -1,12 +1,12 @@
 #include "searches/shiny_search.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
 #include "core/cp932.h"
 #include "core/digits.h"
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/shown_names.h"
 #include "core/portable.h"
@@ -159,14 +159,10 @@ enum class ShinySearchContext::Ending {
 const std::string& ShinyCsvHeader() { return Encoded().header; }
 
 std::string ShinyProgressLine(int count) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, rng::Tr("約%d%%完了"), count);
-  return buf;
+  return rng::Format(rng::Tr("約%d%%完了"), count);
 }
 std::string RestrictedProgressLine(int count) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, rng::Tr("Restrict PID検索中... 約%d%%完了"), count);
-  return buf;
+  return rng::Format(rng::Tr("Restrict PID検索中... 約%d%%完了"), count);
 }
 
 ShinySearchContext::ShinySearchContext(const rng::strShinyFilter& filter)

@@ -310,6 +310,7 @@ EMSCRIPTEN_KEEPALIVE void rng_set_language(const char* code) {
 EMSCRIPTEN_KEEPALIVE const char* rng_catalogue() {
   reply = "{";
   for (const rng::CatalogueEntry& entry : rng::Catalogue(rng::Language::English)) {
+    if (!entry.context.empty()) continue;  // the page's texts have no context of their own
     if (reply.size() > 1) reply += ',';
     JsonString(reply, entry.id);
     reply += ':';

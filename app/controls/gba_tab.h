@@ -29,7 +29,7 @@ inline constexpr ControlSpec kGbaTabRows[] = {
     Combo("GbaMethod", "GroupGbaSettings", 488, 24, 50, "1", kGbaMethods),
     Label("Label_GbaLead", "GroupGbaSettings", 552, 27, 28, "先頭"),
     Combo("GbaLead", "GroupGbaSettings", 584, 24, 170, "なし", kGbaLeads),
-    Label("Label_GbaSyncNature", "GroupGbaSettings", 766, 27, 48, "シンクロ"),
+    ShortLabel("Label_GbaSyncNature", "GroupGbaSettings", 766, 27, 48, "シンクロ"),
     Combo("GbaSyncNature", "GroupGbaSettings", 818, 24, 100, "がんばりや", kNatures),
     Label("Label_GbaGenderRatio", "GroupGbaSettings", 12, 57, 40, "性別比"),
     Combo("GbaGenderRatio", "GroupGbaSettings", 56, 54, 170, "♂1：♀1", kGenderRatios),

@@ -46,7 +46,7 @@ inline constexpr ControlSpec kListTabRows[] = {
     Edit("ListSeed", kIvListGroup, 58, 20, 120, "0"),
     Label("Label_ListType", kIvListGroup, 192, 23, 36, "タイプ"),
     Combo("ListType", kIvListGroup, 231, 20, 100, "シンクロ有り", engine::kListKindNames),
-    Label("Label_ListSync", kIvListGroup, 345, 23, 48, "シンクロ"),
+    ShortLabel("Label_ListSync", kIvListGroup, 345, 23, 48, "シンクロ"),
     Combo("ListSync", kIvListGroup, 396, 20, 100, "ようき", kSyncNatures),
     Label("Label_ListCount", kIvListGroup, 515, 23, 48, "出力行数"),
     Edit("ListCount", kIvListGroup, 566, 20, 70, "3000"),

@@ -47,6 +47,11 @@ constexpr ControlSpec Label(std::string_view name, std::string_view parent, int 
                             std::string_view text, bool visible = true) {
   return {name, Kind::Label, parent, l, t, w, kLabelH, text, {}, -1, false, visible};
 }
+// A label whose text the catalogue words in its short-caption context.
+constexpr ControlSpec ShortLabel(std::string_view name, std::string_view parent, int l, int t, int w,
+                                 std::string_view text) {
+  return {name, Kind::Label, parent, l, t, w, kLabelH, text, {}, -1, false, true, kShortCaption};
+}
 constexpr ControlSpec Edit(std::string_view name, std::string_view parent, int l, int t, int w,
                            std::string_view text) {
   return {name, Kind::Edit, parent, l, t, w, kEditH, text};

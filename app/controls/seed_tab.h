@@ -97,7 +97,7 @@ inline constexpr ControlSpec kSeedTabRows[] = {
     Button("IdOfSeedButton", "GroupId", 152, 22, 100, "このseedのID"),
     Label("Label_IdYear", "GroupId", 268, 27, 16, "年"),
     Edit("IdYear", "GroupId", 288, 24, 50, ""),
-    Label("Label_IdDelay", "GroupId", 350, 27, 28, "遅延"),
+    ShortLabel("Label_IdDelay", "GroupId", 350, 27, 28, "遅延"),
     Edit("IdDelayMin", "GroupId", 382, 24, 60, "5000"),
     Label("Label_IdDelay_Between", "GroupId", 446, 27, 14, "～"),
     Edit("IdDelayMax", "GroupId", 462, 24, 60, "6000"),

@@ -20,7 +20,7 @@ inline constexpr std::string_view kFilterIvBox =
 inline constexpr std::string_view kFilterHiddenTypeBox = "めざめるパワーのタイプを1つ選んでください";
 inline constexpr std::string_view kFilterHiddenPowerBox = "めざめるパワーの威力は30から70までの数を入力してください";
 // The slot box names the kind's last slot: "スロットは0から%dまでの番号を空白かカンマで区切って入力してください".
-inline constexpr std::string_view kFilterSlotsBoxFormat =
+inline constexpr char kFilterSlotsBoxFormat[] =
     "スロットは0から%dまでの番号を空白かカンマで区切って入力してください";
 
 // The names of a tab's filter controls, in reading order; an empty name: the tab has no such

@@ -1,12 +1,11 @@
 // "計算開始（かなり時間がかかります）" on the "pid" tab: every shiny creature of the ID pair that
 // passes the group's filters, to out.csv.
-#include <cstdio>
-
 #include "app/control_names.h"
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/tools/shiny_group.h"
 #include "app/tools/tools.h"
+#include "core/format.h"
 #include "core/lang.h"
 
 namespace app {
@@ -46,10 +45,9 @@ void ShinySearch(Context& ctx) {
   rng::strShinyFilter filter = ReadShinyFilter(f);
   for (const size_t id : kPatterns) filter.patternOn[id] = ReadChecked(f, kPatternBoxes[id]);
 
-  char question[256];
-  std::snprintf(question, sizeof question,
-                rng::Tr("ID:%05d 裏ID:%05dで処理を開始します。\nかなりの時間がかかりますが処理を開始しますか？"), tid,
-                sid);
+  const std::string question =
+      rng::Format(rng::Tr("ID:%05d 裏ID:%05dで処理を開始します。\nかなりの時間がかかりますが処理を開始しますか？"),
+                  tid, sid);
   if (!f.Confirm(question)) {
     Abandon(f, file);
     return;

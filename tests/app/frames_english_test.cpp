@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -89,11 +88,8 @@ bool RowInEnglish(const std::string& japanese, const std::string& english) {
 // shared with the seed tab: they are taken as the run makes them, in the current language.
 std::string StartupKeyHeader() { return std::string(rng::TrIn(Language::English, engine::StartupSearchFile{}.keyHeader)); }
 std::string StartupEndLine(size_t rows, const char* file) {
-  char line[300];
-  std::snprintf(line, sizeof line,
-                std::string(rng::TrIn(Language::English, engine::StartupSearchFile{}.endFormat)).c_str(),
-                static_cast<unsigned>(rows), file);
-  return line;
+  rng::ScopedLanguage english(Language::English);
+  return engine::StartupSearchFile{}.endLine(static_cast<uint32_t>(rows), file);
 }
 
 constexpr const char* kWildHeader =
