@@ -173,18 +173,22 @@ TEST_F(CliLanguageFiles, PromptAndFileFailureInEachLanguage) {
     EXPECT_EQ(r.code, 0) << code;
     const std::string prompt = language == rng::Language::English ? "\n[OK/Cancel] (y = OK) " : "\n[OK/キャンセル] (y = OK) ";
     EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), prompt.size())), prompt) << code;
-    const size_t cancelled = Bytes();  // the file's header, written before the question
+    EXPECT_TRUE(testing_support::FilesIn(".").empty()) << code << ": a file made before the answer";
     r = Cli({"--lang", code, "shiny-search"}, "y\n");
     EXPECT_EQ(r.code, 0) << code;
-    EXPECT_GT(Bytes(), cancelled) << code << ": y did not start the search";
+    EXPECT_GT(Bytes(), 0u) << code << ": y did not start the search";
 
     EmptyFolder();
     // The IV list's filter file: a folder of its name stands in the way.
     std::filesystem::create_directory(std::string(rng::TrIn(language, "フィルタ.txt")));
     r = Cli({"--lang", code, "iv-list", "--set", "ListCount=3"});
     EXPECT_EQ(r.code, 1) << code;
-    const rng::ScopedLanguage shown(language);
-    EXPECT_EQ(r.err, std::string(std::string_view(kCannotCreateOutput)) + "\n") << code;
+    const std::string folder = std::filesystem::current_path().string();
+    EXPECT_EQ(r.err, language == rng::Language::English
+                         ? "Cannot create the output file \"Filter.txt\" in the folder \"" + folder +
+                               "\": a folder of that name is in the way\n"
+                         : "出力用ファイル「フィルタ.txt」をフォルダ「" + folder + "」に作れません：同じ名前のフォルダがあります\n")
+        << code;
   }
 }
 
