@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
@@ -23,13 +24,25 @@ struct UsageError {
   std::string message;
 };
 
+// Flushes `out` and, the first time it is found failed, keeps the system's error of that failure
+// (-1 when it gave none) in `error`: a failed stream makes no further calls that could tell.
+void FlushNoting(std::ostream& out, int& error) {
+  // Failed before: errno is still that failure's, as nothing has been written since.
+  if (!out.fail()) {
+    errno = 0;
+    out.flush();
+  }
+  if (out.fail() && error == 0) error = errno != 0 ? errno : -1;
+}
+
 // What the tools print on stdout, gathered into large blocks: one write a block, not one a line.
 // The block goes out before anything is written on stderr or read from stdin, so the two streams
 // keep their order; line by line when stdout is a terminal, so a long run shows its lines as they
 // come.
 class StdoutBlocks {
  public:
-  explicit StdoutBlocks(std::ostream& out) : out_(out), lineByLine_(&out == &std::cout && ::isatty(STDOUT_FILENO)) {}
+  StdoutBlocks(std::ostream& out, int& error)
+      : out_(out), error_(error), lineByLine_(&out == &std::cout && ::isatty(STDOUT_FILENO)) {}
   ~StdoutBlocks() { Flush(); }
   StdoutBlocks(const StdoutBlocks&) = delete;
   StdoutBlocks& operator=(const StdoutBlocks&) = delete;
@@ -40,14 +53,17 @@ class StdoutBlocks {
     if (lineByLine_ || block_.size() >= kBlockBytes) Flush();
   }
   void Flush() {
+    errno = 0;
     if (!block_.empty()) out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
+    if (out_.fail() && error_ == 0) error_ = errno != 0 ? errno : -1;
     block_.clear();
-    out_.flush();
+    FlushNoting(out_, error_);
   }
 
  private:
   static constexpr size_t kBlockBytes = size_t{1} << 16;
   std::ostream& out_;
+  int& error_;
   const bool lineByLine_;
   std::string block_;
 };
@@ -104,14 +120,17 @@ std::optional<rng::Language> EnvironmentLanguage() {
 }
 
 // The command line once the language is chosen: `args` holds no --lang option.
+// `outError`: the system's error of a failed write to `out`, kept once one has failed.
 int RunTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in,
-            const std::atomic<int>* stopSignal) {
+            const std::atomic<int>* stopSignal, int& outError) {
   if (args.size() < 2 || args[1] == "--help" || args[1] == "-h") {
     PrintUsage(args.size() < 2 ? err : out);
+    FlushNoting(out, outError);
     return args.size() < 2 ? 2 : 0;
   }
   if (args[1] == "--man") {  // the manual page, made when the program is built
     PrintManPage(out);
+    FlushNoting(out, outError);
     return 0;
   }
   const Tool* tool = FindTool(args[1]);
@@ -151,6 +170,7 @@ int RunTool(std::span<const std::string_view> args, std::ostream& out, std::ostr
     }
     if (name == "--help" || name == "-h") {
       PrintToolHelp(out, *tool);
+      FlushNoting(out, outError);
       return 0;
     } else if (name == "--yes") {
       yes = true;
@@ -179,7 +199,7 @@ int RunTool(std::span<const std::string_view> args, std::ostream& out, std::ostr
     else form.PresetChecked(s.name, s.checked);
   }
   form.keepMemoLines = false;  // printed as they come; nothing reads them back
-  StdoutBlocks stdoutLines(out);
+  StdoutBlocks stdoutLines(out, outError);
   bool boxShown = false;
   form.onMemoAppend = [&](std::string_view, std::string_view line) { stdoutLines.Line(line); };
   // A file that could not be created or written: that run did not do its work. A box has said so
@@ -267,14 +287,13 @@ namespace {
 // Everything the run printed must reach stdout and stderr: a failed or short write there, or a
 // failed last flush, is an error of the run (exit code 1 where it would have been 0), said on
 // stderr where stderr can still be written.
-int EndWithStreams(int code, std::ostream& out, std::ostream& err) {
-  errno = 0;
-  out.flush();
-  const int outError = errno;
+int EndWithStreams(int code, std::ostream& out, std::ostream& err, int outError) {
+  FlushNoting(out, outError);
   bool failed = false;
   if (out.fail()) {
     failed = true;
-    err << "rngcalc: " << FormatText(rng::Tr("標準出力に書き込めませんでした：%s"), SystemErrorText(outError)) << '\n';
+    err << "rngcalc: " << FormatText(rng::Tr("標準出力に書き込めませんでした：%s"), SystemErrorText(std::max(outError, 0)))
+        << '\n';
   }
   err.flush();
   failed = failed || err.fail();
@@ -288,19 +307,20 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
   // The language chosen stays for the whole run, the usage after an error and the stream check too.
   const rng::ScopedLanguage before(rng::CurrentLanguage());
   int code = 0;
+  int outError = 0;
   try {
     // Chosen first: the form is built, and every text is looked up, in that language.
     const LanguageOption option = TakeLanguageOption(args);
     if (!option.error.empty()) throw UsageError{option.error};
     rng::SetLanguage(option.language ? *option.language
                                      : EnvironmentLanguage().value_or(rng::Language::Japanese));
-    code = RunTool(option.rest, out, err, in, stopSignal);
+    code = RunTool(option.rest, out, err, in, stopSignal, outError);
   } catch (const UsageError& e) {
     err << "rngcalc: " << e.message << "\n\n";
     PrintUsage(err);
     code = 2;
   }
-  return EndWithStreams(code, out, err);
+  return EndWithStreams(code, out, err, outError);
 }
 
 }  // namespace app
