@@ -203,13 +203,14 @@ int RunTool(std::span<const std::string_view> args, std::ostream& out, std::ostr
   bool boxShown = false;
   form.onMemoAppend = [&](std::string_view, std::string_view line) { stdoutLines.Line(line); };
   // A file that could not be created or written: that run did not do its work. A box has said so
-  // on stderr already; a memo line (the IV list's) is said there too.
+  // on stderr already; the first such memo line (the IV list's, the ID search's) is said there too.
   bool fileFailed = false;
   form.onFileFailed = [&](std::string_view message, std::string_view memo) {
+    if (!memo.empty() && !fileFailed) {
+      stdoutLines.Flush();
+      err << message << '\n';
+    }
     fileFailed = true;
-    if (memo.empty()) return;
-    stdoutLines.Flush();
-    err << message << '\n';
   };
   form.onInformation = [&](std::string_view message) {
     boxShown = true;

@@ -246,7 +246,7 @@ TEST_F(BadInput, AWorkingFolderInWhichNothingCanBeCreated) {
     EXPECT_EQ(form.MemoLines("ListMemo"), c.listMemo);
     EXPECT_EQ(form.MemoLines("CheckMemo").size(), std::string(c.control) == "Button16" ? 2u : 1u);
   }
-  // The command line says the same on stderr (the box, or each of the list's memo lines that
+  // The command line says the same on stderr (the box, or the first of the list's memo lines that
   // stdout also shows) and exits with 1, not with the 0 of a run that did its work.
   const struct {
     const char* tool;
@@ -255,7 +255,7 @@ TEST_F(BadInput, AWorkingFolderInWhichNothingCanBeCreated) {
       {"shiny-search", box("out.csv") + "\n"},
       {"restricted-search", box("Restricted.csv") + "\n"},
       {"seed-dump", box("seed.txt") + "\n"},
-      {"iv-list", box("フィルタ.txt") + "\n" + box("補正無しリスト Normal-DP.txt") + "\n"},
+      {"iv-list", box("フィルタ.txt") + "\n"},
   };
   for (const auto& run : runs) {
     std::ostringstream out, err;
