@@ -116,18 +116,16 @@ std::unique_ptr<rng::OutputFile> DiskFolder::Create(std::string_view utf8Name) {
 }
 
 void DiskFolder::NoteFailure(rng::FileFailure::Step step, std::string_view name, int error) {
-  rng::FileFailure f{.step = step, .name = std::string(name), .folder = {}, .error = error};
-  // The folder as the user knows it: the working directory, or the one the name gives.
   const std::string_view given = FolderOf(name);
-  if (!given.empty() && given.front() == '/') {
-    f.folder = std::string(given);
-  } else {
+  rng::FileFailure f{.step = step, .name = std::string(name.substr(given.size())), .folder = {}, .error = error};
+  // The folder as the user knows it: the working directory, or the one the name gives.
+  if (given.empty() || given.front() != '/') {
     char cwd[4096];
     f.folder = ::getcwd(cwd, sizeof cwd) ? cwd : ".";  // a folder removed meanwhile has no path
-    if (!given.empty()) f.folder += (f.folder.empty() || f.folder.back() != '/' ? "/" : "") + std::string(given);
+    if (!given.empty() && f.folder.back() != '/') f.folder.push_back('/');
   }
+  f.folder.append(given);
   if (f.folder.size() > 1 && f.folder.back() == '/') f.folder.pop_back();
-  f.name = std::string(name).substr(given.size());
   std::lock_guard<std::mutex> lock(mutex_);
   failure_ = std::move(f);
 }

@@ -17,6 +17,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_failures.h"
 #include "tests/support/temp_folder.h"
 
 namespace app {
@@ -189,6 +190,20 @@ TEST_F(CliLanguageFiles, PromptAndFileFailureInEachLanguage) {
                                "\": a folder of that name is in the way\n"
                          : "出力用ファイル「フィルタ.txt」をフォルダ「" + folder + "」に作れません：同じ名前のフォルダがあります\n")
         << code;
+
+    // A disk that takes no byte: the dump cannot be written.
+    EmptyFolder();
+    {
+      const testing_support::FileSizeLimit full(0);
+      r = Cli({"--lang", code, "seed-dump"});
+    }
+    EXPECT_EQ(r.code, 1) << code;
+    EXPECT_EQ(r.err, language == rng::Language::English
+                         ? "Writing the output file \"seed_dump.txt\" in the folder \"" + folder +
+                               "\" failed: the file is too large\n"
+                         : "出力ファイル「seed.txt」（フォルダ「" + folder + "」）への書き込みに失敗しました：ファイルが大きすぎます\n")
+        << code;
+    EXPECT_TRUE(testing_support::FilesIn(".").empty()) << code;
   }
 }
 

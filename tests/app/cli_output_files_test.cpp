@@ -117,6 +117,18 @@ TEST_F(OutputFiles, ALinkAtTheNameIsReplacedNotFollowed) {
   EXPECT_EQ(NamesHere(), (std::vector<std::string>{"elsewhere", kList}));
 }
 
+// The new file takes the old one's permissions, as a file written in place kept them.
+TEST_F(OutputFiles, TheNewFileKeepsTheOldOnesPermissions) {
+  { std::ofstream(kList) << "old"; }
+  fs::permissions(kList, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  HeadlessForm form;
+  form.Preset("WildCount", "3");
+  form.Click("WildListButton");
+  EXPECT_NE(Slurp(kList), "old");
+  EXPECT_EQ(fs::status(kList).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 // A small file system that fills up (a tmpfs of 64 KiB, mounted for this run only, where the
 // system lets the test do so): the old file stays, the temporary one goes, and the run says which
 // file it could not write and why, with exit code 1.
