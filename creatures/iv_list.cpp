@@ -36,14 +36,20 @@ struct Chunk {
 class OutFile {
  public:
   explicit OutFile(std::unique_ptr<rng::OutputFile> file) : file_(std::move(file)) {}
-  ~OutFile() { Close(); }
+  // Dropped unclosed (a run that ended in an error): the file of its name stays as it was.
+  ~OutFile() = default;
 
   // A header or separator.
   void Put(std::string_view bytes) { Write(bytes.data(), bytes.size()); }
   void Write(const Chunk& chunk) { Write(chunk.data.get(), chunk.size); }
   // Whether a write has failed so far.
   bool failed() const { return failed_; }
-  // Closes; false when anything written to this file was lost.
+  // Leaves the file unwritten: whatever had its name stays as it was.
+  void Drop() {
+    file_.reset();
+    failed_ = true;
+  }
+  // Closes (the file then replaces the one of its name); false when anything written to it was lost.
   bool Close() {
     if (file_) {
       failed_ = !file_->Close() || failed_;
@@ -332,11 +338,19 @@ struct IvListWriter::Impl {
   }
 
   // Closes the files of a writer that ended with `end`; a lost write turns any end into WriteFailed.
+  // A writer that failed drops them all, so the files of those names stay as they were.
   static ListEnd Finish(ListEnd end, std::initializer_list<OutFile*> files) {
+    bool failed = end == ListEnd::CannotCreate || end == ListEnd::WriteFailed;
+    for (OutFile* f : files) failed = failed || (f && f->failed());
+    if (failed) {
+      for (OutFile* f : files)
+        if (f) f->Drop();
+      return end == ListEnd::CannotCreate ? end : ListEnd::WriteFailed;
+    }
     bool ok = true;
     for (OutFile* f : files)
       if (f) ok = f->Close() && ok;
-    return ok || end == ListEnd::CannotCreate ? end : ListEnd::WriteFailed;
+    return ok ? end : ListEnd::WriteFailed;
   }
 };
 

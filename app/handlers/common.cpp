@@ -1,5 +1,8 @@
 #include "app/handlers/common.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "app/readers.h"
@@ -15,13 +18,78 @@ std::array<std::string, 6> NowFieldTexts() {
   return engine::DateFieldTexts(local);
 }
 
-void ShowWriterEnd(Form& f, std::string_view memo, engine::ListEnd end) {
+namespace {
+
+// `format` (a translated text with three %s) filled in, however long the pieces are.
+std::string FormatThree(const char* format, const std::string& a, const std::string& b, const std::string& c) {
+  const int n = std::snprintf(nullptr, 0, format, a.c_str(), b.c_str(), c.c_str());
+  if (n <= 0) return format;
+  std::string out(static_cast<size_t>(n) + 1, '\0');
+  std::snprintf(out.data(), out.size(), format, a.c_str(), b.c_str(), c.c_str());
+  out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+std::string FormatText(const char* format, const std::string& text) { return FormatThree(format, text, "", ""); }
+
+// As the user can act on it.
+std::string SystemErrorText(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return rng::Tr("書き込みの許可がありません");
+    case EROFS:
+      return rng::Tr("読み取り専用の場所です");
+    case ENOSPC:
+    case EDQUOT:
+      return rng::Tr("ディスクの空きがありません");
+    case EFBIG:
+      return rng::Tr("ファイルが大きすぎます");
+    case EISDIR:
+      return rng::Tr("同じ名前のフォルダがあります");
+    case EEXIST:
+      return rng::Tr("同じ名前のファイルでないもの（パイプなど）があります");
+    case ENOENT:
+    case ENOTDIR:
+      return rng::Tr("フォルダがありません");
+    case ENAMETOOLONG:
+      return rng::Tr("名前が長すぎます");
+    case EMFILE:
+    case ENFILE:
+      return rng::Tr("開いているファイルが多すぎます");
+    case EIO:
+      return rng::Tr("ディスクの読み書きでエラーが起きました");
+    case EBUSY:
+    case ETXTBSY:
+      return rng::Tr("別のアプリケーションが使っています。閉じてから再度試してみてください");
+    case 0:
+      return rng::Tr("理由はわかりません");
+    default: {
+      char text[160];
+      std::snprintf(text, sizeof text, rng::Tr("システムのエラー %d（%s）"), error, std::strerror(error));
+      return text;
+    }
+  }
+}
+
+std::string FileFailureText(const rng::FileFailure& failure) {
+  const char* format = failure.step == rng::FileFailure::Step::Create
+                           ? rng::Tr("出力用ファイル「%s」をフォルダ「%s」に作れません：%s")
+                           : rng::Tr("出力ファイル「%s」（フォルダ「%s」）への書き込みに失敗しました：%s");
+  return FormatThree(format, failure.name, failure.folder, SystemErrorText(failure.error));
+}
+
+void ReportFileFailure(Form& f, const rng::OutputFolder& folder, std::string_view memo) {
+  f.FileFailed(FileFailureText(folder.Failure().value_or(rng::FileFailure{})), memo);
+}
+
+void ShowWriterEnd(Form& f, std::string_view memo, const rng::OutputFolder& folder, engine::ListEnd end) {
   switch (end) {
     case engine::ListEnd::CannotCreate:
-      f.Information(kCannotCreateOutput);
-      break;
     case engine::ListEnd::WriteFailed:
-      f.Information(kWriteFailed);
+      ReportFileFailure(f, folder);
       break;
     case engine::ListEnd::Stopped:
       f.MemoAppend(memo, kStopped);

@@ -29,7 +29,7 @@ void SearchPickedUpEggs(Context& ctx) {
   DiskFolder folder;
   MemoSink memo(f, kEggMemo);
   FormProgress progress(f);
-  ShowWriterEnd(f, kEggMemo, engine::RunEggIvSearch(s, folder, memo, progress).end);
+  ShowWriterEnd(f, kEggMemo, folder, engine::RunEggIvSearch(s, folder, memo, progress).end);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void SearchHeldEggs(Context& ctx) {
   DiskFolder folder;
   MemoSink memo(f, kEggMemo);
   FormProgress progress(f);
-  ShowWriterEnd(f, kEggMemo, engine::RunEggSearch(s, folder, memo, progress).end);
+  ShowWriterEnd(f, kEggMemo, folder, engine::RunEggSearch(s, folder, memo, progress).end);
 }
 
 }  // namespace

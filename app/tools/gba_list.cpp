@@ -39,7 +39,7 @@ void WriteGbaList(Context& ctx) {
   const engine::FrameListResult r =
       engine::WriteFrameList(rng::Tr(kFileName), engine::FrameRowHeader(false), seed, count, folder, memo, progress,
                              frame);
-  ShowWriterEnd(f, kGbaMemo, r.end);
+  ShowWriterEnd(f, kGbaMemo, folder, r.end);
 }
 
 }  // namespace

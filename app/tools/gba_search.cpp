@@ -54,7 +54,7 @@ void SearchGba(Context& ctx) {
   MemoSink memo(f, kGbaMemo);
   FormProgress progress(f);
   const engine::FrameRowShape shape = engine::GbaRowShape(in.settings, in.filter.tid, in.filter.sid);
-  ShowWriterEnd(f, kGbaMemo, engine::RunGbaSearch(s, shape, folder, memo, progress).end);
+  ShowWriterEnd(f, kGbaMemo, folder, engine::RunGbaSearch(s, shape, folder, memo, progress).end);
 }
 
 }  // namespace

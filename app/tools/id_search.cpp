@@ -82,9 +82,10 @@ void SearchIds(Context& ctx) {
   if (!IsBlank(f, kShinyPid)) s.shinyPid = ReadLow32(f, kShinyPid);
   if (!s.tid && !s.sid && !s.shinyPid) EndWithBox(f, kNothingWanted);
 
-  std::unique_ptr<rng::OutputFile> created = DiskFolder().Create(rng::Tr(kFiles[0].name));
+  DiskFolder folder;
+  std::unique_ptr<rng::OutputFile> created = folder.Create(rng::Tr(kFiles[0].name));
   if (!created) {
-    f.MemoAppend(kSeedMemo, rng::Tr(kCannotCreateOutput));
+    ReportFileFailure(f, folder, kSeedMemo);
     return;
   }
   rng::Cp932LineFile file(std::move(created));
@@ -93,7 +94,7 @@ void SearchIds(Context& ctx) {
   SearchProgress progress(f, file);
   const engine::IdSearchResult r = engine::RunIdSearch(s, rows, progress);
   if (!file.Close()) {
-    f.MemoAppend(kSeedMemo, rng::Tr(kWriteFailed));
+    ReportFileFailure(f, folder, kSeedMemo);
     return;
   }
   if (r.stopped) {

@@ -96,8 +96,8 @@ void WriteIvList(Context& ctx) {
 
   // Reports how a writer ended; false when the click must end here.
   const auto report = [&](engine::ListEnd end) {
-    if (end == engine::ListEnd::CannotCreate) f.MemoAppend("ListMemo", rng::Tr(kCannotCreateOutput));
-    if (end == engine::ListEnd::WriteFailed) f.MemoAppend("ListMemo", rng::Tr(kWriteFailed));
+    if (end == engine::ListEnd::CannotCreate || end == engine::ListEnd::WriteFailed)
+      ReportFileFailure(f, folder, "ListMemo");
     if (end == engine::ListEnd::Stopped || (end == engine::ListEnd::WriteFailed && f.StopRequested())) {
       f.MemoAppend("ListMemo", rng::Tr(kStopped));
       return false;

@@ -23,18 +23,12 @@ constexpr OutputFile kFiles[] = {{"Restricted.csv"}};
 
 void RestrictedSearch(Context& ctx) {
   Form& f = ctx.form;
-  CsvFile file = DiskFolder().Create(rng::Tr(kFiles[0].name));
-  if (!file) {
-    f.Information(rng::Tr(kCannotCreateOutput));
-    return;
-  }
-  if (!f.Confirm(rng::Tr(kRestrictedConfirm))) {
-    Abandon(f, file);
-    return;
-  }
-  if (!WriteHeader(file)) {
-    file->Close();
-    f.Information(rng::Tr(kWriteFailed));
+  // Nothing is created before the answer: キャンセル leaves the folder as it was.
+  if (!f.Confirm(rng::Tr(kRestrictedConfirm))) return;
+  DiskFolder folder;
+  CsvFile file = folder.Create(rng::Tr(kFiles[0].name));
+  if (!file || !WriteHeader(file)) {
+    ReportFileFailure(f, folder);
     return;
   }
 
@@ -49,7 +43,7 @@ void RestrictedSearch(Context& ctx) {
   MemoSink memo(f, kMemo);
   FormProgress progress(f);
   const engine::WalkEnd end = engine::RestrictedWalk(filter, *file, memo, progress);
-  Finish(f, file, end, rng::Tr("Restricted検索処理終了。結果はRestricted.csvに出力されました。"));
+  Finish(f, folder, file, end, rng::Tr("Restricted検索処理終了。結果はRestricted.csvに出力されました。"));
 }
 
 }  // namespace

@@ -22,14 +22,15 @@ constexpr OutputFile kFiles[] = {{"seed.txt"}};
 void DumpSeedFrames(Context& ctx) {
   Form& form = ctx.form;
   const uint32_t seed = ReadLow32(form, kSeed);
-  std::unique_ptr<rng::OutputFile> file = DiskFolder().Create(rng::Tr(kFiles[0].name));
+  DiskFolder folder;
+  std::unique_ptr<rng::OutputFile> file = folder.Create(rng::Tr(kFiles[0].name));
   if (!file) {
-    form.Information(rng::Tr(kCannotCreateOutput));
+    ReportFileFailure(form, folder);
     return;
   }
   rng::Cp932LineFile sink(std::move(file));
   engine::WriteSeedFrames(seed, sink);
-  if (!sink.Close()) form.Information(rng::Tr(kWriteFailed));
+  if (!sink.Close()) ReportFileFailure(form, folder);
 }
 
 }  // namespace

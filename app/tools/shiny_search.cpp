@@ -22,24 +22,11 @@ constexpr OutputFile kFiles[] = {{"out.csv"}};
 
 void ShinySearch(Context& ctx) {
   Form& f = ctx.form;
-  CsvFile file = DiskFolder().Create(rng::Tr(kFiles[0].name));
-  if (!file) {
-    f.Information(rng::Tr(kCannotCreateOutput));
-    return;
-  }
-  if (!WriteHeader(file)) {
-    file->Close();
-    f.Information(rng::Tr(kWriteFailed));
-    return;
-  }
-
   const int32_t tid = ReadField(f, kTid);
   const int32_t sid = ReadField(f, kSid);
   // The walk forms 16-bit low halves from the ID pair; other IDs would give meaningless lines.
   if (tid < 0 || tid > 0xFFFF || sid < 0 || sid > 0xFFFF) {
-    const bool closed = file->Close();
     f.Information(rng::Tr(kBadIds));
-    if (!closed) f.Information(rng::Tr(kWriteFailed));
     return;
   }
   rng::strShinyFilter filter = ReadShinyFilter(f);
@@ -48,8 +35,12 @@ void ShinySearch(Context& ctx) {
   const std::string question =
       rng::Format(rng::Tr("ID:%05d 裏ID:%05dで処理を開始します。\nかなりの時間がかかりますが処理を開始しますか？"),
                   tid, sid);
-  if (!f.Confirm(question)) {
-    Abandon(f, file);
+  // Nothing is created before the answer: キャンセル leaves the folder as it was.
+  if (!f.Confirm(question)) return;
+  DiskFolder folder;
+  CsvFile file = folder.Create(rng::Tr(kFiles[0].name));
+  if (!file || !WriteHeader(file)) {
+    ReportFileFailure(f, folder);
     return;
   }
 
@@ -61,7 +52,7 @@ void ShinySearch(Context& ctx) {
   FormProgress progress(f);
   const engine::WalkEnd end =
       engine::ShinyWalk(static_cast<uint16_t>(tid), static_cast<uint16_t>(sid), filter, *file, memo, progress);
-  Finish(f, file, end, rng::Tr("色違い性格値個体値計算処理終了。結果はout.csvに出力されました。"));
+  Finish(f, folder, file, end, rng::Tr("色違い性格値個体値計算処理終了。結果はout.csvに出力されました。"));
 }
 
 }  // namespace

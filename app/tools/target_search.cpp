@@ -62,7 +62,7 @@ void SearchTargets(Context& ctx) {
   DiskFolder folder;
   MemoSink memo(f, kSeedMemo);
   FormProgress progress(f);
-  ShowWriterEnd(f, kSeedMemo, engine::RunTargetSearch(s, folder, memo, progress).end);
+  ShowWriterEnd(f, kSeedMemo, folder, engine::RunTargetSearch(s, folder, memo, progress).end);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void WriteWildList(Context& ctx) {
   DiskFolder folder;
   MemoSink memo(f, kWildMemo);
   FormProgress progress(f);
-  ShowWriterEnd(f, kWildMemo, engine::WriteWildList(s, folder, memo, progress).end);
+  ShowWriterEnd(f, kWildMemo, folder, engine::WriteWildList(s, folder, memo, progress).end);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void SearchWildSeeds(Context& ctx) {
   DiskFolder folder;
   MemoSink memo(f, kWildMemo);
   FormProgress progress(f);
-  ShowWriterEnd(f, kWildMemo, engine::RunWildSearch(s, folder, memo, progress).end.end);
+  ShowWriterEnd(f, kWildMemo, folder, engine::RunWildSearch(s, folder, memo, progress).end.end);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "core/cp932.h"
 #include "core/rng.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_failures.h"
 #include "tests/support/temp_folder.h"
 
 namespace app {
@@ -32,9 +33,6 @@ namespace fs = std::filesystem;
 using testing_support::LinesFault;
 using testing_support::OpenFilesIn;
 using testing_support::Slurp;
-
-const std::string kCannotCreate =
-    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
 
 // How a tool reads a field.
 enum class Reader { Strict, Default, Int64, OptionalStrict, OptionalInt64, Float, Text, Index };
@@ -209,19 +207,24 @@ INSTANTIATE_TEST_SUITE_P(Tools, EveryField, testing::Range<size_t>(0, AllTools()
                          });
 
 // Permissions do not stop root, who runs these tests; a folder that has been removed refuses a
-// new file to everyone.
+// new file to everyone. The searches that ask first ask before they create anything.
 TEST_F(BadInput, AWorkingFolderInWhichNothingCanBeCreated) {
   struct Case {
     const char* control;
-    std::vector<std::string> boxes, listMemo;
+    const char* file;
+    bool asks;
+    std::vector<std::string> listMemo;
+  };
+  const auto box = [](const std::string& file) {
+    return "出力用ファイル「" + file + "」をフォルダ「.」に作れません：フォルダがありません";
   };
   const std::vector<Case> cases = {
-      {"Button5", {kCannotCreate}, {"ListMemo"}},
-      {"Button8", {kCannotCreate}, {"ListMemo"}},
-      {"Button10", {kCannotCreate}, {"ListMemo"}},
+      {"Button5", "out.csv", true, {"ListMemo"}},
+      {"Button8", "Restricted.csv", true, {"ListMemo"}},
+      {"Button10", "seed.txt", false, {"ListMemo"}},
       // Each of the two writers of the list says so in the memo; the filter file is still handed
       // to the shell, as after any failed list.
-      {"Button16", {}, {kCannotCreate, kCannotCreate}},
+      {"Button16", nullptr, false, {box("フィルタ.txt"), box("補正無しリスト Normal-DP.txt")}},
   };
   const fs::path gone = dir_ / "gone";
   fs::create_directory(gone);
@@ -232,36 +235,52 @@ TEST_F(BadInput, AWorkingFolderInWhichNothingCanBeCreated) {
     SCOPED_TRACE(c.control);
     HeadlessForm form;
     form.Click(c.control);
-    EXPECT_EQ(form.Boxes(), c.boxes);
+    if (c.file) {
+      ASSERT_EQ(form.Boxes().size(), c.asks ? 2u : 1u);
+      EXPECT_EQ(form.Boxes().back(), box(c.file));
+      EXPECT_EQ(form.FileFailures(), std::vector<std::string>{box(c.file)});
+    } else {
+      EXPECT_EQ(form.Boxes(), std::vector<std::string>{});
+      EXPECT_EQ(form.FileFailures(), c.listMemo);
+    }
     EXPECT_EQ(form.MemoLines("ListMemo"), c.listMemo);
     EXPECT_EQ(form.MemoLines("CheckMemo").size(), std::string(c.control) == "Button16" ? 2u : 1u);
   }
-  // The command line says the same on stderr (the box, or the list's memo line that stdout also
-  // shows) and exits with 1, not with the 0 of a run that did its work.
-  for (const char* tool : {"shiny-search", "restricted-search", "seed-dump", "iv-list"}) {
+  // The command line says the same on stderr (the box, or the first of the list's memo lines that
+  // stdout also shows) and exits with 1, not with the 0 of a run that did its work.
+  const struct {
+    const char* tool;
+    std::string err;
+  } runs[] = {
+      {"shiny-search", box("out.csv") + "\n"},
+      {"restricted-search", box("Restricted.csv") + "\n"},
+      {"seed-dump", box("seed.txt") + "\n"},
+      {"iv-list", box("フィルタ.txt") + "\n"},
+  };
+  for (const auto& run : runs) {
     std::ostringstream out, err;
     std::istringstream in;
-    const std::string_view args[] = {"rngcalc", tool, "--yes"};
-    EXPECT_EQ(RunCli(args, out, err, in), 1) << tool;
-    EXPECT_EQ(err.str(), kCannotCreate + "\n") << tool;
+    const std::string_view args[] = {"rngcalc", run.tool, "--yes"};
+    EXPECT_EQ(RunCli(args, out, err, in), 1) << run.tool;
+    EXPECT_EQ(err.str(), run.err) << run.tool;
   }
   fs::current_path(dir_);
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 
-// An output name taken by a named pipe that no program reads: the file cannot be created, and
+// An output name taken by a named pipe: the file cannot be created (the pipe is not replaced), and
 // the tool says so at once instead of waiting for a reader for ever.
 TEST_F(BadInput, OutputFilesHeldByANamedPipe) {
   struct Case {
     const char* control;
     const char* file;
-    std::vector<std::string> boxes, listMemo;
+    bool box;
   };
   const std::vector<Case> cases = {
-      {"Button5", "out.csv", {kCannotCreate}, {"ListMemo"}},
-      {"Button8", "Restricted.csv", {kCannotCreate}, {"ListMemo"}},
-      {"Button10", "seed.txt", {kCannotCreate}, {"ListMemo"}},
-      {"Button16", "フィルタ.txt", {}, {kCannotCreate}},
+      {"Button5", "out.csv", true},
+      {"Button8", "Restricted.csv", true},
+      {"Button10", "seed.txt", true},
+      {"Button16", "フィルタ.txt", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
@@ -269,8 +288,15 @@ TEST_F(BadInput, OutputFilesHeldByANamedPipe) {
     ASSERT_EQ(mkfifo(c.file, 0600), 0);
     HeadlessForm form;
     form.Click(c.control);
-    EXPECT_EQ(form.Boxes(), c.boxes);
-    EXPECT_EQ(form.MemoLines("ListMemo"), c.listMemo);
+    const std::string failure = testing_support::CannotCreateBox(c.file, "同じ名前のファイルでないもの（パイプなど）があります");
+    EXPECT_EQ(form.FileFailures(), std::vector<std::string>{failure});
+    if (c.box) {
+      EXPECT_EQ(form.Boxes().back(), failure);
+      EXPECT_EQ(form.MemoLines("ListMemo"), std::vector<std::string>{"ListMemo"});
+    } else {
+      EXPECT_EQ(form.Boxes(), std::vector<std::string>{});
+      EXPECT_EQ(form.MemoLines("ListMemo"), std::vector<std::string>{failure});
+    }
     EXPECT_TRUE(fs::is_fifo(c.file));
     EXPECT_EQ(OpenFilesIn(dir_), std::vector<std::string>{});
   }
