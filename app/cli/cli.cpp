@@ -15,6 +15,8 @@
 #include "app/control_table.h"
 #include "app/handlers/common.h"
 #include "app/headless_form.h"
+#include "core/format.h"
+#include "core/lang.h"
 
 namespace app {
 
@@ -293,7 +295,7 @@ int EndWithStreams(int code, std::ostream& out, std::ostream& err, int outError)
   bool failed = false;
   if (out.fail()) {
     failed = true;
-    err << "rngcalc: " << FormatText(rng::Tr("標準出力に書き込めませんでした：%s"), SystemErrorText(std::max(outError, 0)))
+    err << "rngcalc: " << rng::Format(rng::Tr("標準出力に書き込めませんでした：%s"), SystemErrorText(std::max(outError, 0)).c_str())
         << '\n';
   }
   err.flush();

@@ -1,11 +1,12 @@
 #include "app/handlers/common.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 
 #include "app/readers.h"
+#include "core/format.h"
+#include "core/lang.h"
 #include "creatures/iv_list.h"
 #include "timing/date_seed.h"
 
@@ -18,21 +19,6 @@ std::array<std::string, 6> NowFieldTexts() {
   return engine::DateFieldTexts(local);
 }
 
-namespace {
-
-// `format` (a translated text with three %s) filled in, however long the pieces are.
-std::string FormatThree(const char* format, const std::string& a, const std::string& b, const std::string& c) {
-  const int n = std::snprintf(nullptr, 0, format, a.c_str(), b.c_str(), c.c_str());
-  if (n <= 0) return format;
-  std::string out(static_cast<size_t>(n) + 1, '\0');
-  std::snprintf(out.data(), out.size(), format, a.c_str(), b.c_str(), c.c_str());
-  out.pop_back();
-  return out;
-}
-
-}  // namespace
-
-std::string FormatText(const char* format, const std::string& text) { return FormatThree(format, text, "", ""); }
 
 // As the user can act on it.
 std::string SystemErrorText(int error) {
@@ -67,18 +53,18 @@ std::string SystemErrorText(int error) {
     case 0:
       return rng::Tr("理由はわかりません");
     default: {
-      char text[160];
-      std::snprintf(text, sizeof text, rng::Tr("システムのエラー %d（%s）"), error, std::strerror(error));
-      return text;
+      return rng::Format(rng::Tr("システムのエラー %d（%s）"), error, std::strerror(error));
     }
   }
 }
 
 std::string FileFailureText(const rng::FileFailure& failure) {
-  const char* format = failure.step == rng::FileFailure::Step::Create
-                           ? rng::Tr("出力用ファイル「%s」をフォルダ「%s」に作れません：%s")
-                           : rng::Tr("出力ファイル「%s」（フォルダ「%s」）への書き込みに失敗しました：%s");
-  return FormatThree(format, failure.name, failure.folder, SystemErrorText(failure.error));
+  const std::string reason = SystemErrorText(failure.error);
+  if (failure.step == rng::FileFailure::Step::Create)
+    return rng::Format(rng::Tr("出力用ファイル「%s」をフォルダ「%s」に作れません：%s"), failure.name.c_str(),
+                       failure.folder.c_str(), reason.c_str());
+  return rng::Format(rng::Tr("出力ファイル「%s」（フォルダ「%s」）への書き込みに失敗しました：%s"), failure.name.c_str(),
+                     failure.folder.c_str(), reason.c_str());
 }
 
 void ReportFileFailure(Form& f, const rng::OutputFolder& folder, std::string_view memo) {

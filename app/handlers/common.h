@@ -43,8 +43,6 @@ class FormProgress : public rng::Progress {
 
 // Why the system refused (an error number, 0 for none known), in the current language.
 std::string SystemErrorText(int error);
-// `format` (a text with one %s) filled in with `text`, however long it is.
-std::string FormatText(const char* format, const std::string& text);
 
 // The message for a file that could not be created or written: the file, its folder and why, in
 // the current language.
