@@ -66,6 +66,10 @@ void Calibrate(Context& ctx) {
 
 }  // namespace
 
+constexpr ShownBox kBoxes[] = {
+    {kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099"},
+};
+
 const Tool kCalibrateTool{
     .name = "calibrate",
     .button = "CalibrateButton",
@@ -76,7 +80,7 @@ const Tool kCalibrateTool{
     .output = "SeedMemo: one line per second and delay offset (date and time, delay, offsets, seed), ending with "
               "the number of calls when it leads to the found seed; then, with a found seed, the number of marked "
               "lines or a line saying none leads to it",
-    .boxes = "日時が正しくありません when the aimed date and time is not a real one of a year 2000 to 2099",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -14,9 +14,9 @@ namespace {
 
 constexpr std::string_view kIdSeedBox = "seedは0から65535（0xFFFF）までの数を入力してください";
 constexpr Field kTid{.control = "GbaTID", .reader = Reader::Text,
-                     .note = "FireRed/LeafGreen and Emerald: the trainer ID the secret ID is drawn from, an integer 0 to 65535 (else the conversion error or the box IDと裏IDは0から65535までの数を入力してください)"};
+                     .note = "FireRed/LeafGreen and Emerald: the trainer ID the secret ID is drawn from, an integer 0 to 65535 (else the conversion error or the box {box})", .noteBox = kGbaIdBox};
 constexpr Field kSeed{.control = "GbaIdSeed", .reader = Reader::Text,
-                      .note = "Ruby/Sapphire: the 16-bit start-up seed, 0 to 65535 (else the conversion error or the box seedは0から65535（0xFFFF）までの数を入力してください)"};
+                      .note = "Ruby/Sapphire: the 16-bit start-up seed, 0 to 65535 (else the conversion error or the box {box})", .noteBox = kIdSeedBox};
 constexpr Field kFrameMax{.control = "GbaIdFrameMax", .reader = Reader::Int, .note = "frames 0 to this are listed",
                           .range = {0, engine::kGbaIdFrameMax, "フレームは0から1000000までの数を入力してください"}};
 constexpr Field kWantTid{.control = "GbaIdWantTID", .reader = Reader::Text,
@@ -65,6 +65,11 @@ void ListIds(Context& ctx) {
 
 }  // namespace
 
+constexpr ShownBox kBoxes[] = {
+    {kGbaIdBox, "{box} for an ID outside it"},
+    {kIdSeedBox, "{box} for a seed outside it"},
+};
+
 const Tool kGbaIdsTool{
     .name = "gba-ids",
     .button = "GbaIdsButton",
@@ -72,7 +77,7 @@ const Tool kGbaIdsTool{
     .run = ListIds,
     .fields = kFields,
     .output = "GbaMemo, emptied first: the header `回数,ID,裏ID`, the first 1000 fitting rows `frame,ID,secret ID`, then `一致 N件` or `一致なし`",
-    .boxes = "IDと裏IDは0から65535までの数を入力してください for an ID outside it; seedは0から65535（0xFFFF）までの数を入力してください for a seed outside it",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

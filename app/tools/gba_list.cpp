@@ -44,6 +44,15 @@ void WriteGbaList(Context& ctx) {
 
 }  // namespace
 
+constexpr ShownBox kBoxes[] = {
+    {kGbaLeadBox, "{box} for a lead outside Emerald"},
+    {kGbaLevelBox, "{box} and {box} when a least is above its most"},
+    {kFilterIvBox},
+    {kFilterSlotsBoxFormat, "{box} (%d the kind's last slot) for a slot beyond it"},
+    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
+    {kWriteFailed.japanese},
+};
+
 const Tool kGbaListTool{
     .name = "gba-list",
     .button = "GbaListButton",
@@ -54,7 +63,7 @@ const Tool kGbaListTool{
     .output = "GbaMemo, emptied first: the first 1000 rows that pass the filter, as in the file, then the end line "
               "with the numbers of rows written and passed; a line when the list was stopped",
     .files = kFiles,
-    .boxes = "先頭のポケモンの特性はエメラルドでのみ働きます。なしを選んでください for a lead outside Emerald; レベルは1から100までの範囲で、最小が最大以下になるように入力してください and 個体値は0から31までの範囲で、最小が最大以下になるように入力してください when a least is above its most; スロットは0から%dまでの番号を空白かカンマで区切って入力してください (%d the kind's last slot) for a slot beyond it; a box when the file cannot be created or written",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -59,6 +59,16 @@ void SearchGba(Context& ctx) {
 
 }  // namespace
 
+constexpr ShownBox kBoxes[] = {
+    {kGbaLeadBox, "the boxes of the settings and the filter as gba-list's"},
+    {kGbaLevelBox},
+    {kFilterIvBox},
+    {kFilterSlotsBoxFormat},
+    {kSeedBox, "{box} when the seeds are not so"},
+    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
+    {kWriteFailed.japanese},
+};
+
 const Tool kGbaSearchTool{
     .name = "gba-search",
     .button = "GbaSearchButton",
@@ -69,7 +79,7 @@ const Tool kGbaSearchTool{
     .output = "GbaMemo, emptied first: the first 1000 rows as in the file (the start-up seed, then the row), a line "
               "when there were more than 100000 rows, and the end line with the number of rows",
     .files = kFiles,
-    .boxes = "the boxes of the settings and the filter as gba-list's; seedは0から65535（0xFFFF）までの範囲で、最小が最大以下になるように入力してください when the seeds are not so; a box when the file cannot be created or written",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -106,6 +106,11 @@ void SearchIds(Context& ctx) {
 
 }  // namespace
 
+constexpr ShownBox kBoxes[] = {
+    {kDelayBox, "{box} when the delays are not so; {box} when all three are empty"},
+    {kNothingWanted},
+};
+
 const Tool kIdSearchTool{
     .name = "id-search",
     .button = "IdSearchButton",
@@ -117,8 +122,7 @@ const Tool kIdSearchTool{
               "ID), the end line with the number of rows, and a last line when the search stopped at 100000 rows; "
               "a line when the file cannot be created or written, or when the search was stopped",
     .files = kFiles,
-    .boxes = "遅延は0から65535まで、小さい方から入力してください when the delays are not so; "
-             "ID、裏ID、色違いにしたい性格値のどれかを入力してください when all three are empty",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -54,6 +54,12 @@ void RestrictedSearch(Context& ctx) {
 
 }  // namespace
 
+constexpr ShownBox kBoxes[] = {
+    {kCannotCreateOutput.japanese, "a box when Restricted.csv cannot be created or written"},
+    {kWriteFailed.japanese},
+    {"", "before the search a confirmation (answered by --yes or on stdin; キャンセル ends the run, exit 0)"},
+};
+
 const Tool kRestrictedSearchTool{
     .name = "restricted-search",
     .button = kRestrictedSearchButton,
@@ -63,8 +69,7 @@ const Tool kRestrictedSearchTool{
     .longRun = true,
     .output = "CheckMemo: where the results go, then, emptied, the end line (or the stopped line)",
     .files = kFiles,
-    .boxes = "a box when Restricted.csv cannot be created or written; before the search a confirmation "
-             "(answered by --yes or on stdin; キャンセル ends the run, exit 0)",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -36,6 +36,10 @@ void RsSeed(Context& ctx) {
 
 }  // namespace
 
+constexpr ShownBox kBoxes[] = {
+    {kNoSuchDate, "{box} when the date and time is not a real one"},
+};
+
 const Tool kRsSeedTool{
     .name = "rs-seed",
     .button = "RsSeedButton",
@@ -43,7 +47,7 @@ const Tool kRsSeedTool{
     .run = RsSeed,
     .fields = kFields,
     .output = "GbaMemo, emptied first: `seed XXXX` (four hexadecimal digits)",
-    .boxes = "日時が正しくありません when the date and time is not a real one",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

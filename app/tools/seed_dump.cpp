@@ -34,6 +34,11 @@ void DumpSeedFrames(Context& ctx) {
 
 }  // namespace
 
+constexpr ShownBox kBoxes[] = {
+    {kCannotCreateOutput.japanese, "a box when seed.txt cannot be created or written"},
+    {kWriteFailed.japanese},
+};
+
 const Tool kSeedDumpTool{
     .name = "seed-dump",
     .button = kSeedDumpButton,
@@ -41,7 +46,7 @@ const Tool kSeedDumpTool{
     .run = DumpSeedFrames,
     .fields = kFields,
     .files = kFiles,
-    .boxes = "a box when seed.txt cannot be created or written",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -66,6 +66,13 @@ void ShinySearch(Context& ctx) {
 
 }  // namespace
 
+constexpr ShownBox kBoxes[] = {
+    {kCannotCreateOutput.japanese, "a box when out.csv cannot be created or written, or when an ID is outside 0 to 65535"},
+    {kWriteFailed.japanese},
+    {kBadIds},
+    {"", "before the search a confirmation (answered by --yes or on stdin; キャンセル ends the run, exit 0)"},
+};
+
 const Tool kShinySearchTool{
     .name = "shiny-search",
     .button = kShinySearchButton,
@@ -75,8 +82,7 @@ const Tool kShinySearchTool{
     .longRun = true,
     .output = "CheckMemo: where the results go, then, emptied, the end line (or the stopped line)",
     .files = kFiles,
-    .boxes = "a box when out.csv cannot be created or written, or when an ID is outside 0 to 65535; "
-             "before the search a confirmation (answered by --yes or on stdin; キャンセル ends the run, exit 0)",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -29,6 +29,11 @@ void Timer3(Context& ctx) {
 
 }  // namespace
 
+constexpr ShownBox kBoxes[] = {
+    {engine::kTimerPhaseTooShortBox, "a box when a phase comes out below 1 ms or the custom frame rate is not above 0 and at most 1000"},
+    {engine::kTimerFrameRateBox},
+};
+
 const Tool kTimer3Tool{
     .name = "timer3",
     .button = "Timer3Button",
@@ -37,7 +42,7 @@ const Tool kTimer3Tool{
     .run = Timer3,
     .fields = kFields,
     .output = "TimerMemo, emptied when the phases are computed (a box leaves it as it was): `フェーズN MS ms` for each phase and `合計 MS ms`",
-    .boxes = "a box when a phase comes out below 1 ms or the custom frame rate is not above 0 and at most 1000",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

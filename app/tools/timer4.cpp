@@ -32,6 +32,11 @@ void Timer4(Context& ctx) {
 
 }  // namespace
 
+constexpr ShownBox kBoxes[] = {
+    {engine::kTimerPhaseTooShortBox, "a box when the phases come out below 1 ms or the custom frame rate is not above 0 and at most 1000"},
+    {engine::kTimerFrameRateBox},
+};
+
 const Tool kTimer4Tool{
     .name = "timer4",
     .button = "Timer4Button",
@@ -40,7 +45,7 @@ const Tool kTimer4Tool{
     .run = Timer4,
     .fields = kFields,
     .output = "TimerMemo, emptied when the phases are computed (a box leaves it as it was): `フェーズN MS ms` for each phase, `合計 MS ms`, and how many minutes before the target minute to set the clock",
-    .boxes = "a box when the phases come out below 1 ms or the custom frame rate is not above 0 and at most 1000",
+    .boxes = kBoxes,
 };
 
 }  // namespace app
