@@ -66,9 +66,9 @@ struct OutputFile {
 };
 
 // A box a tool shows besides those of its fields (their ranges' and notes') and a conversion error,
-// and when it shows it. `box` is the Japanese text the tool shows (in the current language);
-// `when` is the help's prose, in which each {box} stands for a box's text: the entry's own, then
-// those of the entries after it whose `when` is empty, which the same prose speaks of. A box
+// and when it shows it. `box`: the box's Japanese text, the constant the tool shows (in the current
+// language). `when`: the help's prose, in which each {box} stands for a box's text: the entry's own,
+// then those of the entries after it whose `when` is empty, which the same prose speaks of; a box
 // without a {box} is named by the prose in words of its own. An empty `box`: prose only.
 struct ShownBox {
   std::string_view box;
