@@ -21,6 +21,9 @@ constexpr Field kFrameMax{.control = "CalFrameMax", .reader = Reader::Int,
                           .note = "the most calls from a tried seed to the found one",
                           .range = {0, INT32_MAX, "回数は0以上の数を入力してください"}};
 constexpr auto kFields = Fields(kCalibrationGridFields, std::array{kFoundSeed, kFrameMax});
+constexpr ShownBox kBoxes[] = {
+    {kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099"},
+};
 
 }  // namespace
 
@@ -65,10 +68,6 @@ void Calibrate(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099"},
-};
 
 const Tool kCalibrateTool{
     .name = "calibrate",

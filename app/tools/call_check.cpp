@@ -43,6 +43,11 @@ constexpr Field kPlayerRoute{.control = "CalPlayerRoute", .reader = Reader::Int,
                              .range = {0, 48, "前にいた道路は0（なし）から48までの数を入力してください"}};
 constexpr auto kFields = Fields(kCalibrationGridFields, std::array{kCalls, kKinds, kRaikou, kRaikouRoute, kEntei,
                                                                    kEnteiRoute, kLati, kLatiRoute, kPlayerRoute});
+constexpr ShownBox kBoxes[] = {
+    {kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099; {box} when the answers heard are not so; {box} when no item of CalCallAnswers is selected; a roamer's route box also when the route lies in its range but is not one the roamer can be on"},
+    {engine::kCallAnswersBox},
+    {kKindsBox},
+};
 constexpr std::string_view kWrites[] = {"TimerDelayHit"};
 
 // A roamer's tick and current route; a route it cannot be on gives the route field's box.
@@ -80,12 +85,6 @@ void CheckCalls(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099; {box} when the answers heard are not so; {box} when no item of CalCallAnswers is selected; a roamer's route box also when the route lies in its range but is not one the roamer can be on"},
-    {engine::kCallAnswersBox},
-    {kKindsBox},
-};
 
 const Tool kCallCheckTool{
     .name = "call-check",

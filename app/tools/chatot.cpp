@@ -19,6 +19,9 @@ constexpr Field kPitches{.control = "ChatotPitches", .reader = Reader::Text,
                          .note = "the pitches heard, oldest first, separated by blanks or commas: L, ML, M, MH, H, "
                                  "H/MH, MH/M, M/ML, ML/L, or * for any; empty: list the frames"};
 constexpr Field kFields[] = {kSeed, kFrameMax, kPitches};
+constexpr ShownBox kBoxes[] = {
+    {engine::kChatotPitchesBox, "{box} for an unknown pitch"},
+};
 
 void CheckChatot(Context& ctx) {
   Form& f = ctx.form;
@@ -34,10 +37,6 @@ void CheckChatot(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {engine::kChatotPitchesBox, "{box} for an unknown pitch"},
-};
 
 const Tool kChatotTool{
     .name = "chatot",

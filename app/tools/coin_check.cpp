@@ -18,6 +18,9 @@ namespace {
 constexpr Field kFlips{.control = "CalFlips", .reader = Reader::Text,
                        .note = "the flips seen: H or T in either case, or 表 and 裏; blanks and commas skipped; up to 100, else the box \"{box}\"", .noteBox = engine::kCoinFlipsBox};
 constexpr auto kFields = Fields(kCalibrationGridFields, std::array{kFlips});
+constexpr ShownBox kBoxes[] = {
+    {kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099"},
+};
 constexpr std::string_view kWrites[] = {"TimerDelayHit"};
 
 void CheckCoins(Context& ctx) {
@@ -34,10 +37,6 @@ void CheckCoins(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099"},
-};
 
 const Tool kCoinCheckTool{
     .name = "coin-check",

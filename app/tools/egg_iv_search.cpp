@@ -11,6 +11,12 @@ namespace app {
 namespace {
 
 constexpr auto kFields = Fields(kEggSearchFields.All(), kPickupFields);
+constexpr ShownBox kBoxes[] = {
+    {kStartupDelayBox, "{box} when the delays are not so"},
+    {kFilterIvBox, "{box} also when a least is above its most"},
+    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
+    {kWriteFailed.japanese},
+};
 constexpr OutputFile kFiles[] = {
     {engine::kEggIvSearchFileName, "one row per start-up seed and frame whose picked-up egg passes"}};
 
@@ -33,13 +39,6 @@ void SearchPickedUpEggs(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {kStartupDelayBox, "{box} when the delays are not so"},
-    {kFilterIvBox, "{box} also when a least is above its most"},
-    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
-    {kWriteFailed.japanese},
-};
 
 const Tool kEggIvSearchTool{
     .name = "egg-iv-search",

@@ -16,6 +16,9 @@ constexpr Field kSeed{.control = "EggIvSeed", .reader = Reader::Int64, .note = "
 constexpr Field kFrameMax{.control = "EggIvFrameMax", .reader = Reader::Int, .note = "frames 0 to this are listed",
                           .range = {0, 100000, "フレームは0から100000までの数を入力してください"}};
 constexpr auto kFields = Fields(std::array{kSeed, kFrameMax}, kPickupFields);
+constexpr ShownBox kBoxes[] = {
+    {kFilterIvBox, "{box} also when a least is above its most"},
+};
 
 void ListPickedUpEggs(Context& ctx) {
   Form& f = ctx.form;
@@ -49,10 +52,6 @@ void ListPickedUpEggs(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {kFilterIvBox, "{box} also when a least is above its most"},
-};
 
 const Tool kEggIvsTool{
     .name = "egg-ivs",

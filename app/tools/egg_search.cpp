@@ -11,6 +11,11 @@ namespace app {
 namespace {
 
 constexpr auto kFields = Fields(kEggSearchFields.All(), kHeldEggFields);
+constexpr ShownBox kBoxes[] = {
+    {kStartupDelayBox, "{box} when the delays are not so"},
+    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
+    {kWriteFailed.japanese},
+};
 constexpr OutputFile kFiles[] = {
     {engine::kEggSearchFileName, "one row per start-up seed and held advance whose egg passes"}};
 
@@ -31,12 +36,6 @@ void SearchHeldEggs(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {kStartupDelayBox, "{box} when the delays are not so"},
-    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
-    {kWriteFailed.japanese},
-};
 
 const Tool kEggSearchTool{
     .name = "egg-search",

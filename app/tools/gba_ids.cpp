@@ -26,6 +26,10 @@ constexpr Field kWantSid{.control = "GbaIdWantSID", .reader = Reader::Text,
 constexpr Field kShinyPid{.control = "GbaIdShinyPID", .reader = Reader::Text,
                           .note = "a PID the pair must make shiny (an integer, its low 32 bits); empty: none"};
 constexpr Field kFields[] = {kGbaGame, kTid, kSeed, kFrameMax, kWantTid, kWantSid, kShinyPid};
+constexpr ShownBox kBoxes[] = {
+    {kGbaIdBox, "{box} for an ID outside it"},
+    {kIdSeedBox, "{box} for a seed outside it"},
+};
 
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t　") == std::string::npos; }
 
@@ -64,11 +68,6 @@ void ListIds(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {kGbaIdBox, "{box} for an ID outside it"},
-    {kIdSeedBox, "{box} for a seed outside it"},
-};
 
 const Tool kGbaIdsTool{
     .name = "gba-ids",

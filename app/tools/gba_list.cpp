@@ -18,6 +18,14 @@ constexpr Field kSeed{.control = "GbaSeed", .reader = Reader::Int64, .note = "th
 constexpr Field kCount{.control = "GbaCount", .reader = Reader::Int, .note = "frames 0 to this less one are written",
                        .range = {1, kCountMax, "行数は1から1000000までの数を入力してください"}};
 constexpr auto kFields = Fields(std::array{kSeed, kCount}, kGbaTabFields);
+constexpr ShownBox kBoxes[] = {
+    {kGbaLeadBox, "{box} for a lead outside Emerald"},
+    {kGbaLevelBox, "{box} and {box} when a least is above its most"},
+    {kFilterIvBox},
+    {kFilterSlotsBoxFormat, "{box} (%d the kind's last slot) for a slot beyond it"},
+    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
+    {kWriteFailed.japanese},
+};
 constexpr OutputFile kFiles[] = {{kFileName, "the header and one row per frame"}};
 
 void WriteGbaList(Context& ctx) {
@@ -43,15 +51,6 @@ void WriteGbaList(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {kGbaLeadBox, "{box} for a lead outside Emerald"},
-    {kGbaLevelBox, "{box} and {box} when a least is above its most"},
-    {kFilterIvBox},
-    {kFilterSlotsBoxFormat, "{box} (%d the kind's last slot) for a slot beyond it"},
-    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
-    {kWriteFailed.japanese},
-};
 
 const Tool kGbaListTool{
     .name = "gba-list",

@@ -24,6 +24,15 @@ constexpr Field kFrameMax{.control = "GbaFrameMax", .reader = Reader::Int,
                           .note = "frames 0 to this after each seed are searched",
                           .range = {0, engine::kGbaFrameMax, "フレームは0から1000000000までの数を入力してください"}};
 constexpr auto kFields = Fields(kGbaTabFields, std::array{kSeedMin, kSeedMax, kFrameMax});
+constexpr ShownBox kBoxes[] = {
+    {kGbaLeadBox, "the boxes of the settings and the filter as gba-list's"},
+    {kGbaLevelBox},
+    {kFilterIvBox},
+    {kFilterSlotsBoxFormat},
+    {kSeedBox, "{box} when the seeds are not so"},
+    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
+    {kWriteFailed.japanese},
+};
 constexpr OutputFile kFiles[] = {
     {engine::kGbaSearchFileName, "one row per start-up seed and frame whose row passes the filter"}};
 
@@ -58,16 +67,6 @@ void SearchGba(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {kGbaLeadBox, "the boxes of the settings and the filter as gba-list's"},
-    {kGbaLevelBox},
-    {kFilterIvBox},
-    {kFilterSlotsBoxFormat},
-    {kSeedBox, "{box} when the seeds are not so"},
-    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
-    {kWriteFailed.japanese},
-};
 
 const Tool kGbaSearchTool{
     .name = "gba-search",

@@ -32,6 +32,10 @@ constexpr Field kSid{.control = "IdSID", .reader = Reader::Int, .note = "the sec
 constexpr Field kShinyPid{.control = "IdShinyPID", .reader = Reader::Int64,
                           .note = "a PID the pair must make shiny; empty: none"};
 constexpr Field kFields[] = {kYear, kDelayMin, kDelayMax, kTid, kSid, kShinyPid};
+constexpr ShownBox kBoxes[] = {
+    {kDelayBox, "{box} when the delays are not so; {box} when all three are empty"},
+    {kNothingWanted},
+};
 constexpr OutputFile kFiles[] = {{engine::kIdSearchFileName, "one row per start-up seed whose pair is wanted"}};
 
 
@@ -105,11 +109,6 @@ void SearchIds(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {kDelayBox, "{box} when the delays are not so; {box} when all three are empty"},
-    {kNothingWanted},
-};
 
 const Tool kIdSearchTool{
     .name = "id-search",

@@ -18,6 +18,11 @@ constexpr std::string_view kRestrictedConfirm =
 // Only the event patterns can come from a Restricted seed.
 constexpr std::array<size_t, 3> kEventPatterns = {4, 7, 8};
 constexpr auto kFields = Fields(kShinyFilterFields, PatternBoxFields(kEventPatterns));
+constexpr ShownBox kBoxes[] = {
+    {kCannotCreateOutput.japanese, "a box when Restricted.csv cannot be created or written"},
+    {kWriteFailed.japanese},
+    {"", "before the search a confirmation (answered by --yes or on stdin; キャンセル ends the run, exit 0)"},
+};
 // The name in Japanese; --help and the search show it in the current language.
 constexpr OutputFile kFiles[] = {{"Restricted.csv"}};
 
@@ -53,12 +58,6 @@ void RestrictedSearch(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {kCannotCreateOutput.japanese, "a box when Restricted.csv cannot be created or written"},
-    {kWriteFailed.japanese},
-    {"", "before the search a confirmation (answered by --yes or on stdin; キャンセル ends the run, exit 0)"},
-};
 
 const Tool kRestrictedSearchTool{
     .name = "restricted-search",

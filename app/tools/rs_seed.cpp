@@ -19,6 +19,9 @@ constexpr Field kDay{.control = "GbaDay", .reader = Reader::Int, .clock = Clock:
 constexpr Field kHour{.control = "GbaHour", .reader = Reader::Int, .clock = Clock::Hour};
 constexpr Field kMinute{.control = "GbaMinute", .reader = Reader::Int, .clock = Clock::Minute};
 constexpr Field kFields[] = {kYear, kMonth, kDay, kHour, kMinute};
+constexpr ShownBox kBoxes[] = {
+    {kNoSuchDate, "{box} when the date and time is not a real one"},
+};
 
 void RsSeed(Context& ctx) {
   Form& f = ctx.form;
@@ -35,10 +38,6 @@ void RsSeed(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {kNoSuchDate, "{box} when the date and time is not a real one"},
-};
 
 const Tool kRsSeedTool{
     .name = "rs-seed",

@@ -34,6 +34,11 @@ constexpr Field kOffset{.control = "ListOffsetB", .reader = Reader::Int,
                         .range = {0, INT32_MAX, kNegativeOffset}};
 constexpr auto kFields =
     Fields(Fields(kSearchFields.All(), std::array{kCalls, kType, kSync, kOffset}), kListFilterFields);
+constexpr ShownBox kBoxes[] = {
+    {kStartupDelayBox, "a box when the delays are not 0 <= least <= most <= 65535, or when the file cannot be created or written"},
+    {kCannotCreateOutput.japanese},
+    {kWriteFailed.japanese},
+};
 constexpr OutputFile kFiles[] = {
     {engine::kTargetFileName, "one row per start-up seed and frame whose list row passes"}};
 
@@ -67,12 +72,6 @@ void SearchTargets(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {kStartupDelayBox, "a box when the delays are not 0 <= least <= most <= 65535, or when the file cannot be created or written"},
-    {kCannotCreateOutput.japanese},
-    {kWriteFailed.japanese},
-};
 
 const Tool kTargetSearchTool{
     .name = "target-search",

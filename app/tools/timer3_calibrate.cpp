@@ -13,6 +13,11 @@ constexpr Field kHit{.control = "TimerFrameHit", .reader = Reader::Int,
                      .range = {0, engine::kTimerMaxFrames, "当たったフレームは0から1000000までの数を入力してください"}};
 constexpr std::string_view kNewCalibrationBox = "補正後のキャリブ(ms)が-600000から600000の範囲を外れます";
 constexpr auto kFields = Fields(Fields(kGen3SettingFields, kGen3Fields), std::array{kHit});
+constexpr ShownBox kBoxes[] = {
+    {kNewCalibrationBox, "a box when a phase comes out below 1 ms, the new calibration is out of range (\"{box}\"), or the custom frame rate is not above 0 and at most 1000"},
+    {engine::kTimerPhaseTooShortBox},
+    {engine::kTimerFrameRateBox},
+};
 constexpr std::string_view kWrites[] = {kTimerCalibrationField.control, kHit.control};
 
 void Timer3Calibrate(Context& ctx) {
@@ -24,12 +29,6 @@ void Timer3Calibrate(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {kNewCalibrationBox, "a box when a phase comes out below 1 ms, the new calibration is out of range (\"{box}\"), or the custom frame rate is not above 0 and at most 1000"},
-    {engine::kTimerPhaseTooShortBox},
-    {engine::kTimerFrameRateBox},
-};
 
 const Tool kTimer3CalibrateTool{
     .name = "timer3-calibrate",

@@ -23,6 +23,10 @@ engine::Gen4Timer ReadGen4(Form& f) {
 namespace {
 
 constexpr auto kFields = Fields(kTimerSettingFields, kGen4Fields);
+constexpr ShownBox kBoxes[] = {
+    {engine::kTimerPhaseTooShortBox, "a box when the phases come out below 1 ms or the custom frame rate is not above 0 and at most 1000"},
+    {engine::kTimerFrameRateBox},
+};
 
 void Timer4(Context& ctx) {
   const engine::TimerResult<engine::TimerPhases> r = engine::Gen4Phases(ReadGen4(ctx.form));
@@ -31,11 +35,6 @@ void Timer4(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {engine::kTimerPhaseTooShortBox, "a box when the phases come out below 1 ms or the custom frame rate is not above 0 and at most 1000"},
-    {engine::kTimerFrameRateBox},
-};
 
 const Tool kTimer4Tool{
     .name = "timer4",

@@ -12,6 +12,11 @@ constexpr Field kHit{.control = "TimerDelayHit", .reader = Reader::Int,
                      .range = {0, engine::kTimerMaxFrames, "当たった遅延は0から1000000までの数を入力してください"}};
 constexpr std::string_view kNewCalibrationBox = "補正後のキャリブ遅延が0から1000000の範囲を外れます";
 constexpr auto kFields = Fields(Fields(kTimerSettingFields, kGen4Fields), std::array{kHit});
+constexpr ShownBox kBoxes[] = {
+    {kNewCalibrationBox, "a box when the phases come out below 1 ms, the new calibration is out of range (\"{box}\"), or the custom frame rate is not above 0 and at most 1000"},
+    {engine::kTimerPhaseTooShortBox},
+    {engine::kTimerFrameRateBox},
+};
 constexpr std::string_view kWrites[] = {kTimerCalDelayField.control, kHit.control};
 
 void Timer4Calibrate(Context& ctx) {
@@ -23,12 +28,6 @@ void Timer4Calibrate(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr ShownBox kBoxes[] = {
-    {kNewCalibrationBox, "a box when the phases come out below 1 ms, the new calibration is out of range (\"{box}\"), or the custom frame rate is not above 0 and at most 1000"},
-    {engine::kTimerPhaseTooShortBox},
-    {engine::kTimerFrameRateBox},
-};
 
 const Tool kTimer4CalibrateTool{
     .name = "timer4-calibrate",

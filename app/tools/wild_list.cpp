@@ -18,6 +18,11 @@ constexpr Field kCount{.control = "WildCount",
                        .note = "frames 0 to this less one are written",
                        .range = {1, engine::kWildCountMax, "行数は1から1000000までの数を入力してください"}};
 constexpr auto kFields = Fields(std::array{kSeed, kCount}, kWildTabFields);
+constexpr std::array<ShownBox, 2> kFileBoxes = {{
+    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
+    {kWriteFailed.japanese},
+}};
+constexpr auto kBoxes = Joined(kWildBoxes, kFileBoxes);
 constexpr OutputFile kFiles[] = {{engine::kWildListFileName, "the header and one row per frame"}};
 
 void WriteWildList(Context& ctx) {
@@ -37,12 +42,6 @@ void WriteWildList(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr std::array<ShownBox, 2> kFileBoxes = {{
-    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
-    {kWriteFailed.japanese},
-}};
-constexpr auto kBoxes = Joined(kWildBoxes, kFileBoxes);
 
 const Tool kWildListTool{
     .name = "wild-list",

@@ -20,6 +20,14 @@ constexpr StartupSearchFields kSearchFields = MakeStartupSearchFields(
      .frameMax = "WildSearchFrameMax",
      .frames = {0, engine::kWildSearchFrameMax, "フレームは0から1000000までの数を入力してください"}});
 constexpr auto kFields = Fields(kSearchFields.All(), kWildTabFields);
+constexpr std::array<ShownBox, 1> kDelayBoxes = {{
+    {kStartupDelayBox, "{box} when the delays are not 0 <= least <= most <= 65535"},
+}};
+constexpr std::array<ShownBox, 2> kFileBoxes = {{
+    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
+    {kWriteFailed.japanese},
+}};
+constexpr auto kBoxes = Joined(Joined(kDelayBoxes, kWildBoxes), kFileBoxes);
 constexpr OutputFile kFiles[] = {
     {engine::kWildSearchFileName, "the header and one row per start-up seed and frame that passes the filter"}};
 
@@ -38,15 +46,6 @@ void SearchWildSeeds(Context& ctx) {
 }
 
 }  // namespace
-
-constexpr std::array<ShownBox, 1> kDelayBoxes = {{
-    {kStartupDelayBox, "{box} when the delays are not 0 <= least <= most <= 65535"},
-}};
-constexpr std::array<ShownBox, 2> kFileBoxes = {{
-    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
-    {kWriteFailed.japanese},
-}};
-constexpr auto kBoxes = Joined(Joined(kDelayBoxes, kWildBoxes), kFileBoxes);
 
 const Tool kWildSearchTool{
     .name = "wild-search",
