@@ -31,22 +31,26 @@ inline constexpr Field kGbaMethod{.control = "GbaMethod", .reader = Reader::Inde
                                   .range = ItemRange(engine::kGbaMethodNames, "メソッドを1つ選んでください")};
 inline constexpr Field kGbaLead{
     .control = "GbaLead", .reader = Reader::Index,
-    .note = "items 0 to 3; a lead other than なし outside Emerald gives the box 先頭のポケモンの特性はエメラルドでのみ働きます。なしを選んでください",
+    .note = "items 0 to 3; a lead other than なし outside Emerald gives the box {box}",
+    .noteBox = kGbaLeadBox,
     .range = ItemRange(engine::kGbaLeadNames, "先頭のポケモンを1つ選んでください")};
 inline constexpr Field kGbaSyncNature{
     .control = "GbaSyncNature", .reader = Reader::Index,
-    .note = "items 0 to 24, used with シンクロ only (then no item chosen gives the box シンクロの性格を1つ選んでください)"};
+    .note = "items 0 to 24, used with シンクロ only (then no item chosen gives the box {box})",
+    .noteBox = kGbaSyncBox};
 inline constexpr Field kGbaGenderRatio{
     .control = "GbaGenderRatio", .reader = Reader::Index,
     .note = "items 0 to 4: a fixed gender, ratios 31, 63, 127, 191 (a gender value below it: ♀)",
     .range = ItemRange(engine::kGenderRatioNames, "性別比を1つ選んでください")};
 inline constexpr Field kGbaLevelMin{
     .control = "GbaLevelMin", .reader = Reader::Text,
-    .note = "used by the wild kinds: an integer (else the conversion error), 1 <= least <= most <= 100 (else the box レベルは1から100までの範囲で、最小が最大以下になるように入力してください)"};
+    .note = "used by the wild kinds: an integer (else the conversion error), 1 <= least <= most <= 100 (else the box {box})",
+    .noteBox = kGbaLevelBox};
 inline constexpr Field kGbaLevelMax{.control = "GbaLevelMax", .reader = Reader::Text, .note = "the most level, as the least"};
 inline constexpr Field kGbaRockRate{
     .control = "GbaRockRate", .reader = Reader::Text,
-    .note = "used by いわくだき in Ruby/Sapphire and Emerald: an integer 0 to 100 (else the conversion error or the box いわくだきの確率は0から100までの数を入力してください)"};
+    .note = "used by いわくだき in Ruby/Sapphire and Emerald: an integer 0 to 100 (else the conversion error or the box {box})",
+    .noteBox = kGbaRateBox};
 inline constexpr Field kGbaTid{.control = "GbaTID", .reader = Reader::Int, .note = "the ID of the shiny column and filter",
                                .range = {0, 65535, kGbaIdBox}};
 inline constexpr Field kGbaSid{.control = "GbaSID", .reader = Reader::Int, .note = "the secret ID",

@@ -131,9 +131,7 @@ const Tool kIvListTool{
     .run = WriteIvList,
     .fields = kFields,
     .longRun = true,
-    .output = "first the seed before ListSeed (CheckMemo); then ListMemo, emptied first: only notes "
-              "(a count set down, an offset refused, a file that cannot be created or written, a stop); "
-              "\"処理失敗\" (CheckMemo) for an unknown type",
+    .output = "first the seed before ListSeed (CheckMemo); then ListMemo, emptied first: only notes (a count set down, an offset refused, a file that cannot be created or written, a stop); \"処理失敗\" (CheckMemo) for an unknown type",
     .writes = kWrites,
     .files = kFiles,
 };

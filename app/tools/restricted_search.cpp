@@ -18,6 +18,11 @@ constexpr std::string_view kRestrictedConfirm =
 // Only the event patterns can come from a Restricted seed.
 constexpr std::array<size_t, 3> kEventPatterns = {4, 7, 8};
 constexpr auto kFields = Fields(kShinyFilterFields, PatternBoxFields(kEventPatterns));
+constexpr ShownBox kBoxes[] = {
+    {kCannotCreateOutput.japanese, "a box when Restricted.csv cannot be created or written"},
+    {kWriteFailed.japanese},
+    {"", "before the search a confirmation (answered by --yes or on stdin; キャンセル ends the run, exit 0)"},
+};
 // The name in Japanese; --help and the search show it in the current language.
 constexpr OutputFile kFiles[] = {{"Restricted.csv"}};
 
@@ -57,8 +62,7 @@ const Tool kRestrictedSearchTool{
     .longRun = true,
     .output = "CheckMemo: where the results go, then, emptied, the end line (or the stopped line)",
     .files = kFiles,
-    .boxes = "a box when Restricted.csv cannot be created or written; before the search a confirmation "
-             "(answered by --yes or on stdin; キャンセル ends the run, exit 0)",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -16,6 +16,10 @@ namespace {
 
 constexpr Field kSeed{.control = "ListSeed", .reader = Reader::Int64};
 constexpr Field kFields[] = {kSeed};
+constexpr ShownBox kBoxes[] = {
+    {kCannotCreateOutput.japanese, "a box when seed.txt cannot be created or written"},
+    {kWriteFailed.japanese},
+};
 // The name in Japanese; --help and the dump show it in the current language.
 constexpr OutputFile kFiles[] = {{"seed.txt"}};
 
@@ -42,7 +46,7 @@ const Tool kSeedDumpTool{
     .run = DumpSeedFrames,
     .fields = kFields,
     .files = kFiles,
-    .boxes = "a box when seed.txt cannot be created or written",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

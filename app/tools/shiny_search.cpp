@@ -17,6 +17,12 @@ constexpr Field kTid{.control = "TIDEdit", .reader = Reader::IntDef, .def = 1, .
 constexpr Field kSid{.control = "SIDEdit", .reader = Reader::IntDef, .def = 1, .note = "0 to 65535"};
 constexpr std::array<size_t, 8> kPatterns = {1, 2, 3, 4, 5, 6, 7, 8};
 constexpr auto kFields = Fields(Fields(std::array{kTid, kSid}, kShinyFilterFields), PatternBoxFields(kPatterns));
+constexpr ShownBox kBoxes[] = {
+    {kCannotCreateOutput.japanese, "a box when out.csv cannot be created or written, or when an ID is outside 0 to 65535"},
+    {kWriteFailed.japanese},
+    {kBadIds},
+    {"", "before the search a confirmation (answered by --yes or on stdin; キャンセル ends the run, exit 0)"},
+};
 // The name in Japanese; --help and the search show it in the current language.
 constexpr OutputFile kFiles[] = {{"out.csv"}};
 
@@ -66,8 +72,7 @@ const Tool kShinySearchTool{
     .longRun = true,
     .output = "CheckMemo: where the results go, then, emptied, the end line (or the stopped line)",
     .files = kFiles,
-    .boxes = "a box when out.csv cannot be created or written, or when an ID is outside 0 to 65535; "
-             "before the search a confirmation (answered by --yes or on stdin; キャンセル ends the run, exit 0)",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "app/cli/cli.h"
 #include "app/control_table.h"
 #include "app/headless_form.h"
+#include "app/tool.h"
 #include "core/cp932.h"
 #include "core/rng.h"
 #include "tests/support/file_checks.h"
@@ -157,14 +159,54 @@ std::string ErrorFor(Reader r, const BadText& t) {
   }
 }
 
+// Whether `shown` is the box `box` as a tool shows it: the text itself, or, for a format, its text
+// with a number in place of each %d.
+bool IsShownBox(std::string_view shown, std::string_view box) {
+  size_t at = 0;
+  for (size_t i = 0; i < box.size(); ++i) {
+    if (box.substr(i, 2) == "%d") {
+      const size_t start = at;
+      if (at < shown.size() && shown[at] == '-') ++at;
+      while (at < shown.size() && shown[at] >= '0' && shown[at] <= '9') ++at;
+      if (at == start || shown[at - 1] == '-') return false;
+      ++i;
+    } else if (at >= shown.size() || shown[at++] != box[i]) {
+      return false;
+    }
+  }
+  return at == shown.size();
+}
+
+TEST(ShownBoxes, AFormatMatchesWithANumberInPlaceOfEachConversion) {
+  EXPECT_TRUE(IsShownBox("日時が正しくありません", "日時が正しくありません"));
+  EXPECT_TRUE(IsShownBox("スロットは0から11までの番号", "スロットは0から%dまでの番号"));
+  EXPECT_FALSE(IsShownBox("スロットは0からまでの番号", "スロットは0から%dまでの番号"));
+  EXPECT_FALSE(IsShownBox("日時が正しくありません。", "日時が正しくありません"));
+  EXPECT_FALSE(IsShownBox("日時が", "日時が正しくありません"));
+}
+
+// The boxes a tool's record says it may show: its list's, its fields' ranges' and notes'.
+std::vector<std::string_view> RecordedBoxes(const Tool& tool) {
+  std::vector<std::string_view> boxes;
+  for (const ShownBox& b : tool.boxes)
+    if (!b.box.empty()) boxes.push_back(b.box);
+  for (const Field& field : tool.fields)
+    for (std::string_view box : {field.range.box, field.noteBox})
+      if (!box.empty()) boxes.push_back(box);
+  return boxes;
+}
+
 // Every case runs in a fresh folder of its own, which it leaves removed.
 class BadInput : public testing_support::InTempFolder {};
 
 // One run per tool, so that the tools run side by side and a failure names its tool.
 class EveryField : public BadInput, public testing::WithParamInterface<size_t> {};
 
+// Every information box a tool shows on these texts is one its record names, so that --help
+// lists every box a run can end in.
 TEST_P(EveryField, EmptyLettersOrHuge) {
   const Tool* tool = AllTools()[GetParam()];
+  const std::vector<std::string_view> recorded = RecordedBoxes(*tool);
   for (const Field& read : tool->fields) {
     const std::string_view field = read.control;
     const ControlSpec* row = FindControl(field);
@@ -180,7 +222,12 @@ TEST_P(EveryField, EmptyLettersOrHuge) {
       // poll from their worker threads.
       std::atomic<int> polls{0};
       form.stopRequested = [&polls] { return ++polls > 4; };
+      std::vector<std::string> shown;
+      form.onInformation = [&shown](std::string_view box) { shown.emplace_back(box); };
       form.Click(tool->button);
+      for (const std::string& box : shown)
+        EXPECT_TRUE(std::any_of(recorded.begin(), recorded.end(), [&](std::string_view r) { return IsShownBox(box, r); }))
+            << "a box the record does not name: " << box;
 
       const std::string error = ErrorFor(reader, bad);
       if (error.empty()) {

@@ -379,8 +379,9 @@ TEST(FramesHelpInEnglish, EveryRecordTextHasItsEnglish) {
                            "gba-search", "rs-seed", "rs-seed-times", "gba-ids"}) {
     const Tool* tool = FindTool(name);
     ASSERT_NE(tool, nullptr) << name;
-    std::vector<std::string_view> texts = {tool->summary, tool->output, tool->boxes};
-    for (const Field& field : tool->fields) texts.push_back(field.note);
+    std::vector<std::string_view> texts = {tool->summary, tool->output};
+    for (const ShownBox& box : tool->boxes) texts.insert(texts.end(), {box.box, box.when});
+    for (const Field& field : tool->fields) texts.insert(texts.end(), {field.note, field.noteBox});
     for (const std::string_view text : texts)
       EXPECT_EQ(FirstJapaneseLine(rng::TrIn(Language::English, text)), "") << name << ": " << text;
   }
