@@ -61,9 +61,9 @@ std::string SystemErrorText(int error) {
 std::string FileFailureText(const rng::FileFailure& failure) {
   const std::string reason = SystemErrorText(failure.error);
   if (failure.step == rng::FileFailure::Step::Create)
-    return rng::Format(rng::Tr("出力用ファイル「%s」をフォルダ「%s」に作れません：%s"), failure.name.c_str(),
+    return rng::Format(rng::Tr(kCannotCreateOutput), failure.name.c_str(),
                        failure.folder.c_str(), reason.c_str());
-  return rng::Format(rng::Tr("出力ファイル「%s」（フォルダ「%s」）への書き込みに失敗しました：%s"), failure.name.c_str(),
+  return rng::Format(rng::Tr(kWriteFailed), failure.name.c_str(),
                      failure.folder.c_str(), reason.c_str());
 }
 

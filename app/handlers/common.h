@@ -41,6 +41,11 @@ class FormProgress : public rng::Progress {
   Form& form_;
 };
 
+// The messages of a file that could not be created or written: the file, its folder and the
+// system's reason, in that order.
+inline constexpr char kCannotCreateOutput[] = "出力用ファイル「%s」をフォルダ「%s」に作れません：%s";
+inline constexpr char kWriteFailed[] = "出力ファイル「%s」（フォルダ「%s」）への書き込みに失敗しました：%s";
+
 // Why the system refused (an error number, 0 for none known), in the current language.
 std::string SystemErrorText(int error);
 

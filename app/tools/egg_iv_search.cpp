@@ -14,8 +14,8 @@ constexpr auto kFields = Fields(kEggSearchFields.All(), kPickupFields);
 constexpr ShownBox kBoxes[] = {
     {kStartupDelayBox, "{box} when the delays are not so"},
     {kFilterIvBox, "{box} also when a least is above its most"},
-    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
-    {kWriteFailed.japanese},
+    {kCannotCreateOutput, "a box when the file cannot be created or written"},
+    {kWriteFailed},
 };
 constexpr OutputFile kFiles[] = {
     {engine::kEggIvSearchFileName, "one row per start-up seed and frame whose picked-up egg passes"}};

@@ -13,8 +13,8 @@ namespace {
 constexpr auto kFields = Fields(kEggSearchFields.All(), kHeldEggFields);
 constexpr ShownBox kBoxes[] = {
     {kStartupDelayBox, "{box} when the delays are not so"},
-    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
-    {kWriteFailed.japanese},
+    {kCannotCreateOutput, "a box when the file cannot be created or written"},
+    {kWriteFailed},
 };
 constexpr OutputFile kFiles[] = {
     {engine::kEggSearchFileName, "one row per start-up seed and held advance whose egg passes"}};

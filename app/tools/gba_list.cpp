@@ -23,8 +23,8 @@ constexpr ShownBox kBoxes[] = {
     {kGbaLevelBox, "{box} and {box} when a least is above its most"},
     {kFilterIvBox},
     {kFilterSlotsBoxFormat, "{box} (%d the kind's last slot) for a slot beyond it"},
-    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
-    {kWriteFailed.japanese},
+    {kCannotCreateOutput, "a box when the file cannot be created or written"},
+    {kWriteFailed},
 };
 constexpr OutputFile kFiles[] = {{kFileName, "the header and one row per frame"}};
 

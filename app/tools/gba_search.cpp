@@ -30,8 +30,8 @@ constexpr ShownBox kBoxes[] = {
     {kFilterIvBox},
     {kFilterSlotsBoxFormat},
     {kSeedBox, "{box} when the seeds are not so"},
-    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
-    {kWriteFailed.japanese},
+    {kCannotCreateOutput, "a box when the file cannot be created or written"},
+    {kWriteFailed},
 };
 constexpr OutputFile kFiles[] = {
     {engine::kGbaSearchFileName, "one row per start-up seed and frame whose row passes the filter"}};

@@ -19,8 +19,8 @@ constexpr std::string_view kRestrictedConfirm =
 constexpr std::array<size_t, 3> kEventPatterns = {4, 7, 8};
 constexpr auto kFields = Fields(kShinyFilterFields, PatternBoxFields(kEventPatterns));
 constexpr ShownBox kBoxes[] = {
-    {kCannotCreateOutput.japanese, "a box when Restricted.csv cannot be created or written"},
-    {kWriteFailed.japanese},
+    {kCannotCreateOutput, "a box when Restricted.csv cannot be created or written"},
+    {kWriteFailed},
     {"", "before the search a confirmation (answered by --yes or on stdin; キャンセル ends the run, exit 0)"},
 };
 // The name in Japanese; --help and the search show it in the current language.

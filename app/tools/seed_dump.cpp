@@ -17,8 +17,8 @@ namespace {
 constexpr Field kSeed{.control = "ListSeed", .reader = Reader::Int64};
 constexpr Field kFields[] = {kSeed};
 constexpr ShownBox kBoxes[] = {
-    {kCannotCreateOutput.japanese, "a box when seed.txt cannot be created or written"},
-    {kWriteFailed.japanese},
+    {kCannotCreateOutput, "a box when seed.txt cannot be created or written"},
+    {kWriteFailed},
 };
 // The name in Japanese; --help and the dump show it in the current language.
 constexpr OutputFile kFiles[] = {{"seed.txt"}};

@@ -18,8 +18,8 @@ constexpr Field kSid{.control = "SIDEdit", .reader = Reader::IntDef, .def = 1, .
 constexpr std::array<size_t, 8> kPatterns = {1, 2, 3, 4, 5, 6, 7, 8};
 constexpr auto kFields = Fields(Fields(std::array{kTid, kSid}, kShinyFilterFields), PatternBoxFields(kPatterns));
 constexpr ShownBox kBoxes[] = {
-    {kCannotCreateOutput.japanese, "a box when out.csv cannot be created or written, or when an ID is outside 0 to 65535"},
-    {kWriteFailed.japanese},
+    {kCannotCreateOutput, "a box when out.csv cannot be created or written, or when an ID is outside 0 to 65535"},
+    {kWriteFailed},
     {kBadIds},
     {"", "before the search a confirmation (answered by --yes or on stdin; キャンセル ends the run, exit 0)"},
 };

@@ -36,8 +36,8 @@ constexpr auto kFields =
     Fields(Fields(kSearchFields.All(), std::array{kCalls, kType, kSync, kOffset}), kListFilterFields);
 constexpr ShownBox kBoxes[] = {
     {kStartupDelayBox, "a box when the delays are not 0 <= least <= most <= 65535, or when the file cannot be created or written"},
-    {kCannotCreateOutput.japanese},
-    {kWriteFailed.japanese},
+    {kCannotCreateOutput},
+    {kWriteFailed},
 };
 constexpr OutputFile kFiles[] = {
     {engine::kTargetFileName, "one row per start-up seed and frame whose list row passes"}};

@@ -19,8 +19,8 @@ constexpr Field kCount{.control = "WildCount",
                        .range = {1, engine::kWildCountMax, "行数は1から1000000までの数を入力してください"}};
 constexpr auto kFields = Fields(std::array{kSeed, kCount}, kWildTabFields);
 constexpr std::array<ShownBox, 2> kFileBoxes = {{
-    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
-    {kWriteFailed.japanese},
+    {kCannotCreateOutput, "a box when the file cannot be created or written"},
+    {kWriteFailed},
 }};
 constexpr auto kBoxes = Joined(kWildBoxes, kFileBoxes);
 constexpr OutputFile kFiles[] = {{engine::kWildListFileName, "the header and one row per frame"}};

@@ -24,8 +24,8 @@ constexpr std::array<ShownBox, 1> kDelayBoxes = {{
     {kStartupDelayBox, "{box} when the delays are not 0 <= least <= most <= 65535"},
 }};
 constexpr std::array<ShownBox, 2> kFileBoxes = {{
-    {kCannotCreateOutput.japanese, "a box when the file cannot be created or written"},
-    {kWriteFailed.japanese},
+    {kCannotCreateOutput, "a box when the file cannot be created or written"},
+    {kWriteFailed},
 }};
 constexpr auto kBoxes = Joined(Joined(kDelayBoxes, kWildBoxes), kFileBoxes);
 constexpr OutputFile kFiles[] = {
