@@ -76,6 +76,17 @@ const Tool* ToolOfButton(std::string_view button) {
 
 bool ReadsFullWidth(const Field& field) { return !OnEstablishedTab(field.control); }
 
+std::vector<std::string_view> ReaderBoxes(const Field& field) {
+  if (!ReadsFullWidth(field)) return {};
+  switch (field.reader) {
+    case Reader::Hex: return {kBlankSeedBox};
+    case Reader::Int:
+    case Reader::Int64: return {kBlankNumberBox};
+    case Reader::Index: return {kUnknownItemBox};
+    default: return {};
+  }
+}
+
 std::string FoldedText(const Field& field, std::string_view text) {
   return ReadsFullWidth(field) ? rng::FoldFullWidth(text) : std::string(text);
 }

@@ -21,6 +21,9 @@ constexpr Field kFrameMax{.control = "CalFrameMax", .reader = Reader::Int,
                           .note = "the most calls from a tried seed to the found one",
                           .range = {0, INT32_MAX, "回数は0以上の数を入力してください"}};
 constexpr auto kFields = Fields(kCalibrationGridFields, std::array{kFoundSeed, kFrameMax});
+constexpr ShownBox kBoxes[] = {
+    {kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099"},
+};
 
 }  // namespace
 
@@ -76,7 +79,7 @@ const Tool kCalibrateTool{
     .output = "SeedMemo: one line per second and delay offset (date and time, delay, offsets, seed), ending with "
               "the number of calls when it leads to the found seed; then, with a found seed, the number of marked "
               "lines or a line saying none leads to it",
-    .boxes = "日時が正しくありません when the aimed date and time is not a real one of a year 2000 to 2099",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -1,9 +1,9 @@
 #include "app/tools/egg_tab.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/handlers/common.h"
+#include "core/format.h"
 #include "core/lang.h"
 
 namespace app {
@@ -41,9 +41,7 @@ PickupQuery ReadPickup(Form& f) {
 
 std::string EggCountLine(uint32_t rows) {
   if (rows == 0) return rng::Tr("一致なし");
-  char line[48];
-  std::snprintf(line, sizeof line, rng::Tr("一致 %u件"), rows);
-  return line;
+  return rng::Format(rng::Tr("一致 %u件"), rows);
 }
 
 }  // namespace app

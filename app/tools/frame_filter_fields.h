@@ -19,8 +19,8 @@ inline constexpr std::string_view kFilterIvBox =
     "個体値は0から31までの範囲で、最小が最大以下になるように入力してください";
 inline constexpr std::string_view kFilterHiddenTypeBox = "めざめるパワーのタイプを1つ選んでください";
 inline constexpr std::string_view kFilterHiddenPowerBox = "めざめるパワーの威力は30から70までの数を入力してください";
-// The slot box names the kind's last slot: "スロットは0から%dまでの番号を空白かカンマで区切って入力してください".
-inline constexpr std::string_view kFilterSlotsBoxFormat =
+// The slot box names the kind's last slot (its %d).
+inline constexpr char kFilterSlotsBoxFormat[] =
     "スロットは0から%dまでの番号を空白かカンマで区切って入力してください";
 
 // The names of a tab's filter controls, in reading order; an empty name: the tab has no such

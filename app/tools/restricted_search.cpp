@@ -18,23 +18,22 @@ constexpr std::string_view kRestrictedConfirm =
 // Only the event patterns can come from a Restricted seed.
 constexpr std::array<size_t, 3> kEventPatterns = {4, 7, 8};
 constexpr auto kFields = Fields(kShinyFilterFields, PatternBoxFields(kEventPatterns));
+constexpr ShownBox kBoxes[] = {
+    {kCannotCreateOutput, "a box when Restricted.csv cannot be created or written"},
+    {kWriteFailed},
+    {"", "before the search a confirmation (answered by --yes or on stdin; キャンセル ends the run, exit 0)"},
+};
 // The name in Japanese; --help and the search show it in the current language.
 constexpr OutputFile kFiles[] = {{"Restricted.csv"}};
 
 void RestrictedSearch(Context& ctx) {
   Form& f = ctx.form;
-  CsvFile file = DiskFolder().Create(rng::Tr(kFiles[0].name));
-  if (!file) {
-    f.Information(rng::Tr(kCannotCreateOutput));
-    return;
-  }
-  if (!f.Confirm(rng::Tr(kRestrictedConfirm))) {
-    Abandon(f, file);
-    return;
-  }
-  if (!WriteHeader(file)) {
-    file->Close();
-    f.Information(rng::Tr(kWriteFailed));
+  // Nothing is created before the answer: キャンセル leaves the folder as it was.
+  if (!f.Confirm(rng::Tr(kRestrictedConfirm))) return;
+  DiskFolder folder;
+  CsvFile file = folder.Create(rng::Tr(kFiles[0].name));
+  if (!file || !WriteHeader(file)) {
+    ReportFileFailure(f, folder);
     return;
   }
 
@@ -49,7 +48,7 @@ void RestrictedSearch(Context& ctx) {
   MemoSink memo(f, kMemo);
   FormProgress progress(f);
   const engine::WalkEnd end = engine::RestrictedWalk(filter, *file, memo, progress);
-  Finish(f, file, end, rng::Tr("Restricted検索処理終了。結果はRestricted.csvに出力されました。"));
+  Finish(f, folder, file, end, rng::Tr("Restricted検索処理終了。結果はRestricted.csvに出力されました。"));
 }
 
 }  // namespace
@@ -63,8 +62,7 @@ const Tool kRestrictedSearchTool{
     .longRun = true,
     .output = "CheckMemo: where the results go, then, emptied, the end line (or the stopped line)",
     .files = kFiles,
-    .boxes = "a box when Restricted.csv cannot be created or written; before the search a confirmation "
-             "(answered by --yes or on stdin; キャンセル ends the run, exit 0)",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

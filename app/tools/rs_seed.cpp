@@ -21,6 +21,9 @@ constexpr Field kHour{.control = "GbaHour", .reader = Reader::Int, .clock = Cloc
 constexpr Field kMinute{.control = "GbaMinute", .reader = Reader::Int, .clock = Clock::Minute};
 constexpr Field kFields[] = {kYear, kMonth, kDay, kHour, kMinute};
 constexpr std::string_view kWrites[] = {"GbaSeedOfClock", "GbaIdSeed"};
+constexpr ShownBox kBoxes[] = {
+    {kNoSuchDate, "{box} when the date and time is not a real one"},
+};
 
 void RsSeed(Context& ctx) {
   Form& f = ctx.form;
@@ -48,7 +51,7 @@ const Tool kRsSeedTool{
     .fields = kFields,
     .output = "GbaMemo, emptied first: `seed XXXX` (four hexadecimal digits)",
     .writes = kWrites,
-    .boxes = "日時が正しくありません when the date and time is not a real one",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -57,10 +57,9 @@ using CsvFile = std::unique_ptr<rng::OutputFile>;
 
 rng::strShinyFilter ReadShinyFilter(Form& f);
 
-// Closes the file after a walk and tells the user how it ended.
-void Finish(Form& f, CsvFile& file, engine::WalkEnd end, std::string_view doneLine);
-// Closes a file that the search leaves before its walk; a failure to close is reported as well.
-void Abandon(Form& f, CsvFile& file);
+// Closes the file after a walk (it then replaces the file of its name) and tells the user how it
+// ended; a failure is the folder's.
+void Finish(Form& f, const rng::OutputFolder& folder, CsvFile& file, engine::WalkEnd end, std::string_view doneLine);
 bool WriteHeader(CsvFile& file);
 
 }  // namespace app

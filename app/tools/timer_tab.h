@@ -24,12 +24,11 @@ inline constexpr std::string_view kTimerConsoleBox =
     "機種は「DS・DSi・3DS」「DSのGBAスロット」「GBA」「カスタム」から選んでください";
 inline constexpr Field kTimerConsoleField{
     .control = "TimerConsole", .reader = Reader::Text,
-    .note = "one of the items; another text gives the box "
-            "\"機種は「DS・DSi・3DS」「DSのGBAスロット」「GBA」「カスタム」から選んでください\""};
+    .note = "one of the items; another text gives the box \"{box}\"", .noteBox = kTimerConsoleBox};
 inline constexpr Field kTimerFpsField{
     .control = "TimerFps", .reader = Reader::Text,
-    .note = "used with the console カスタム only: a decimal number above 0 and at most 1000, else the box "
-            "\"フレームレートは0より大きく1000以下の数を入力してください\""};
+    .note = "used with the console カスタム only: a decimal number above 0 and at most 1000, else the box \"{box}\"",
+    .noteBox = engine::kTimerFrameRateBox};
 inline constexpr Range kTimerMinLengthRange{0, engine::kTimerMaxMinLength,
                                             "最短フェーズは0から600000までの数を入力してください"};
 

@@ -27,25 +27,28 @@ inline constexpr Field kWildGameField = ComboField("WildGame", engine::kWildGame
                                                   "items 0 to 2; Diamond/Pearl and Platinum compute alike");
 inline constexpr Field kWildKindField = ComboField(
     "WildKind", engine::kWildKindNames, "出現の種類を1つ選んでください",
-    "items 0 to 6; いわくだき with HeartGold/SoulSilver only (otherwise the box いわくだきはハートゴールド・ソウルシルバーでのみ選べます)");
+    "items 0 to 6; いわくだき with HeartGold/SoulSilver only (otherwise the box {box})", kRockSmashGameBox);
 inline constexpr Field kWildLeadField = ComboField("WildLead", engine::kWildLeadNames, "先頭のポケモンを1つ選んでください",
                                                   "items 0 to 7; a lead that does nothing for the kind acts as なし");
 inline constexpr Field kWildSyncNatureField{
     .control = "WildSyncNature",
     .reader = Reader::Index,
-    .note = "items 0 to 24, used with シンクロ only (then no item chosen gives the box シンクロの性格を1つ選んでください)"};
+    .note = "items 0 to 24, used with シンクロ only (then no item chosen gives the box {box})",
+    .noteBox = kWildSyncBox};
 inline constexpr Field kWildGenderRatioField =
     ComboField("WildGenderRatio", engine::kGenderRatioNames, "性別比を1つ選んでください",
                "items 0 to 4: a fixed gender, ratios 31, 63, 127, 191 (a gender value below it: ♀)");
 inline constexpr Field kWildLevelMinField{
     .control = "WildLevelMin",
     .reader = Reader::Text,
-    .note = "used by the kinds that draw a level (not 固定シンボル, 草むら): an integer (else the conversion error), 1 <= least <= most <= 100 (else the box レベルは1から100までの範囲で、最小が最大以下になるように入力してください)"};
+    .note = "used by the kinds that draw a level (not 固定シンボル, 草むら): an integer (else the conversion error), 1 <= least <= most <= 100 (else the box {box})",
+    .noteBox = kWildLevelBox};
 inline constexpr Field kWildLevelMaxField{.control = "WildLevelMax", .reader = Reader::Text, .note = "the most level, as the least"};
 inline constexpr Field kWildRateField{
     .control = "WildRate",
     .reader = Reader::Text,
-    .note = "used by the rods and いわくだき: an integer 0 to 100 (else the conversion error or the box 確率は0から100までの数を入力してください), the percentage of frames with an encounter"};
+    .note = "used by the rods and いわくだき: an integer 0 to 100 (else the conversion error or the box {box}), the percentage of frames with an encounter",
+    .noteBox = kWildRateBox};
 inline constexpr Field kWildTidField{.control = "WildTID",
                                      .reader = Reader::Int,
                                      .note = "the ID of the shiny column and filter",
@@ -69,6 +72,13 @@ inline constexpr FrameFilterFields kWildFilterFields = MakeFrameFilterFields({
     .shinyOnly = "WildShinyOnly",
 });
 inline constexpr std::array<Field, 19> kWildFilterFieldList = kWildFilterFields.List<19>();
+// The boxes of the settings and the filter that their fields do not name.
+inline constexpr std::array<ShownBox, 4> kWildBoxes = {{
+    {kRockSmashGameBox, "{box} for いわくだき with Diamond/Pearl or Platinum"},
+    {kWildLevelBox, "{box} and {box} when a least is above its most"},
+    {kFilterIvBox},
+    {kFilterSlotsBoxFormat, "{box} (%d the kind's last slot) for a slot beyond it"},
+}};
 
 // The settings and filter together, in reading order.
 inline constexpr std::array<Field, 29> kWildTabFields = Fields(kWildSettingsFields, kWildFilterFieldList);
