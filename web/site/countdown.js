@@ -11,7 +11,8 @@
 //
 // The schedule and the texts are the engine's (timing/countdown.*), written again here; the
 // browser tests hold the texts against the engine's own.
-'use strict';
+import { controls, testHooks } from './controls.js';
+import { formatText, rowTexts, tr } from './texts.js';
 
 // The instants of a run: the phase ends and the beeps, absolute, in µs. Each phase gets `beeps`
 // beeps `intervalMs` apart, the last one at its end; a beep at or before its phase's start is
@@ -49,7 +50,7 @@ function countdownTimeText(leftUs) {
   const ms = leftUs <= 0 ? 0 : Math.floor((leftUs + 999) / 1000);
   return `${Math.floor(ms / 1000)}.${String(ms % 1000).padStart(3, '0')}`;
 }
-// "フェーズ 1 / 2"; empty without phases. The texts are in the page's language (tr, index.html).
+// "フェーズ 1 / 2"; empty without phases. The texts are in the page's language (tr).
 const countdownPhaseText = (st) =>
   (st.phaseCount === 0 ? '' : formatText(tr('フェーズ %zu / %zu'), st.phase + 1, st.phaseCount));
 // "このあと 15.679 → 3.000"; empty when no phase comes after this one.
@@ -334,3 +335,39 @@ function beepBuffer(ctx) {
   }
   return buffer;
 }
+
+// ---- the countdown on the timer tab --------------------------------------------------------------
+
+// The timer tab's countdown: the engine's handlers start it, give it new phases and stop it
+// through their ops, and hear with every event whether it still runs.
+export let countdown = null;
+export const countdownRunning = () => (countdown ? countdown.running() : false);
+
+// Made with the timer tab.
+export function makeCountdown() {
+  const start = controls.get('TimerStart');
+  if (!start) return;
+  const caption = (name) => (text) => { controls.get(name).caption.textContent = text; };
+  countdown = new PageCountdown({
+    time: caption('TimerDisplay'),
+    phase: caption('TimerPhase'),
+    upcoming: caption('TimerUpcoming'),
+    note: caption('TimerAudioNote'),
+    button: (isRunning) => { start.caption.textContent = isRunning ? tr('ストップ') : rowTexts(start.row).caption; },
+  }, testHooks);
+  // The audio context may start only in the user's gesture: in the click itself, before the engine
+  // has decided anything.
+  start.el.addEventListener('click', () => countdown.prepareAudio());
+  // Muting takes effect at once, also on the beeps of a run under way.
+  const sound = controls.get('TimerSound');
+  if (sound) sound.input.addEventListener('change', () => countdown.setMuted(!sound.input.checked));
+}
+
+// Leaving the page stops it.
+window.addEventListener('pagehide', () => { if (countdown) countdown.stop(); });
+
+// The browser tests reach the countdown and its texts in the page by these names.
+Object.defineProperties(window, {
+  countdown: { get: () => countdown },
+  countdownTexts: { value: countdownTexts },
+});
