@@ -15,17 +15,15 @@
 //   combos.js     the combos and their lists
 //   engine.js     the events' queue to the engine, the state it holds, long runs, the handlers' ops
 //   memo.js       the memos (a view of its own for a large one) and the boxes
-//   files.js      the written files, their list and panel, and the line that names them
-//   drops.js      files dropped on the page
+//   files.js      the written files, their list and panel, dropped files, and the line beside the window
 //   kept.js       the timer tab's fields, kept in this browser
 //   countdown.js  the timer tab's countdown
 //   language.js   the choice of the language, and switching to it
 import { mark, testHooks } from './controls.js';
 import { makeCountdown } from './countdown.js';
 import { build, ensureBuilt } from './drawing.js';
-import './drops.js';
-import { listen, queueIdle, wire } from './engine.js';
-import { fileOpsWaiting, files } from './files.js';
+import { engineReady, enqueue, listen, queueIdle, running, wire } from './engine.js';
+import { fileOpsWaiting, files, takeDrops } from './files.js';
 import { restoreKept } from './kept.js';
 import { drawPageTexts } from './language.js';
 import { boxQueue, memoView } from './memo.js';
@@ -60,4 +58,5 @@ requestAnimationFrame(() => {
   painted.port2.postMessage(0);
 });
 
+takeDrops({ ready: () => engineReady, running: () => running, enqueue });
 listen();

@@ -1,5 +1,6 @@
 // The files the tools write, in the list beside the window from which they download, and the
-// panel that shows one; and the line beside the window that names those an event wrote.
+// panel that shows one; files dropped on the page; and the line beside the window that names
+// those an event wrote.
 import { formatText, tr } from './texts.js';
 
 // The worker writes every file into this page's own folder of the browser's private storage for
@@ -171,6 +172,48 @@ export function openFile(name, focusBack) {
   fileOpsWaiting++;
   viewFile(name, focusBack).catch((error) => console.error(error)).finally(() => { fileOpsWaiting--; });
 }
+
+// ---- files dropped on the page ---------------------------------------------------------------------
+
+// A file dropped on the page goes to the engine's check (the handler of a drop), as one dropped
+// on the window does. `engine`: { ready(), running(), enqueue(message) } (engine.js).
+const kRecordBytes = 135;
+export function takeDrops(engine) {
+  document.addEventListener('dragover', (e) => {
+    e.preventDefault();
+    document.body.classList.add('dragging');
+  });
+  document.addEventListener('dragleave', (e) => {
+    if (!e.relatedTarget) document.body.classList.remove('dragging');
+  });
+  document.addEventListener('drop', async (e) => {
+    e.preventDefault();
+    document.body.classList.remove('dragging');
+    const items = [...(e.dataTransfer.items || [])];
+    const dropped = [...e.dataTransfer.files];
+    if (!engine.ready()) {
+      say('読み込みが終わってから、もう一度ファイルを放り込んでください。');
+      return;
+    }
+    // Only the first bytes of each file are read, as the desktop reads them; a folder or a file the
+    // browser cannot read reaches the handler as a path it cannot open.
+    const entries = await Promise.all(dropped.map(async (file, i) => {
+      const entry = items[i] && items[i].webkitGetAsEntry ? items[i].webkitGetAsEntry() : null;
+      if (entry && entry.isDirectory) return { name: file.name, bytes: null };
+      try {
+        return { name: file.name, bytes: await file.slice(0, kRecordBytes).arrayBuffer() };
+      } catch {
+        return { name: file.name, bytes: null };
+      }
+    }));
+    if (!entries.length) return;
+    const message = { type: 'event', drop: entries, longRun: false };
+    if (engine.running()) say('実行中です。放り込まれたファイル（%d 個）は、終わってからチェックします。', [], message, [entries.length]);
+    engine.enqueue(message);
+  });
+}
+
+// ---- the line beside the window ----------------------------------------------------------------------
 
 const notice = document.getElementById('notice');
 // Says something beside the window: links to written files, then a text of tr() with its

@@ -34,6 +34,16 @@ const visit = (name) => {
   modules.push([name, refs]);
 };
 for (const entry of entries) visit(entry);
+// index.html names the modules they import as well, after its own modules, so that the browser
+// asks for every module at once rather than for each after the module that imports it.
+const preloads = modules.map(([name]) => name).filter((name) => !entries.includes(name));
+{
+  const page = join(site, 'index.html');
+  const text = readFileSync(page, 'utf8');
+  const last = `<script type="module" src="${entries.at(-1)}"></script>\n`;
+  if (!text.includes(last)) throw new Error(`index.html has no ${last}`);
+  writeFileSync(page, text.replace(last, last + preloads.map((name) => `<link rel="modulepreload" href="./${name}">\n`).join('')));
+}
 
 // Each file, after the files it names: its references are rewritten first, then it is hashed.
 // `refs`: the quoted names in it to version (a module's imports as "./NAME").
@@ -45,7 +55,7 @@ const files = [
   ...modules,
   ['style.css', []],
   ['favicon.svg', []],
-  ['index.html', ['worker.js', 'style.css', 'tables.js', ...entries, 'favicon.svg']],
+  ['index.html', ['worker.js', 'style.css', 'tables.js', ...entries, ...preloads, 'favicon.svg']],
 ];
 const versions = new Map();
 for (const [name, refs] of files) {
