@@ -17,10 +17,10 @@
 //   memo.js       the memos (a view of its own for a large one) and the boxes
 //   files.js      the written files, their list and panel, dropped files, and the line beside the window
 //   kept.js       the timer tab's fields, kept in this browser
-//   countdown.js  the timer tab's countdown
+//   timer.js      the timer tab's countdown (countdown.js)
 //   language.js   the choice of the language, and switching to it
 import { mark, testHooks } from './controls.js';
-import { makeCountdown } from './countdown.js';
+import { makeCountdown } from './timer.js';
 import { build, ensureBuilt } from './drawing.js';
 import { engineReady, enqueue, listen, queueIdle, running, wire } from './engine.js';
 import { fileOpsWaiting, files, takeDrops } from './files.js';

@@ -11,8 +11,7 @@
 //
 // The schedule and the texts are the engine's (timing/countdown.*), written again here; the
 // browser tests hold the texts against the engine's own.
-import { controls, testHooks } from './controls.js';
-import { formatText, rowTexts, tr } from './texts.js';
+import { formatText, tr } from './texts.js';
 
 // The instants of a run: the phase ends and the beeps, absolute, in µs. Each phase gets `beeps`
 // beeps `intervalMs` apart, the last one at its end; a beep at or before its phase's start is
@@ -62,6 +61,8 @@ function countdownTexts(phasesMs, atUs) {
   const st = countdownState(countdownSchedule(0, phasesMs, 0, 50), atUs);
   return { time: countdownTimeText(st.leftUs), phase: countdownPhaseText(st), upcoming: countdownUpcomingText(st) };
 }
+// The browser tests hold them against the engine's by this name in the page.
+window.countdownTexts = countdownTexts;
 
 // Said once under the display when there is no sound.
 const kCountdownSilentText = '音声出力がないため、音なしでカウントします';
@@ -78,7 +79,7 @@ const nowUs = () => Math.round(performance.now() * 1000);
 // The countdown's part of the page. `ui` holds the display's three texts, the note and the button
 // as setters: { time(t), phase(t), upcoming(t), note(t), button(running) }. `hooks` receives what
 // the browser tests read: the run's start instant and each scheduling of the beeps.
-class PageCountdown {
+export class PageCountdown {
   constructor(ui, hooks) {
     this.ui = ui;
     this.hooks = hooks;
@@ -335,39 +336,3 @@ function beepBuffer(ctx) {
   }
   return buffer;
 }
-
-// ---- the countdown on the timer tab --------------------------------------------------------------
-
-// The timer tab's countdown: the engine's handlers start it, give it new phases and stop it
-// through their ops, and hear with every event whether it still runs.
-export let countdown = null;
-export const countdownRunning = () => (countdown ? countdown.running() : false);
-
-// Made with the timer tab.
-export function makeCountdown() {
-  const start = controls.get('TimerStart');
-  if (!start) return;
-  const caption = (name) => (text) => { controls.get(name).caption.textContent = text; };
-  countdown = new PageCountdown({
-    time: caption('TimerDisplay'),
-    phase: caption('TimerPhase'),
-    upcoming: caption('TimerUpcoming'),
-    note: caption('TimerAudioNote'),
-    button: (isRunning) => { start.caption.textContent = isRunning ? tr('ストップ') : rowTexts(start.row).caption; },
-  }, testHooks);
-  // The audio context may start only in the user's gesture: in the click itself, before the engine
-  // has decided anything.
-  start.el.addEventListener('click', () => countdown.prepareAudio());
-  // Muting takes effect at once, also on the beeps of a run under way.
-  const sound = controls.get('TimerSound');
-  if (sound) sound.input.addEventListener('change', () => countdown.setMuted(!sound.input.checked));
-}
-
-// Leaving the page stops it.
-window.addEventListener('pagehide', () => { if (countdown) countdown.stop(); });
-
-// The browser tests reach the countdown and its texts in the page by these names.
-Object.defineProperties(window, {
-  countdown: { get: () => countdown },
-  countdownTexts: { value: countdownTexts },
-});

@@ -4,7 +4,7 @@
 // starts; events wait for it.
 import { closeComboList } from './combos.js';
 import { controls, earlyMessages, form1, inputState, isInput, mark, sameState, showInput, testHooks, worker } from './controls.js';
-import { countdown, countdownRunning } from './countdown.js';
+import { countdown, countdownRunning } from './timer.js';
 import { drawnState, ensureBuilt } from './drawing.js';
 import { fileOp, files, openFile, say, takeBack } from './files.js';
 import { saveKept } from './kept.js';

@@ -1,7 +1,7 @@
 // The language of the window and the page, chosen beside the tab strip.
 import { closeComboList } from './combos.js';
 import { controls, form1, inputState, isInput, sameState, worker } from './controls.js';
-import { countdown } from './countdown.js';
+import { countdown } from './timer.js';
 import { drawnState, ensureBuilt, nameInputs } from './drawing.js';
 import { engineReady } from './engine.js';
 import { drawNotice, files } from './files.js';

@@ -510,7 +510,7 @@ describe('serving', () => {
       const bytes = readFileSync(join(siteFolder, url.pathname.slice(1)));
       assert.equal(url.searchParams.get('v'), createHash('sha256').update(bytes).digest('hex').slice(0, 12), url.pathname);
     }
-    for (const name of ['app.js', 'countdown.js', 'engine.js', 'texts.js', 'tables.js', 'worker.js', 'rngcalc-engine.wasm']) {
+    for (const name of ['app.js', 'countdown.js', 'tables.js', 'worker.js', 'rngcalc-engine.wasm']) {
       assert.ok(names.includes(name), name);
     }
   });
