@@ -31,11 +31,11 @@ inline constexpr Field kGbaMethod{.control = "GbaMethod", .reader = Reader::Inde
                                   .range = ItemRange(engine::kGbaMethodNames, "メソッドを1つ選んでください")};
 inline constexpr Field kGbaLead{
     .control = "GbaLead", .reader = Reader::Index,
-    .note = "items 0 to 3; a lead other than なし outside Emerald gives the box 先頭のポケモンの特性はエメラルドでのみ働きます。なしを選んでください",
+    .note = "items 0 to 3, used in Emerald only: elsewhere every lead acts as なし and the choice is ignored",
     .range = ItemRange(engine::kGbaLeadNames, "先頭のポケモンを1つ選んでください")};
 inline constexpr Field kGbaSyncNature{
     .control = "GbaSyncNature", .reader = Reader::Index,
-    .note = "items 0 to 24, used with シンクロ only (then no item chosen gives the box シンクロの性格を1つ選んでください)"};
+    .note = "items 0 to 24, used with シンクロ in Emerald only (then no item chosen gives the box シンクロの性格を1つ選んでください)"};
 inline constexpr Field kGbaGenderRatio{
     .control = "GbaGenderRatio", .reader = Reader::Index,
     .note = "items 0 to 4: a fixed gender, ratios 31, 63, 127, 191 (a gender value below it: ♀)",

@@ -527,10 +527,21 @@ function changedInputs() {
 // meanwhile elsewhere stays, and goes with the next event.
 function applyState(changed) {
   for (const [name, v] of Object.entries(changed)) {
+    const c = controls.get(name);
+    showUse(c, v);
+    if (!('text' in v || 'checked' in v)) continue;  // only its use changed
     engineHolds.set(name, v);
-    showInput(controls.get(name), v);
+    showInput(c, v);
   }
   saveKept();
+}
+
+// A field the other settings leave unused (app/setting_use.h) is drawn disabled, as in the
+// window: the engine's state of the input says so with "unused", sent when it changes.
+function showUse(c, v) {
+  if (!('unused' in v)) return;
+  c.unused = v.unused;
+  setInputEnabled(c, !running);
 }
 
 // A combo with an item chosen holds that item's text in the engine's language, which may be
@@ -550,6 +561,7 @@ function takeStartState(start, language) {
   for (const [name, v] of Object.entries(start)) {
     engineHolds.set(name, v);
     const c = controls.get(name);
+    showUse(c, v);
     if (!sameState(inputState(c), drawnState.get(name))) continue;
     const startText = 'text' in v && language !== pageLanguage && v.text === rowTexts(c.row, language).caption;
     showInput(c, startText ? { ...v, text: rowTexts(c.row).caption } : v);
@@ -612,16 +624,20 @@ function finishRun() {
 }
 
 function setInputsEnabled(enabled) {
-  for (const c of controls.values()) {
-    const k = c.row.kind;
-    if (k === 'edit' || k === 'check') c.input.disabled = !enabled;
-    else if (k === 'combo') c.input.disabled = c.opener.disabled = !enabled;
-    else if (k === 'button') c.el.disabled = !enabled && !kUsableDuringRuns.has(c.row.name);
-    else if (k === 'memo') c.input.readOnly = !enabled;
-  }
+  for (const c of controls.values()) setInputEnabled(c, enabled);
   // A run goes on in the language it started in.
   languageChoice.disabled = !enabled;
   if (!enabled) closeComboList();
+}
+
+// One control as setInputsEnabled leaves it; a field the settings leave unused stays disabled.
+function setInputEnabled(c, enabled) {
+  const k = c.row.kind;
+  const on = enabled && !c.unused;
+  if (k === 'edit' || k === 'check') c.input.disabled = !on;
+  else if (k === 'combo') c.input.disabled = c.opener.disabled = !on;
+  else if (k === 'button') c.el.disabled = !enabled && !kUsableDuringRuns.has(c.row.name);
+  else if (k === 'memo') c.input.readOnly = !enabled;
 }
 
 // ---- what the handlers do --------------------------------------------------------------------------
