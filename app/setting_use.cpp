@@ -1,11 +1,15 @@
 #include "app/setting_use.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 
 #include "core/format.h"
 #include "core/lang.h"
+#include "creatures/egg.h"
+#include "creatures/frame_filter.h"
 #include "creatures/gba_frame.h"
 #include "creatures/wild_frame.h"
 
@@ -79,6 +83,16 @@ bool GbaIdsFromStartupSeed(const Form& f) {
   return !game || engine::GbaTraits(*game).idsFromStartupSeed;
 }
 
+// The gender filter, unless the species has one gender (or none) on every frame.
+template <size_t N>
+bool GenderVaries(const Form& f, std::string_view ratioCombo, const std::array<uint32_t, N>& ratios) {
+  const auto ratio = Chosen<size_t>(f, ratioCombo, N);
+  return !ratio || ratios[*ratio] != engine::kFixedRatio;
+}
+bool WildGenderVaries(const Form& f) { return GenderVaries(f, "WildGenderRatio", engine::kGenderRatios); }
+bool GbaGenderVaries(const Form& f) { return GenderVaries(f, "GbaGenderRatio", engine::kGenderRatios); }
+bool EggGenderVaries(const Form& f) { return GenderVaries(f, "EggGenderRatio", engine::kEggGenderRatios); }
+
 // ---- The rules ---------------------------------------------------------------------------------
 
 constexpr std::string_view kOnWildLead[] = {"WildLead"};
@@ -87,14 +101,19 @@ constexpr std::string_view kOnGbaGame[] = {"GbaGame"};
 constexpr std::string_view kOnGbaKind[] = {"GbaKind"};
 constexpr std::string_view kOnGbaGameLead[] = {"GbaGame", "GbaLead"};
 constexpr std::string_view kOnGbaGameKind[] = {"GbaGame", "GbaKind"};
+constexpr std::string_view kOnWildRatio[] = {"WildGenderRatio"};
+constexpr std::string_view kOnGbaRatio[] = {"GbaGenderRatio"};
+constexpr std::string_view kOnEggRatio[] = {"EggGenderRatio"};
 
 constexpr UseRule kUseRules[] = {
     // The "wild" tab: the synchronize nature with シンクロ; the level range by the kinds that draw
-    // a level; the rate by the rods and いわくだき; the slots by the kinds with slots.
+    // a level; the rate by the rods and いわくだき; the gender filter where the species' gender
+    // ratio lets the gender vary (on each of the frame tabs); the slots by the kinds with slots.
     {"WildSyncNature", kOnWildLead, WildLeadSynchronizes},
     {"WildLevelMin", kOnWildKind, WildKindDrawsLevel},
     {"WildLevelMax", kOnWildKind, WildKindDrawsLevel},
     {"WildRate", kOnWildKind, WildKindHasRate},
+    {"WildGenderFilter", kOnWildRatio, WildGenderVaries},
     {"WildSlots", kOnWildKind, WildKindHasSlots},
     // The "gba" tab: the lead where leads act (Emerald), the synchronize nature there with
     // シンクロ; the level range and the slots by the wild kinds; いわくだき's rate where it draws
@@ -105,11 +124,14 @@ constexpr UseRule kUseRules[] = {
     {"GbaLevelMin", kOnGbaKind, GbaKindIsWild},
     {"GbaLevelMax", kOnGbaKind, GbaKindIsWild},
     {"GbaRockRate", kOnGbaGameKind, GbaDrawsRockRate},
+    {"GbaGenderFilter", kOnGbaRatio, GbaGenderVaries},
     {"GbaSlots", kOnGbaKind, GbaKindIsWild},
     {"GbaSeedMin", kOnGbaGame, GbaStartupSeedVaries},
     {"GbaSeedMax", kOnGbaGame, GbaStartupSeedVaries},
     {"GbaIdSeed", kOnGbaGame, GbaIdsFromStartupSeed},
     {"GbaIdWantTID", kOnGbaGame, GbaIdsFromStartupSeed},
+    // The "egg" tab: the held egg's gender filter, as above.
+    {"EggGenderFilter", kOnEggRatio, EggGenderVaries},
 };
 
 }  // namespace
@@ -128,8 +150,8 @@ bool SettingUsed(const Form& form, std::string_view control) {
 }
 
 bool DecidesUse(std::string_view control) {
-  return std::ranges::any_of(kUseRules, [control](const UseRule& rule) {
-    return std::ranges::find(rule.on, control) != rule.on.end();
+  return std::any_of(std::begin(kUseRules), std::end(kUseRules), [control](const UseRule& rule) {
+    return std::find(rule.on.begin(), rule.on.end(), control) != rule.on.end();
   });
 }
 

@@ -273,9 +273,11 @@ extern "C" {
 
 // The control table, the event table and the client area, as JSON. Each control carries its
 // caption and items in Japanese ("caption", "items") and in English ("en": {"caption", "items"}),
-// so the page draws the window in either language without asking the engine.
+// so the page draws the window in either language without asking the engine, and whether the
+// start-up settings leave it unused ("unused"), so that it is drawn disabled from the first.
 EMSCRIPTEN_KEEPALIVE const char* rng_tables() {
   std::string& out = reply;
+  const app::HeadlessForm startup;  // whether each field is used after the start-up actions
   out = "{\"width\":" + std::to_string(app::kClientWidth) + ",\"height\":" + std::to_string(app::kClientHeight) +
         ",\"controls\":[";
   bool first = true;
@@ -294,7 +296,8 @@ EMSCRIPTEN_KEEPALIVE const char* rng_tables() {
     out += ",\"en\":{";
     RowTexts(out, row, rng::Language::English);
     out += "},\"itemIndex\":" + std::to_string(row.itemIndex) + ",\"checked\":" + (row.checked ? "true" : "false") +
-           ",\"visible\":" + (row.visible ? "true" : "false") + "}";
+           ",\"visible\":" + (row.visible ? "true" : "false") +
+           ",\"unused\":" + (app::SettingUsed(startup, row.name) ? "false" : "true") + "}";
   }
   out += "],\"events\":[";
   first = true;

@@ -209,7 +209,8 @@ int RunTool(std::span<const std::string_view> args, std::ostream& out, std::ostr
     const UseRule* rule = FindUseRule(name);
     const bool later = std::any_of(settings.begin() + static_cast<std::ptrdiff_t>(i) + 1, settings.end(),
                                    [&name](const Setting& s) { return s.name == name; });
-    const bool read = std::ranges::any_of(tool->fields, [&name](const Field& f) { return f.control == name; });
+    const bool read =
+        std::any_of(tool->fields.begin(), tool->fields.end(), [&name](const Field& f) { return f.control == name; });
     if (rule && !later && read && !rule->used(form)) err << "rngcalc: " << IgnoredSettingText(*rule) << '\n';
   }
   form.keepMemoLines = false;  // printed as they come; nothing reads them back

@@ -38,8 +38,8 @@ GbaTabInput ReadGbaTab(Form& f) {
   }
   const uint32_t tid = static_cast<uint32_t>(ReadField(f, kGbaTid));
   const uint32_t sid = static_cast<uint32_t>(ReadField(f, kGbaSid));
-  in.filter = ReadFrameFilter(f, kGbaFilterFields,
-                              static_cast<int32_t>(engine::GbaTraits(s.kind).slotBounds.size()));
+  in.filter = ReadFrameFilter(f, kGbaFilterFields, static_cast<int32_t>(engine::GbaTraits(s.kind).slotBounds.size()),
+                              s.ratio != engine::kFixedRatio);
   in.filter.ratio = s.ratio;
   in.filter.tid = tid;
   in.filter.sid = sid;

@@ -107,6 +107,7 @@ function makeControls(rows) {
   for (const c of made) if (c.tabs && c.tabs.length) showTab(c, c.tabs[0]);
   nameInputs();
   wire(tables.events, made);
+  for (const c of made) if (c.row.unused) showUse(c, { unused: true });
   for (const c of made) if (isInput(c)) drawnState.set(c.row.name, inputState(c));
 }
 
@@ -262,10 +263,31 @@ function nameInputs() {
     const before = near.filter((l) => l.left < row.left && Math.abs(centre(l) - centre(row)) <= 8 &&
       !beside.some((f) => f !== row && f.left > l.left && f.left < row.left && Math.abs(centre(f) - centre(row)) <= 8))
       .sort((a, b) => b.left - a.left)[0];
+    const grid = gridName(row, near, beside);
     const label = above || before;
     const c = controls.get(row.name);
-    if (c) c.input.setAttribute('aria-label', label ? rowTexts(label).caption : row.name);
+    if (c) c.input.setAttribute('aria-label', grid || (label ? rowTexts(label).caption : row.name));
   }
+}
+
+// A field of a grid of several rows (the egg tab's parents' IVs: a label starts each row, one
+// heads each column) is named by both, its row's and its column's ("親B H"); null for a field
+// outside such a grid. Its column is the fields straight above and below it, the heading label on
+// top; its row the fields before it on its line back to the row's label.
+function gridName(row, labels, fields) {
+  const centre = (r) => r.top + r.height / 2;
+  const onLine = (r) => Math.abs(centre(r) - centre(row)) <= 8;
+  const rowLabel = labels.filter((l) => l.left < row.left && onLine(l)).sort((a, b) => b.left - a.left)[0];
+  if (!rowLabel || !fields.some((f) => f !== row && onLine(f) && f.left < row.left) &&
+      !fields.some((f) => f !== row && onLine(f) && f.left > row.left)) return null;
+  const next = (a, b) => a.left === b.left && a.width === b.width && b.top > a.top && b.top - (a.top + a.height) <= 8;
+  let top = row;
+  for (let up; (up = fields.find((f) => next(f, top))); top = up);
+  if (top === row && !fields.some((f) => next(row, f))) return null;  // one row: its headings name it
+  const heading = labels.find((l) => l.top + l.height <= top.top + 2 && top.top - (l.top + l.height) <= 8 &&
+    l.left === top.left && l.width === top.width);
+  if (!heading || heading === rowLabel) return null;
+  return rowTexts(rowLabel).caption + ' ' + rowTexts(heading).caption;
 }
 
 // ---- combos --------------------------------------------------------------------------------------
@@ -1235,8 +1257,16 @@ function writeKept(name, entry) {
   try {
     localStorage.setItem(kKeptPrefix + name, entry);
   } catch {
-    // no storage for this page: the field is not kept
+    sayCannotKeep();  // no storage for this page, or none left: the field is not kept
   }
+}
+
+// Storage that refuses a write is said once, beside the window; the page goes on keeping nothing.
+let saidCannotKeep = false;
+function sayCannotKeep() {
+  if (saidCannotKeep) return;
+  saidCannotKeep = true;
+  say('このブラウザの保存領域に書き込めません。timerタブの値と言語の選択は保存されません');
 }
 
 // Shows a stored entry in its field; false (and nothing shown) when it is no value of the field.
@@ -1332,7 +1362,7 @@ languageChoice.addEventListener('change', () => {
   try {
     localStorage.setItem(kLanguageKey, languageChoice.value);
   } catch {
-    // no storage for this page: the choice lasts as long as the page
+    sayCannotKeep();  // the choice lasts as long as the page
   }
   const address = new URL(location.href);
   if (address.searchParams.has('lang')) {
