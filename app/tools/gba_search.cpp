@@ -24,8 +24,7 @@ constexpr Field kFrameMax{.control = "GbaFrameMax", .reader = Reader::Int,
                           .range = {0, engine::kGbaFrameMax, "フレームは0から1000000000までの数を入力してください"}};
 constexpr auto kFields = Fields(kGbaTabFields, std::array{kSeedMin, kSeedMax, kFrameMax});
 constexpr ShownBox kBoxes[] = {
-    {kGbaLeadBox, "the boxes of the settings and the filter as gba-list's"},
-    {kGbaLevelBox},
+    {kGbaLevelBox, "the boxes of the settings and the filter as gba-list's"},
     {kFilterIvBox},
     {kFilterSlotsBoxFormat},
     {kSeedBox, "{box} when the seeds are not so"},

@@ -344,7 +344,6 @@ TEST_F(FramesInEnglish, EveryBoxIsEnglish) {
       {wild({{"WildSlots", "1 12"}}), "Enter slot numbers from 0 to 11, separated by spaces or commas"},
       {wild({{"WildSlots", "5"}}, {{"WildKind", 2}}), "Enter slot numbers from 0 to 4, separated by spaces or commas"},
       {Input{"WildSearchButton", "WildMemo", {{"WildSearchFrameMax", "1000001"}}}, "Enter frames from 0 to 1000000"},
-      {gba("GbaListButton", {}, {{"GbaGame", 0}, {"GbaLead", 1}}), "A lead's ability works in Emerald only. Choose None"},
       {gba("GbaListButton", {}, {{"GbaMethod", -1}}), "Choose a method"},
       {gba("GbaListButton", {{"GbaRockRate", "101"}}, {{"GbaGame", 0}, {"GbaKind", 3}}),
        "Enter a Rock Smash rate from 0 to 100"},

@@ -137,12 +137,10 @@ TEST_F(GbaTab, BadInputShowsItsBoxAndWritesNothing) {
     Settings settings;
     std::string box;
   };
-  const std::string lead = "先頭のポケモンの特性はエメラルドでのみ働きます。なしを選んでください";
   const std::string level = "レベルは1から100までの範囲で、最小が最大以下になるように入力してください";
   const std::string seeds = "seedは0からFFFFまでの16進数で、最小が最大以下になるように入力してください";
   const std::string seed16 = "seedは0からFFFFまでの16進数を入力してください";
   const std::vector<Case> cases = {
-      {"GbaListButton", {{"GbaGame", "ファイアレッド・リーフグリーン"}, {"GbaLead", "シンクロ"}}, lead},
       {"GbaListButton", {{"GbaLevelMin", "0"}}, level},
       {"GbaListButton", {{"GbaLevelMin", "9"}, {"GbaLevelMax", "8"}}, level},
       {"GbaListButton", {{"GbaKind", "いわくだき"}, {"GbaRockRate", "101"}}, "いわくだきの確率は0から100までの数を入力してください"},
