@@ -21,6 +21,7 @@
 #include "core/hidden_power.h"
 #include "core/rng.h"
 #include "pkm/pattern.h"
+#include "tests/support/search_run.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ uint32_t GeneratorSeed() {
   return text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 0)) : 20261216u;
 }
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view l) override { lines.emplace_back(l); }
-};
+using engine::testing_support::Lines;
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();

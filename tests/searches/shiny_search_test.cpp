@@ -10,6 +10,7 @@
 #include "core/format.h"
 #include "core/hidden_power.h"
 #include "core/rng.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
@@ -32,10 +33,7 @@ struct StringOut : rng::OutputFile {
   bool Close() override { return true; }
 };
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view l) override { lines.emplace_back(l); }
-};
+using engine::testing_support::Lines;
 
 struct NoStop : rng::Progress {};
 

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "core/cp932.h"
-#include "tests/support/memory_folder.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
 
+using testing_support::Lines;
 using testing_support::MemoryFolder;
+using testing_support::StopAt;
 
 constexpr int32_t kYear = 2013;
 
@@ -59,33 +61,11 @@ std::string LiteralFile(const std::vector<LiteralRow>& rows, size_t count, const
   return rng::ToCp932Crlf(text);
 }
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view l) override { lines.emplace_back(l); }
-};
-
-// Stops at the n-th poll.
-struct StopAt : rng::Progress {
-  explicit StopAt(int n) : n(n) {}
-  mutable int polls = 0;
-  int n;
-  bool Stopped() const override { return ++polls >= n; }
-};
-
-struct Outcome {
-  WildSearchResult result;
-  std::string file;
-  std::vector<std::string> memo;
-};
+using Outcome = testing_support::Outcome<WildSearchResult>;
 Outcome Search(const WildSearchSettings& s, rng::Progress&& progress = rng::Progress()) {
-  MemoryFolder folder;
-  Lines memo;
-  Outcome r;
-  r.result = RunWildSearch(s, folder, memo, progress);
-  r.file = folder.files[std::string(kWildSearchFileName)];
-  r.memo = memo.lines;
-  EXPECT_TRUE(folder.open.empty());
-  return r;
+  return testing_support::RunInMemory(kWildSearchFileName, [&](MemoryFolder& folder, rng::LineSink& memo) {
+    return RunWildSearch(s, folder, memo, progress);
+  });
 }
 
 // Every IV 26..31: a few rows in a small range, found from the IVs.
