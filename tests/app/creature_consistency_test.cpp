@@ -21,6 +21,8 @@
 #include "core/hidden_power.h"
 #include "core/rng.h"
 #include "pkm/pattern.h"
+#include "tests/support/form_settings.h"
+#include "tests/support/plain_walks.h"
 #include "tests/support/search_run.h"
 
 namespace {
@@ -264,13 +266,7 @@ std::vector<Fit> DirectFits(uint32_t pid, uint32_t first, uint32_t second) {
     const uint32_t call2 = walk == 0 ? pid >> 16 : pid & 0xFFFF;
     const uint32_t call1 = walk == 0 ? pid & 0xFFFF : pid >> 16;
     const PidOrder order = walk == 0 ? PidOrder::Normal : PidOrder::Reversed;
-    for (uint32_t w = 0; w < 65536; ++w) {
-      uint32_t s[7];
-      s[2] = (call2 << 16) | w;
-      s[1] = rng::PrngPrev(s[2]);
-      if (s[1] >> 16 != call1) continue;
-      s[0] = rng::PrngPrev(s[1]);
-      for (int k = 3; k <= 6; ++k) s[k] = rng::PrngNext(s[k - 1]);
+    ::testing_support::ForEachCallRun(call2, call1, [&](const uint32_t* s, uint32_t w) {
       int placement = 0;
       for (int p = 3; p <= 6; ++p) {
         for (int q = 3; q <= 6; ++q) {
@@ -285,7 +281,7 @@ std::vector<Fit> DirectFits(uint32_t pid, uint32_t first, uint32_t second) {
           ++placement;
         }
       }
-    }
+    });
   }
   return fits;
 }
@@ -393,15 +389,7 @@ TEST(GeneratedCreatures, ChainShinyScanListsEveryGeneratedPidAndTestModeAgrees) 
 
 // ---- through the fields of the pid tab ----
 
-void PresetIvs(app::HeadlessForm& form, uint32_t ivWord) {
-  const rng::Ivs v = rng::UnpackIvs(ivWord);
-  form.Preset("GIVHP", std::to_string(v.hp));
-  form.Preset("GIVAtk", std::to_string(v.atk));
-  form.Preset("GIVDef", std::to_string(v.def));
-  form.Preset("GIVAgi", std::to_string(v.spe));
-  form.Preset("GIVSAtk", std::to_string(v.spa));
-  form.Preset("GIVSDef", std::to_string(v.spd));
-}
+void PresetIvs(app::HeadlessForm& form, uint32_t ivWord) { app::testing_support::PresetIvs(form, "GIV", ivWord); }
 
 std::string CheckValuesLine(uint32_t ivWord, uint32_t pid) {
   char buf[64];

@@ -2,12 +2,15 @@
 // state ("1" ticked, anything else clear), as the command line's --set, --check and --uncheck do.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/control_table.h"
 #include "app/headless_form.h"
+#include "core/rng.h"
 
 namespace app::testing_support {
 
@@ -21,6 +24,18 @@ inline void Apply(HeadlessForm& form, const Settings& settings) {
     else
       form.Preset(name, text);
   }
+}
+
+// Types the six IVs of a packed IV word into the fields named prefix + HP, Atk, Def, Agi, SAtk, SDef.
+inline void PresetIvs(HeadlessForm& form, std::string_view prefix, uint32_t ivWord) {
+  const rng::Ivs v = rng::UnpackIvs(ivWord);
+  const std::string p(prefix);
+  form.Preset(p + "HP", std::to_string(v.hp));
+  form.Preset(p + "Atk", std::to_string(v.atk));
+  form.Preset(p + "Def", std::to_string(v.def));
+  form.Preset(p + "Agi", std::to_string(v.spe));
+  form.Preset(p + "SAtk", std::to_string(v.spa));
+  form.Preset(p + "SDef", std::to_string(v.spd));
 }
 
 }  // namespace app::testing_support
