@@ -79,6 +79,20 @@ std::vector<uint32_t> Origins(std::mt19937& gen) {
   return out;
 }
 
+// Runs `check(layout, origin)` on the origins drawn for every layout of the catalogue, each under a
+// trace that names the creature.
+template <class Check>
+void ForEachGeneratedCreature(Check&& check) {
+  const uint32_t genSeed = GeneratorSeed();
+  std::mt19937 gen(genSeed);
+  for (const PatternLayout& layout : rng::kPatternCatalogue) {
+    for (const uint32_t origin : Origins(gen)) {
+      SCOPED_TRACE(Trace(genSeed, origin, layout));
+      check(layout, origin);
+    }
+  }
+}
+
 // ---- the line formats ----
 
 // "性格値:%010u , 性格:%s , %s , 性別値:%03d , %s"
@@ -166,84 +180,69 @@ uint32_t PidOf(const std::string& listLine) {
 // ---- IVs to PID and PID to IVs ----
 
 TEST(GeneratedCreatures, IvsToPidListsEveryCreatureAndItsTwinWithItsOwnSuffix) {
-  const uint32_t genSeed = GeneratorSeed();
-  std::mt19937 gen(genSeed);
-  for (const PatternLayout& layout : rng::kPatternCatalogue) {
-    for (const uint32_t origin : Origins(gen)) {
-      SCOPED_TRACE(Trace(genSeed, origin, layout));
-      const uint32_t twinOrigin = origin ^ 0x80000000u;
-      const rng::Creature c = rng::Generate(origin, layout), twin = rng::Generate(twinOrigin, layout);
-      ASSERT_EQ(twin.ivWord, c.ivWord);
-      const std::vector<std::string> lines = IvsToPid(c.ivWord);
-      EXPECT_TRUE(Has(lines, ListLine(c.pid, ListSuffix(layout, origin))));
-      EXPECT_TRUE(Has(lines, ListLine(twin.pid, ListSuffix(layout, twinOrigin))));
-      // A pattern 1 line names its origin seed: that seed must give the PID and these IVs.
-      const std::string seedMark = " - シード ";
-      for (const std::string& line : lines) {
-        const size_t at = line.find(seedMark);
-        if (at == std::string::npos) continue;
-        const uint32_t seed = static_cast<uint32_t>(std::stoul(line.substr(at + seedMark.size())));
-        const rng::Creature named = rng::Generate(seed, rng::kPatternCatalogue[0]);
-        EXPECT_EQ(named.pid, PidOf(line)) << line;
-        EXPECT_EQ(named.ivWord, c.ivWord) << line;
-      }
+  ForEachGeneratedCreature([&](const PatternLayout& layout, uint32_t origin) {
+    const uint32_t twinOrigin = origin ^ 0x80000000u;
+    const rng::Creature c = rng::Generate(origin, layout), twin = rng::Generate(twinOrigin, layout);
+    ASSERT_EQ(twin.ivWord, c.ivWord);
+    const std::vector<std::string> lines = IvsToPid(c.ivWord);
+    EXPECT_TRUE(Has(lines, ListLine(c.pid, ListSuffix(layout, origin))));
+    EXPECT_TRUE(Has(lines, ListLine(twin.pid, ListSuffix(layout, twinOrigin))));
+    // A pattern 1 line names its origin seed: that seed must give the PID and these IVs.
+    const std::string seedMark = " - シード ";
+    for (const std::string& line : lines) {
+      const size_t at = line.find(seedMark);
+      if (at == std::string::npos) continue;
+      const uint32_t seed = static_cast<uint32_t>(std::stoul(line.substr(at + seedMark.size())));
+      const rng::Creature named = rng::Generate(seed, rng::kPatternCatalogue[0]);
+      EXPECT_EQ(named.pid, PidOf(line)) << line;
+      EXPECT_EQ(named.ivWord, c.ivWord) << line;
     }
-  }
+  });
 }
 
 TEST(GeneratedCreatures, PidToIvsListsTheCreaturesRunUnderEveryLayoutOfItsOrder) {
-  const uint32_t genSeed = GeneratorSeed();
-  std::mt19937 gen(genSeed);
-  for (const PatternLayout& layout : rng::kPatternCatalogue) {
-    for (const uint32_t origin : Origins(gen)) {
-      SCOPED_TRACE(Trace(genSeed, origin, layout));
-      const rng::Creature c = rng::Generate(origin, layout);
-      const std::vector<std::string> lines = PidToIvs(c.pid);
-      ASSERT_EQ(lines.size() % 5, 0u);
-      const std::vector<std::string> run = RunLines(origin, layout.order);
-      // The creature's own line, at its layout's place in the run.
-      size_t at = 0;
-      while (kRunLayouts[at][0] != layout.firstIvCall || kRunLayouts[at][1] != layout.secondIvCall) ++at;
-      EXPECT_EQ(run[at], IvLine(c.ivWord, kResultLabels[static_cast<size_t>(layout.id)],
-                                layout.order == PidOrder::Normal ? ""
-                                : origin < 0xF000                ? "(Restricted)"
-                                                                 : "(UnRestricted)"));
-      EXPECT_TRUE(HasRun(lines, 0, run));
-    }
-  }
+  ForEachGeneratedCreature([&](const PatternLayout& layout, uint32_t origin) {
+    const rng::Creature c = rng::Generate(origin, layout);
+    const std::vector<std::string> lines = PidToIvs(c.pid);
+    ASSERT_EQ(lines.size() % 5, 0u);
+    const std::vector<std::string> run = RunLines(origin, layout.order);
+    // The creature's own line, at its layout's place in the run.
+    size_t at = 0;
+    while (kRunLayouts[at][0] != layout.firstIvCall || kRunLayouts[at][1] != layout.secondIvCall) ++at;
+    EXPECT_EQ(run[at], IvLine(c.ivWord, kResultLabels[static_cast<size_t>(layout.id)],
+                              layout.order == PidOrder::Normal ? ""
+                              : origin < 0xF000                ? "(Restricted)"
+                                                               : "(UnRestricted)"));
+    EXPECT_TRUE(HasRun(lines, 0, run));
+  });
 }
 
 // Everything the IVs-to-PID list says of a PID, PID to IVs must say back: the same IVs under the
 // same pattern, with the same Restricted status where the list gives one.
 TEST(GeneratedCreatures, PidToIvsConfirmsEveryLineOfTheIvsToPidList) {
-  const uint32_t genSeed = GeneratorSeed();
-  std::mt19937 gen(genSeed);
-  for (const PatternLayout& layout : rng::kPatternCatalogue) {
-    for (const uint32_t origin : Origins(gen)) {
-      SCOPED_TRACE(Trace(genSeed, origin, layout));
-      const uint32_t word = rng::Generate(origin, layout).ivWord;
-      for (const std::string& line : IvsToPid(word)) {
-        SCOPED_TRACE(line);
-        size_t id = 1;
-        while (id <= 8 && line.find(kListLabels[id]) == std::string::npos) ++id;
-        ASSERT_LE(id, 8u);
-        std::vector<std::string_view> texts;
-        if (line.ends_with(" : Restricted")) {
-          texts = {"(Restricted)"};
-        } else if (line.ends_with(" : UnRestricted")) {
-          texts = {"(UnRestricted)"};
-        } else if (id == 4) {  // the (4,5) layout: the list leaves the status out
-          texts = {"(Restricted)", "(UnRestricted)"};
-        } else {
-          texts = {""};
-        }
-        const std::vector<std::string> back = PidToIvs(PidOf(line));
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](std::string_view t) {
-          return Has(back, IvLine(word, kResultLabels[id], t));
-        }));
+  ForEachGeneratedCreature([&](const PatternLayout& layout, uint32_t origin) {
+    const uint32_t word = rng::Generate(origin, layout).ivWord;
+    for (const std::string& line : IvsToPid(word)) {
+      SCOPED_TRACE(line);
+      size_t id = 1;
+      while (id <= 8 && line.find(kListLabels[id]) == std::string::npos) ++id;
+      ASSERT_LE(id, 8u);
+      std::vector<std::string_view> texts;
+      if (line.ends_with(" : Restricted")) {
+        texts = {"(Restricted)"};
+      } else if (line.ends_with(" : UnRestricted")) {
+        texts = {"(UnRestricted)"};
+      } else if (id == 4) {  // the (4,5) layout: the list leaves the status out
+        texts = {"(Restricted)", "(UnRestricted)"};
+      } else {
+        texts = {""};
       }
+      const std::vector<std::string> back = PidToIvs(PidOf(line));
+      EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](std::string_view t) {
+        return Has(back, IvLine(word, kResultLabels[id], t));
+      }));
     }
-  }
+  });
 }
 
 // ---- pattern identification ----
@@ -310,14 +309,8 @@ bool IdentifiedAsItsOwn(uint32_t origin, const PatternLayout& layout) {
 }
 
 TEST(GeneratedCreatures, IdentificationNamesTheCreatureOrAFitTriedBeforeIt) {
+  ForEachGeneratedCreature([](const PatternLayout& layout, uint32_t origin) { IdentifiedAsItsOwn(origin, layout); });
   const uint32_t genSeed = GeneratorSeed();
-  std::mt19937 gen(genSeed);
-  for (const PatternLayout& layout : rng::kPatternCatalogue) {
-    for (const uint32_t origin : Origins(gen)) {
-      SCOPED_TRACE(Trace(genSeed, origin, layout));
-      IdentifiedAsItsOwn(origin, layout);
-    }
-  }
   // Creatures that an earlier fit names (random seeds seldom give one): an " Unknown" placement
   // of an earlier run, another pattern of an earlier run, and a normal-order run ahead of the
   // creature's reversed-order one.
