@@ -26,6 +26,19 @@ inline void Apply(HeadlessForm& form, const Settings& settings) {
   }
 }
 
+// Types each (field, text) of `fields` and clicks `button`; returns the button and the fields as
+// "button field=text ...", to name the case in a failure message.
+template <class Fields>
+std::string PresetAndClick(HeadlessForm& form, const std::string& button, const Fields& fields) {
+  std::string where = button;
+  for (const auto& [name, text] : fields) {
+    form.Preset(name, text);
+    where += std::string(" ") + name + "=" + text;
+  }
+  form.Click(button);
+  return where;
+}
+
 // Types the six IVs of a packed IV word into the fields named prefix + HP, Atk, Def, Agi, SAtk, SDef.
 inline void PresetIvs(HeadlessForm& form, std::string_view prefix, uint32_t ivWord) {
   const rng::Ivs v = rng::UnpackIvs(ivWord);
