@@ -92,6 +92,17 @@ inline constexpr StartupSearchFields kEggSearchFields =
                              .frameMax = "EggSearchFrameMax",
                              .frames = {0, engine::kEggSearchFrameMax, "フレームは0から1000までの数を入力してください"}});
 
+// An egg search's first steps: the memo emptied, then the seeds and frames read into its settings.
+template <class Settings>
+Settings StartEggSearch(Form& f) {
+  f.MemoClear(kEggMemo);
+  Settings s;
+  const StartupSearchInput range = ReadStartupSearch(f, kEggSearchFields);
+  s.seeds = range.seeds;
+  s.frameMax = range.frameMax;
+  return s;
+}
+
 // "一致 %d件", or "一致なし" when no row passed (in the current language).
 std::string EggCountLine(uint32_t rows);
 
