@@ -282,16 +282,11 @@ TEST(TargetSearch, MemoHoldsTheFirstThousandRowsThenTheCapAndTheEnd) {
   EXPECT_EQ(r.memo[1001], "初期seed検索終了。100000件見つかりました。結果は初期seed検索.csvに出力されました。");
   // The memo rows are the file's first rows, in UTF-8.
   const std::string text = rng::FromCp932(r.file);
-  size_t at = text.find("\r\n") + 2;
-  for (size_t i = 0; i < 1000; ++i) {
-    const size_t end = text.find("\r\n", at);
-    ASSERT_EQ(text.substr(at, end - at), r.memo[i]) << i;
-    at = end + 2;
-  }
+  testing_support::ExpectMemoRowsBeginTheFile(text, r.memo, 1000);
   // 100,000 rows after the header, ascending by seed then frame; the first of them all from the
   // first seeds, frame after frame.
   std::vector<std::pair<uint32_t, uint32_t>> keys;
-  at = text.find("\r\n") + 2;
+  size_t at = text.find("\r\n") + 2;
   while (at < text.size()) {
     const size_t end = text.find("\r\n", at);
     const std::string line = text.substr(at, end - at);

@@ -304,12 +304,7 @@ TEST(WildSearch, MemoHoldsTheFirstThousandRowsThenTheCapAndTheEnd) {
   EXPECT_EQ(r.memo[1001], "初期seed検索終了。100000件見つかりました。結果は野生seed検索.csvに出力されました。");
   // The memo rows are the file's first rows, in UTF-8.
   const std::string text = rng::FromCp932(r.file);
-  size_t at = text.find("\r\n") + 2;
-  for (size_t i = 0; i < 1000; ++i) {
-    const size_t end = text.find("\r\n", at);
-    ASSERT_EQ(text.substr(at, end - at), r.memo[i]) << i;
-    at = end + 2;
-  }
+  testing_support::ExpectMemoRowsBeginTheFile(text, r.memo, 1000);
   EXPECT_EQ(r.memo[0].rfind("00000272,00,600,", 0), 0u);  // 2026: 26 + 600
 
   s.filter.ivMin = {31, 31, 31, 31, 31, 0};  // a few rows: no cap line

@@ -26,6 +26,15 @@ inline void Apply(HeadlessForm& form, const Settings& settings) {
   }
 }
 
+// The memo `memo` holding an earlier line, the settings applied, then `button` clicked: how the
+// tests see what a setting does to a tool that empties its memo first.
+inline void ClickAfterAnEarlierLine(HeadlessForm& form, std::string_view memo, const Settings& settings,
+                                    std::string_view button) {
+  form.MemoAppend(memo, "an earlier line");
+  Apply(form, settings);
+  form.Click(button);
+}
+
 // Types each (field, text) of `fields` and clicks `button`; returns the button and the fields as
 // "button field=text ...", to name the case in a failure message.
 template <class Fields>

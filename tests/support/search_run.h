@@ -1,5 +1,6 @@
 // What an engine run says through its sinks, kept for the engine tests: the memo's lines, a stop at a
-// chosen poll, and a run into a folder in memory with its file and memo gathered.
+// chosen poll, a run into a folder in memory with its file and memo gathered, and the check that the
+// memo's rows begin the file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -47,6 +48,17 @@ auto RunInMemory(std::string_view fileName, Run&& run) {
   r.memo = memo.lines;
   EXPECT_TRUE(folder.open.empty());
   return r;
+}
+
+// The first `rows` memo lines are the first rows of the file `text` (UTF-8, CR LF) after its header.
+inline void ExpectMemoRowsBeginTheFile(const std::string& text, const std::vector<std::string>& memo, size_t rows) {
+  ASSERT_GE(memo.size(), rows);
+  size_t at = text.find("\r\n") + 2;
+  for (size_t i = 0; i < rows; ++i) {
+    const size_t end = text.find("\r\n", at);
+    ASSERT_EQ(text.substr(at, end - at), memo[i]) << i;
+    at = end + 2;
+  }
 }
 
 }  // namespace engine::testing_support
