@@ -7,14 +7,12 @@
 
 #include <string>
 
-#include "bench/null_folder.h"
+#include "bench/search_run.h"
 #include "searches/egg_search.h"
 
 namespace {
 
-struct NoLines : rng::LineSink {
-  void Line(std::string_view) override {}
-};
+using bench::NoLines;
 
 template <class Settings, class Run>
 void StartupSearchEndCount(benchmark::State& state, const Settings& s, Run run) {

@@ -1,8 +1,5 @@
 // "タマゴの初期seedを検索" on the "egg" tab: the start-up seeds of a year and delay range whose held
 // egg passes the held egg's filter at an advance of the range.
-#include "app/disk_folder.h"
-#include "app/handlers/common.h"
-#include "app/memo_sink.h"
 #include "app/tools/egg_tab.h"
 #include "app/tools/tools.h"
 
@@ -21,18 +18,13 @@ constexpr OutputFile kFiles[] = {
 
 void SearchHeldEggs(Context& ctx) {
   Form& f = ctx.form;
-  f.MemoClear(kEggMemo);
-  engine::EggSearchSettings s;
-  const StartupSearchInput range = ReadStartupSearch(f, kEggSearchFields);
-  s.seeds = range.seeds;
-  s.frameMax = range.frameMax;
+  auto s = StartEggSearch<engine::EggSearchSettings>(f);
   const HeldEggQuery q = ReadHeldEgg(f);
   s.held = q.held;
   s.filter = q.filter;
-  DiskFolder folder;
-  MemoSink memo(f, kEggMemo);
-  FormProgress progress(f);
-  ShowWriterEnd(f, kEggMemo, folder, engine::RunEggSearch(s, folder, memo, progress).end);
+  RunIntoCurrentFolder(f, kEggMemo, [&](DiskFolder& folder, MemoSink& memo, FormProgress& progress) {
+    return engine::RunEggSearch(s, folder, memo, progress).end;
+  });
 }
 
 }  // namespace

@@ -65,10 +65,9 @@ void SearchTargets(Context& ctx) {
   ReadListFilter(f, ctx.state.ShinyFilter);
   s.filter = ctx.state.ShinyFilter;
 
-  DiskFolder folder;
-  MemoSink memo(f, kSeedMemo);
-  FormProgress progress(f);
-  ShowWriterEnd(f, kSeedMemo, folder, engine::RunTargetSearch(s, folder, memo, progress).end);
+  RunIntoCurrentFolder(f, kSeedMemo, [&](DiskFolder& folder, MemoSink& memo, FormProgress& progress) {
+    return engine::RunTargetSearch(s, folder, memo, progress).end;
+  });
 }
 
 }  // namespace

@@ -73,9 +73,7 @@ TEST_F(TargetSearchForm, EachCheckRightAfterItsReadAndNoFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     HeadlessForm form;
-    form.MemoAppend("SeedMemo", "an earlier line");
-    Apply(form, c.settings);
-    form.Click("TargetSearchButton");
+    testing_support::ClickAfterAnEarlierLine(form, "SeedMemo", c.settings, "TargetSearchButton");
     EXPECT_EQ(form.Boxes(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
     EXPECT_EQ(form.MemoLines("SeedMemo"),
               c.memo.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.memo});

@@ -58,9 +58,7 @@ TEST_F(WildSearchForm, EachCheckRightAfterItsReadAndNoFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     HeadlessForm form;
-    form.MemoAppend("WildMemo", "an earlier line");
-    Apply(form, c.settings);
-    form.Click("WildSearchButton");
+    testing_support::ClickAfterAnEarlierLine(form, "WildMemo", c.settings, "WildSearchButton");
     EXPECT_EQ(form.Boxes(), std::vector<std::string>{c.box});
     EXPECT_TRUE(form.MemoLines("WildMemo").empty());
     EXPECT_FALSE(fs::exists(kFile));

@@ -10,14 +10,12 @@
 #include "core/cp932.h"
 #include "tests/support/memory_folder.h"
 #include "timing/date_seed.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view utf8) override { lines.emplace_back(utf8); }
-};
+using engine::testing_support::Lines;
 
 // Stops after a number of polls.
 struct StopAfter : rng::Progress {

@@ -11,14 +11,12 @@
 #include <vector>
 
 #include "timing/seed_times.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view utf8) override { lines.emplace_back(utf8); }
-};
+using engine::testing_support::Lines;
 
 // Says stop at its n-th question, and keeps the progress reported.
 struct StopAt : rng::Progress {

@@ -9,12 +9,14 @@
 
 #include "core/cp932.h"
 #include "tests/support/iv_list_oracle.h"
-#include "tests/support/memory_folder.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
 
+using testing_support::Lines;
 using testing_support::MemoryFolder;
+using testing_support::StopAt;
 
 constexpr uint32_t kYear = 2010;
 constexpr uint32_t kYoki = 13;  // ようき
@@ -62,33 +64,11 @@ std::string LiteralFile(const std::vector<LiteralRow>& rows, int32_t idPair) {
   return file;
 }
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view l) override { lines.emplace_back(l); }
-};
-
-// Stops at the n-th poll.
-struct StopAt : rng::Progress {
-  explicit StopAt(int n) : n(n) {}
-  mutable int polls = 0;
-  int n;
-  bool Stopped() const override { return ++polls >= n; }
-};
-
-struct Outcome {
-  TargetResult result;
-  std::string file;
-  std::vector<std::string> memo;
-};
+using Outcome = testing_support::Outcome<TargetResult>;
 Outcome Search(const TargetSettings& s, rng::Progress&& progress = rng::Progress()) {
-  MemoryFolder folder;
-  Lines memo;
-  Outcome r;
-  r.result = RunTargetSearch(s, folder, memo, progress);
-  r.file = folder.files[std::string(kTargetFileName)];
-  r.memo = memo.lines;
-  EXPECT_TRUE(folder.open.empty());
-  return r;
+  return testing_support::RunInMemory(kTargetFileName, [&](MemoryFolder& folder, rng::LineSink& memo) {
+    return RunTargetSearch(s, folder, memo, progress);
+  });
 }
 
 rng::strShinyFilter Open() { return oracle::AnyRow(); }
@@ -302,16 +282,11 @@ TEST(TargetSearch, MemoHoldsTheFirstThousandRowsThenTheCapAndTheEnd) {
   EXPECT_EQ(r.memo[1001], "初期seed検索終了。100000件見つかりました。結果は初期seed検索.csvに出力されました。");
   // The memo rows are the file's first rows, in UTF-8.
   const std::string text = rng::FromCp932(r.file);
-  size_t at = text.find("\r\n") + 2;
-  for (size_t i = 0; i < 1000; ++i) {
-    const size_t end = text.find("\r\n", at);
-    ASSERT_EQ(text.substr(at, end - at), r.memo[i]) << i;
-    at = end + 2;
-  }
+  testing_support::ExpectMemoRowsBeginTheFile(text, r.memo, 1000);
   // 100,000 rows after the header, ascending by seed then frame; the first of them all from the
   // first seeds, frame after frame.
   std::vector<std::pair<uint32_t, uint32_t>> keys;
-  at = text.find("\r\n") + 2;
+  size_t at = text.find("\r\n") + 2;
   while (at < text.size()) {
     const size_t end = text.find("\r\n", at);
     const std::string line = text.substr(at, end - at);

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "core/cp932.h"
-#include "tests/support/memory_folder.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
 
+using testing_support::Lines;
 using testing_support::MemoryFolder;
+using testing_support::StopAt;
 
 constexpr int32_t kYear = 2013;
 
@@ -59,33 +61,11 @@ std::string LiteralFile(const std::vector<LiteralRow>& rows, size_t count, const
   return rng::ToCp932Crlf(text);
 }
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view l) override { lines.emplace_back(l); }
-};
-
-// Stops at the n-th poll.
-struct StopAt : rng::Progress {
-  explicit StopAt(int n) : n(n) {}
-  mutable int polls = 0;
-  int n;
-  bool Stopped() const override { return ++polls >= n; }
-};
-
-struct Outcome {
-  WildSearchResult result;
-  std::string file;
-  std::vector<std::string> memo;
-};
+using Outcome = testing_support::Outcome<WildSearchResult>;
 Outcome Search(const WildSearchSettings& s, rng::Progress&& progress = rng::Progress()) {
-  MemoryFolder folder;
-  Lines memo;
-  Outcome r;
-  r.result = RunWildSearch(s, folder, memo, progress);
-  r.file = folder.files[std::string(kWildSearchFileName)];
-  r.memo = memo.lines;
-  EXPECT_TRUE(folder.open.empty());
-  return r;
+  return testing_support::RunInMemory(kWildSearchFileName, [&](MemoryFolder& folder, rng::LineSink& memo) {
+    return RunWildSearch(s, folder, memo, progress);
+  });
 }
 
 // Every IV 26..31: a few rows in a small range, found from the IVs.
@@ -324,12 +304,7 @@ TEST(WildSearch, MemoHoldsTheFirstThousandRowsThenTheCapAndTheEnd) {
   EXPECT_EQ(r.memo[1001], "初期seed検索終了。100000件見つかりました。結果は野生seed検索.csvに出力されました。");
   // The memo rows are the file's first rows, in UTF-8.
   const std::string text = rng::FromCp932(r.file);
-  size_t at = text.find("\r\n") + 2;
-  for (size_t i = 0; i < 1000; ++i) {
-    const size_t end = text.find("\r\n", at);
-    ASSERT_EQ(text.substr(at, end - at), r.memo[i]) << i;
-    at = end + 2;
-  }
+  testing_support::ExpectMemoRowsBeginTheFile(text, r.memo, 1000);
   EXPECT_EQ(r.memo[0].rfind("00000272,00,600,", 0), 0u);  // 2026: 26 + 600
 
   s.filter.ivMin = {31, 31, 31, 31, 31, 0};  // a few rows: no cap line
