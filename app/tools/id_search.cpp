@@ -11,6 +11,7 @@
 #include "core/cp932_line_file.h"
 #include "core/lang.h"
 #include "searches/id_search.h"
+#include "searches/startup_search.h"
 
 namespace app {
 
@@ -100,6 +101,8 @@ void SearchIds(Context& ctx) {
     f.MemoAppend(kSeedMemo, rng::Tr(kStopped));
     return;
   }
+  if (r.rows > engine::kIdSearchMemoRows)
+    f.MemoAppend(kSeedMemo, engine::MemoFirstRowsLine(r.rows, rng::Tr(kFiles[0].name)));
   f.MemoAppend(kSeedMemo, engine::IdSearchEndLine(r.rows));
   if (r.capped) f.MemoAppend(kSeedMemo, rng::Tr(engine::kIdSearchCapLine));
 }
