@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -188,6 +189,33 @@ TEST(EggIvSearch, EqualsTheLiteralSearch) {
     EggIvSearchSettings capped = c.s;
     capped.cap = static_cast<uint32_t>(plain.size() / 2);
     ExpectSameRows(capped, kEggIvSearchFileName, kEggIvHeader, plain, RunEggIvSearch, c.name + " capped");
+  }
+}
+
+// Both searches ask for a stop at least every 64 seeds, whatever the delays: a stop is noticed
+// within a few thousand frames, not at the end of an hour of a top byte.
+TEST(EggSearch, AsksForAStopEverySixtyFourSeeds) {
+  struct Count : rng::Progress {
+    mutable std::atomic<uint64_t> polls{0};
+    bool Stopped() const override { return ++polls == 0; }
+  };
+  EggSearchSettings held;
+  held.seeds = {2026, 600, 1000};
+  held.frameMax = 20;
+  held.filter = {.nature = 13, .shinyOnly = true};
+  EggIvSearchSettings iv;
+  iv.seeds = held.seeds;
+  iv.frameMax = 20;
+  iv.filter.min = {31, 31, 31, 31, 31, 31};
+  const uint64_t seeds = held.seeds.Count();
+  for (const bool isHeld : {true, false}) {
+    testing_support::MemoryFolder folder;
+    Lines memo;
+    Count count;
+    const StartupSearchEnd r = isHeld ? RunEggSearch(held, folder, memo, count) : RunEggIvSearch(iv, folder, memo, count);
+    EXPECT_EQ(r.end, ListEnd::Done);
+    EXPECT_FALSE(r.capped);
+    EXPECT_GE(count.polls.load(), seeds / 64) << (isHeld ? "held" : "pickup");
   }
 }
 
