@@ -41,7 +41,7 @@ const Tool kEggIvSearchTool{
     .run = SearchPickedUpEggs,
     .fields = kFields,
     .longRun = true,
-    .output = "EggMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the picked-up egg's row), a line when there were more than 100000 rows, and the end line with the number of rows; 処理を中断しました。 when stopped",
+    .output = "EggMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the picked-up egg's row) as they are found, a line when there were more than 100000 rows, a line naming the file's number of rows when it holds more than the memo shows, and the end line with the number of rows; 処理を中断しました。 when stopped",
     .files = kFiles,
     .boxes = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください when the delays are not so; 個体値は0から31までの範囲で、最小が最大以下になるように入力してください also when a least is above its most; a box when the file cannot be created or written",
 };

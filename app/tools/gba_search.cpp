@@ -66,8 +66,9 @@ const Tool kGbaSearchTool{
     .run = SearchGba,
     .fields = kFields,
     .longRun = true,
-    .output = "GbaMemo, emptied first: the first 1000 rows as in the file (the start-up seed, then the row), a line "
-              "when there were more than 100000 rows, and the end line with the number of rows",
+    .output = "GbaMemo, emptied first: the file's header, the first 1000 rows as in the file (the start-up seed, "
+              "then the row), a line when there were more than 100000 rows, a line naming the file's number of "
+              "rows when it holds more than the memo shows, and the end line with the number of rows",
     .files = kFiles,
     .boxes = "the boxes of the settings and the filter as gba-list's; seedは0から65535（0xFFFF）までの範囲で、最小が最大以下になるように入力してください when the seeds are not so; a box when the file cannot be created or written",
 };

@@ -117,7 +117,8 @@ const Tool kIdSearchTool{
     .fields = kFields,
     .longRun = true,
     .output = "SeedMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, ID, secret "
-              "ID), the end line with the number of rows, and a last line when the search stopped at 100000 rows; "
+              "ID) as they are found, a line naming the file's number of rows when it holds more than the memo "
+              "shows, the end line with the number of rows, and a last line when the search stopped at 100000 rows; "
               "a line when the file cannot be created or written, or when the search was stopped",
     .files = kFiles,
     .boxes = "遅延は0から65535まで、小さい方から入力してください when the delays are not so; "

@@ -47,8 +47,9 @@ const Tool kWildSearchTool{
     .run = SearchWildSeeds,
     .fields = kFields,
     .longRun = true,
-    .output = "WildMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the "
-              "frame's row), a line when there were more than 100000 rows, and the end line with the number of "
+    .output = "WildMemo, emptied first: the file's header, the first 1000 rows as in the file (start-up seed, hour, "
+              "delay, then the frame's row), a line when there were more than 100000 rows, a line naming the "
+              "file's number of rows when it holds more than the memo shows, and the end line with the number of "
               "rows; a line when the search was stopped",
     .files = kFiles,
     .boxes = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください when the delays are not 0 <= least <= most <= 65535; いわくだきはハートゴールド・ソウルシルバーでのみ選べます for いわくだき with Diamond/Pearl or Platinum; レベルは1から100までの範囲で、最小が最大以下になるように入力してください and 個体値は0から31までの範囲で、最小が最大以下になるように入力してください when a least is above its most; スロットは0から%dまでの番号を空白かカンマで区切って入力してください (%d the kind's last slot) for a slot beyond it; a box when the file cannot be created or written",
