@@ -126,10 +126,13 @@ class WalkBack {
   }
 
   // Every start-up seed of the range that has `state` (at `here` in the cycle) as frame f <= frameMax.
+  // The frame is the same whatever seed it comes from: it is made and tested once, when the first
+  // of its seeds is still wanted.
   void FromFrame(uint32_t state, uint32_t here) {
+    Made made{.state = state, .frame = {}};
     const auto take = [&](uint32_t lo, uint32_t hi) {
       auto it = std::lower_bound(places_.begin(), places_.end(), std::pair<uint32_t, uint32_t>{lo, 0});
-      for (; it != places_.end() && it->first <= hi; ++it) Confirm(it->second, here - it->first, state);
+      for (; it != places_.end() && it->first <= hi && !made.fails; ++it) Confirm(it->second, here - it->first, made);
     };
     const uint32_t from = here - s_.frameMax;
     if (from <= here) {
@@ -140,16 +143,29 @@ class WalkBack {
     }
   }
 
-  void Confirm(uint32_t seed, uint32_t frame, uint32_t state) {
+  // A frame's state, and the frame once made.
+  struct Made {
+    uint32_t state;
+    bool made = false, fails = false;
+    GbaFrame frame;
+  };
+
+  void Confirm(uint32_t seed, uint32_t frame, Made& m) {
     // A frame far back may lie within reach of thousands of seeds: the polls come by frames
     // looked at, not by IV words.
     if (++sincePoll_ == kConfirmsPerPoll) {
       sincePoll_ = 0;
       stopped_ = stopped_ || progress_.Stopped();
     }
-    if (stopped_ || !out_.Wanted(seed, frame)) return;
-    const GbaFrame f = GenerateGbaFrame(state, s_.gen);
-    if (f.encounter && s_.passes(f)) out_.Add({seed, frame, f});
+    if (stopped_) m.fails = true;
+    if (m.fails || !out_.Wanted(seed, frame)) return;
+    if (!m.made) {
+      m.frame = GenerateGbaFrame(m.state, s_.gen);
+      m.made = true;
+      m.fails = !m.frame.encounter || !s_.passes(m.frame);
+      if (m.fails) return;
+    }
+    out_.Add({seed, frame, m.frame});
   }
 
   const GbaSearchSettings& s_;

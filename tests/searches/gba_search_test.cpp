@@ -219,7 +219,7 @@ TEST(GbaSearch, TheWalkBackAsksForAStopByTheFramesItLooksAt) {
   s.seedMax = 0xFFFF;
   s.frameMax = engine::kGbaFrameMax;
   s.ivMin = {31, 31, 31, 31, 31, 31};
-  s.passes = [](const GbaFrame& f) { return f.pid % 25 == 15; };  // ひかえめ
+  s.passes = [](const GbaFrame&) { return true; };  // every frame of the IV set
   s.way = GbaSearchWay::FromIvs;
   struct Count : rng::Progress {
     mutable uint64_t polls = 0;
@@ -229,7 +229,7 @@ TEST(GbaSearch, TheWalkBackAsksForAStopByTheFramesItLooksAt) {
   ASSERT_FALSE(found.stopped);
   ASSERT_FALSE(found.rows.empty());
   // The frames of the PID loops walked back, each within reach of some 15,000 seeds: millions of
-  // frames looked at for the one IV set (about 4.2 million), a poll every 16,384 of them.
+  // seeds and frames looked at for the one IV set (about 4.2 million), a poll every 16,384 of them.
   EXPECT_GE(count.polls, 100u);
   struct StopAtSecond : rng::Progress {
     mutable int polls = 0;
