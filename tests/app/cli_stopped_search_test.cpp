@@ -33,6 +33,7 @@ struct Search {
   std::string file;
   size_t memoHeader = 0;  // lines the memo starts with: the file's header
   bool memoRows = true;   // the memo shows the rows (the shiny search shows its progress instead)
+  int stopAt = 1;         // thousandths of the progress at which the second Stop comes
 };
 
 // Each with rows from many blocks, so that a stop after the first rows leaves most of them out.
@@ -59,7 +60,7 @@ const std::vector<Search>& Searches() {
        {{"GbaGame", "ルビー・サファイア"}, {"GbaSeedMin", "0"}, {"GbaSeedMax", "0x3F"}, {"GbaFrameMax", "20000"},
         {"GbaNatureFilter", "ようき"}},
        "GBAseed検索.csv", 1},
-      {"shiny-search", "Button5", "CheckMemo", {}, "out.csv", 0, false},
+      {"shiny-search", "Button5", "CheckMemo", {}, "out.csv", 0, false, 50},
   };
   return searches;
 }
@@ -107,21 +108,31 @@ class StoppedSearch : public testing_support::InTempFolder {
   }
 };
 
-// The form's Stop, asked once the first row (or the first progress line) is in the memo.
+// The form's Stop, asked once the first row (or the first progress line) is in the memo, and
+// asked once the progress has passed a thousandth (the shiny search: a twentieth) while the
+// search runs: the rows found so far are kept, not only those written after the search.
 TEST_F(StoppedSearch, TheFormsStopKeepsTheFirstRows) {
   for (const Search& s : Searches()) {
     SCOPED_TRACE(s.tool);
     const std::string done = Done(s);
-    HeadlessForm form;
-    for (const auto& [field, value] : s.settings) form.Preset(field, value);
-    std::atomic<size_t> lines{0};
-    const size_t before = s.memoRows ? s.memoHeader + 1 : 4;  // the shiny search: its first progress line
-    form.onMemoAppend = [&](std::string_view memo, std::string_view) {
-      if (memo == s.memo) ++lines;
-    };
-    form.stopRequested = [&] { return lines.load() >= before; };
-    form.Click(s.button);
-    ExpectHalfway(s, done, Slurp(s.file), form.MemoLines(s.memo));
+    for (const bool byProgress : {false, true}) {
+      SCOPED_TRACE(byProgress ? "at the progress given" : "after the first row");
+      HeadlessForm form;
+      for (const auto& [field, value] : s.settings) form.Preset(field, value);
+      std::atomic<size_t> lines{0};
+      std::atomic<bool> far{false};
+      const size_t before = s.memoRows ? s.memoHeader + 1 : 4;  // the shiny search: its first progress line
+      form.onMemoAppend = [&](std::string_view memo, std::string_view) {
+        if (memo == s.memo) ++lines;
+      };
+      form.onProgress = [&](uint64_t doneUnits, uint64_t total) {
+        if (total > 0 && doneUnits * 1000 >= total * static_cast<uint64_t>(s.stopAt)) far = true;
+      };
+      form.stopRequested = [&] { return byProgress ? far.load() : lines.load() >= before; };
+      form.Click(s.button);
+      ExpectHalfway(s, done, Slurp(s.file), form.MemoLines(s.memo));
+      fs::remove(s.file);
+    }
   }
 }
 
