@@ -6,8 +6,9 @@
 // blocks before the first one not finished, and no more than a block's rows per thread are held.
 //
 // A block's work asks `BlockStop::Stopped()` often (every few thousand units of work, and before
-// its first): a stop asked meanwhile leaves the block unfinished, and the run ends at its turn. The calls to the
-// progress (Stopped and Advance) are made one at a time, whichever thread makes them.
+// its first): a stop asked meanwhile leaves the block unfinished, and the run ends at its turn.
+// The calls to the progress (Stopped and Advance) are made one at a time, whichever thread makes
+// them.
 #pragma once
 
 #include <atomic>
@@ -55,9 +56,10 @@ class BlockStop {
   std::atomic<bool> stopped_{false}, over_{false};
 };
 
-// Runs blocks 0..blocks-1, a block begun only while no stop has been seen. work(n, buffer, stop) fills `buffer` (one per thread, given back as the
-// thread left it) with block n's rows and returns false when it left the block unfinished (a
-// stop); handOut(n, buffer, stop) hands them out and returns false to end the run there.
+// Runs blocks 0..blocks-1, a block begun only while no stop has been seen. work(n, buffer, stop)
+// fills `buffer` (one per thread, given back as the thread left it) with block n's rows and
+// returns false when it left the block unfinished (a stop); handOut(n, buffer, stop) hands them
+// out and returns false to end the run there.
 template <class Buffer, class Work, class HandOut>
 BlocksEnd RunOrderedBlocks(uint64_t blocks, rng::Progress& progress, Work&& work, HandOut&& handOut) {
   BlockStop stop(progress);
