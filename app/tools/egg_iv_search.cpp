@@ -39,7 +39,7 @@ const Tool kEggIvSearchTool{
     .run = SearchPickedUpEggs,
     .fields = kFields,
     .longRun = true,
-    .output = "EggMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the picked-up egg's row), a line when there were more than 100000 rows, and the end line with the number of rows; 処理を中断しました。 when stopped",
+    .output = "EggMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the picked-up egg's row) as they are found, a line when there were more than 100000 rows, a line naming the file's number of rows when it holds more than the memo shows, and the end line with the number of rows; 処理を中断しました。 when stopped",
     .files = kFiles,
     .boxes = kBoxes,
 };
