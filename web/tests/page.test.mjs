@@ -37,7 +37,9 @@ function nativeCheck(files) {
 }
 
 // Drops files on the page as a user's drag and drop does.
+// Drops `files` on the window and waits until the page has read them and handed them on.
 async function drop(page, files) {
+  const taken = await page.evaluate(() => window.rngcalcTestHooks.dropsTaken);
   await page.evaluate((list) => {
     const dt = new DataTransfer();
     for (const f of list) dt.items.add(new File([new Uint8Array(f.bytes)], f.name));
@@ -45,6 +47,7 @@ async function drop(page, files) {
     target.dispatchEvent(new DragEvent('dragover', { dataTransfer: dt, bubbles: true, cancelable: true }));
     target.dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true }));
   }, files.map((f) => ({ name: f.name, bytes: [...f.bytes] })));
+  await page.waitForFunction((n) => window.rngcalcTestHooks.dropsTaken > n, taken);
 }
 
 // Starts a run that goes on until it is stopped (the encounter count towards a far target) and
