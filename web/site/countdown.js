@@ -11,7 +11,14 @@
 //
 // The schedule and the texts are the engine's (timing/countdown.*), written again here; the
 // browser tests hold the texts against the engine's own.
-import { formatText, tr } from './texts.js';
+//
+// The texts are in the page's language: `pageTexts` is { tr, formatText } of the page (texts.js),
+// given by the timer tab (timer.js), so that this file, which the page loads on its own beside
+// app.js, shares no module with it.
+let pageTexts = null;
+export function usePageTexts(texts) {
+  pageTexts = texts;
+}
 
 // The instants of a run: the phase ends and the beeps, absolute, in µs. Each phase gets `beeps`
 // beeps `intervalMs` apart, the last one at its end; a beep at or before its phase's start is
@@ -49,12 +56,13 @@ function countdownTimeText(leftUs) {
   const ms = leftUs <= 0 ? 0 : Math.floor((leftUs + 999) / 1000);
   return `${Math.floor(ms / 1000)}.${String(ms % 1000).padStart(3, '0')}`;
 }
-// "フェーズ 1 / 2"; empty without phases. The texts are in the page's language (tr).
+// "フェーズ 1 / 2"; empty without phases.
 const countdownPhaseText = (st) =>
-  (st.phaseCount === 0 ? '' : formatText(tr('フェーズ %zu / %zu'), st.phase + 1, st.phaseCount));
+  (st.phaseCount === 0 ? '' : pageTexts.formatText(pageTexts.tr('フェーズ %zu / %zu'), st.phase + 1, st.phaseCount));
 // "このあと 15.679 → 3.000"; empty when no phase comes after this one.
 const countdownUpcomingText = (st) =>
-  st.upcomingMs.length === 0 ? '' : tr('このあと ') + st.upcomingMs.map((ms) => countdownTimeText(ms * 1000)).join(' → ');
+  st.upcomingMs.length === 0 ? ''
+    : pageTexts.tr('このあと ') + st.upcomingMs.map((ms) => countdownTimeText(ms * 1000)).join(' → ');
 
 // The three texts of a run of `phasesMs` at `atUs` after its start.
 function countdownTexts(phasesMs, atUs) {
@@ -268,13 +276,13 @@ export class PageCountdown {
   saySilent() {
     if (this.noteSaid) return;
     this.noteSaid = true;
-    this.ui.note(tr(kCountdownSilentText));
+    this.ui.note(pageTexts.tr(kCountdownSilentText));
   }
 
   // Draws every text again, in the page's language as it is now.
   redraw() {
     this.draw();
-    if (this.noteSaid) this.ui.note(tr(kCountdownSilentText));
+    if (this.noteSaid) this.ui.note(pageTexts.tr(kCountdownSilentText));
   }
 }
 

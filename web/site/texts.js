@@ -2,11 +2,9 @@
 // kept in this browser, else Japanese), and its texts in it. The page keeps its texts in Japanese
 // and shows them through tr(), which takes their English from the catalogue's entries that
 // tables.js carries (rngcalcPageTexts); the control table carries every caption and item in both.
-const start = window.rngcalcStart;
-
-export let pageLanguage = start.language;
+export let pageLanguage = window.rngcalcStart.language;
 // Where this browser keeps the language chosen.
-export const languageKey = start.languageKey;
+export const languageKey = window.rngcalcStart.languageKey;
 
 export function setPageLanguage(language) {
   pageLanguage = language;

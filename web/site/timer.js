@@ -1,8 +1,10 @@
 // The countdown of the timer tab (countdown.js), made with the tab: its display is the tab's
 // labels, its button the tab's スタート.
 import { controls, testHooks } from './controls.js';
-import { PageCountdown } from './countdown.js';
-import { rowTexts, tr } from './texts.js';
+import { PageCountdown, usePageTexts } from './countdown.js';
+import { formatText, rowTexts, tr } from './texts.js';
+
+usePageTexts({ tr, formatText });
 
 // The timer tab's countdown: the engine's handlers start it, give it new phases and stop it
 // through their ops, and hear with every event whether it still runs.
