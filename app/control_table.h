@@ -33,7 +33,14 @@ struct ControlSpec {
   int itemIndex = -1;       // combo selection in the designer state
   bool checked = false;     // check state in the designer state
   bool visible = true;
+  // The catalogue's context of the caption (msgctxt): kShortCaption where the control has less
+  // room than the same text has elsewhere; empty for the caption's ordinary entry.
+  std::string_view captionContext = {};
 };
+
+// The context of a caption worded shorter than the same Japanese elsewhere: "シンクロ" as a label
+// names the nature a Synchronize lead passes on; "遅延" stands before the narrowest delay ranges.
+inline constexpr std::string_view kShortCaption = "short caption";
 
 // The window's client area and the controls in creation order (parents before children).
 inline constexpr int kClientWidth = 1000;

@@ -1,3 +1,4 @@
+#include "app/control_names.h"
 #include "app/events.h"
 
 #include <exception>
@@ -31,17 +32,17 @@ constexpr EventSpec kOtherEvents[] = {
     {"Check6", C, RecalcIvsToPid, false},
     {"Check7", C, RecalcIvsToPid, false},
     {"Check8", C, RecalcIvsToPid, false},
-    {"Button3", C, Button3Click, false},
+    {kIvsToPidAllButton, C, TickIvsToPidPatterns, false},
     // "pid" tab: the shiny search group's pattern boxes and note
-    {"Button2", C, Button2Click, false},
-    {"Button6", C, Button6Click, false},
+    {kShinyAllButton, C, TickShinyPatterns, false},
+    {kShinyCautionButton, C, ShowShinyCaution, false},
     // "gomi" tab: buttons that do nothing, and the memo clear
-    {"Button13", C, DoNothing, false},
-    {"Button18", C, DoNothing, false},
-    {"Button17", C, ClearCheckMemo, false},
+    {kTest3Button, C, DoNothing, false},
+    {kMtButton, C, DoNothing, false},
+    {kClearMemoRButton, C, ClearCheckMemo, false},
     // the check memo's clear and copy
-    {"Button7", C, ClearCheckMemo, false},
-    {"Button4", C, CopyCheckMemo, false},
+    {kClearCheckMemoButton, C, ClearCheckMemo, false},
+    {kCopyCheckMemoButton, C, CopyCheckMemo, false},
     // "timer" tab: the countdown
     {"TimerStart", C, TimerStartClick, false},
 };
@@ -71,7 +72,7 @@ DropHandler DropFilesHandler() { return WMDropFiles; }
 void FormCreate(Context& ctx) {
   // The window registers itself as a drop target when it is built.
   for (size_t id = 1; id <= 8; ++id) ctx.state.PidLineFilter.labels[id] = std::string(engine::kPidLineLabels[id]);
-  ctx.form.SetText("r4value", "0x25A");
+  ctx.form.SetText(kDateDelayEdit, "0x25A");
   ctx.form.SetItemIndex("ListIVNature", 0);
   ctx.form.SetItemIndex("ListSync", 13);
   ctx.form.SetItemIndex("CalCallAnswers", 0);

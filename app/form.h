@@ -47,6 +47,15 @@ class Form {
   virtual bool Confirm(std::string_view message) = 0;
   virtual void ErrorBox(std::string_view message) = 0;
 
+  // A file could not be created or written, so the run did not do its work: `message` names the
+  // file, its folder and why (FileFailureText). Shown where the tool reports it, as a line of
+  // `memo` or, without one, in an information box; the command line also says it on stderr and
+  // ends with exit code 1.
+  virtual void FileFailed(std::string_view message, std::string_view memo) {
+    if (memo.empty()) Information(message);
+    else MemoAppend(memo, message);
+  }
+
   // Shows a written file in the program the desktop associates with it; does not wait.
   virtual void OpenFile(std::string_view path) = 0;
 

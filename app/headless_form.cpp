@@ -130,6 +130,12 @@ void HeadlessForm::ErrorBox(std::string_view message) {
   if (onError) onError(message);
 }
 
+void HeadlessForm::FileFailed(std::string_view message, std::string_view memo) {
+  fileFailures_.emplace_back(message);
+  Form::FileFailed(message, memo);
+  if (onFileFailed) onFileFailed(message, memo);
+}
+
 void HeadlessForm::OpenFile(std::string_view path) { opened_.emplace_back(path); }
 
 void HeadlessForm::Preset(std::string_view control, std::string_view text) {

@@ -36,6 +36,7 @@ class HeadlessForm : public Form {
   void Information(std::string_view message) override;
   bool Confirm(std::string_view message) override;
   void ErrorBox(std::string_view message) override;
+  void FileFailed(std::string_view message, std::string_view memo) override;
   void OpenFile(std::string_view path) override;
 
   // --- what a user does ---
@@ -57,6 +58,7 @@ class HeadlessForm : public Form {
   std::vector<std::string> MemoLines(std::string_view memo) const;
   const std::vector<std::string>& Boxes() const { return boxes_; }          // every box text, in order
   const std::vector<std::string>& Errors() const { return errors_; }        // error box texts
+  const std::vector<std::string>& FileFailures() const { return fileFailures_; }  // FileFailed texts
   const std::vector<std::string>& Opened() const { return opened_; }        // "open" requests
   const std::string& Clipboard() const { return clipboard_; }
   // Fields written by code since the last ClearWrites, in the order of their first write.
@@ -71,6 +73,8 @@ class HeadlessForm : public Form {
   std::function<void(std::string_view memo, std::string_view line)> onMemoAppend;
   std::function<void(std::string_view message)> onInformation;
   std::function<void(std::string_view message)> onError;
+  // After a file failure has been shown (as a box through onInformation, or a memo line).
+  std::function<void(std::string_view message, std::string_view memo)> onFileFailed;
   // Answers a confirmation; without it every confirmation answers OK.
   std::function<bool(std::string_view message)> onConfirm;
   // Stop request and progress for long runs.
@@ -112,7 +116,7 @@ class HeadlessForm : public Form {
   AppState state_;
   Dispatcher dispatcher_;
   bool built_ = false;
-  std::vector<std::string> boxes_, errors_, opened_, writes_;
+  std::vector<std::string> boxes_, errors_, fileFailures_, opened_, writes_;
   std::string clipboard_;
 };
 

@@ -3,6 +3,7 @@
 // The command line needs no Qt, so this program does not link it: a headless run starts without
 // loading the toolkit's libraries. Without arguments (or with only --lang) it hands over to the
 // window program, rngcalc-window, which lies beside it.
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -62,6 +63,20 @@ void TakeShellLanguage() {
 #endif
 }
 
+// A standard stream the program was started without (`>&-`) is opened on /dev/null: else the
+// first file the program opens would take its descriptor, and memo lines, prompts or boxes
+// would go into that file.
+void OpenClosedStandardStreams() {
+#ifndef __EMSCRIPTEN__
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor is this one: those below it are open by now.
+    const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened != fd && opened >= 0) close(opened);
+  }
+#endif
+}
+
 std::filesystem::path WindowProgram(const char* argv0) {
   std::error_code ec;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -72,6 +87,7 @@ std::filesystem::path WindowProgram(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenClosedStandardStreams();
   TakeShellLanguage();
   if (argc > 1) {
     const std::vector<std::string_view> args(argv, argv + argc);

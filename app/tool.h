@@ -34,6 +34,12 @@ struct Range {
   std::string_view box = {};
 };
 
+// A combo's range: the index of one of its `items` (0 to the last), else `box`.
+template <typename Item, size_t N>
+constexpr Range ItemRange(const std::array<Item, N>&, std::string_view box) {
+  return {0, static_cast<int64_t>(N) - 1, box};
+}
+
 // Which part of the current local date and time start-up writes into a field.
 enum class Clock { None, Year, Month, Day, Hour, Minute, Second };
 
@@ -42,13 +48,31 @@ struct Field {
   Reader reader;
   int def = 0;                 // what Reader::IntDef gives for a text that is no integer
   std::string_view note = {};  // how the tool uses the value, where the reader and range do not say
+  std::string_view noteBox = {};  // a box the note speaks of: its text, shown where the note says {box}
   Range range = {};
   Clock clock = Clock::None;
 };
 
+// A combo read by the index of its selection, in the range of its `items` (else `box`).
+template <typename Item, size_t N>
+constexpr Field ComboField(std::string_view control, const std::array<Item, N>& items, std::string_view box,
+                           std::string_view note, std::string_view noteBox = {}) {
+  return {.control = control, .reader = Reader::Index, .note = note, .noteBox = noteBox, .range = ItemRange(items, box)};
+}
+
 struct OutputFile {
   std::string_view name;       // the file name, or its pattern where the name depends on the input
   std::string_view about = {};
+};
+
+// A box a tool shows besides those of its fields (their ranges' and notes') and a conversion error,
+// and when it shows it. `box`: the box's Japanese text, the constant the tool shows (in the current
+// language). `when`: the help's prose, in which each {box} stands for a box's text: the entry's own,
+// then those of the entries after it whose `when` is empty, which the same prose speaks of; a box
+// without a {box} is named by the prose in words of its own. An empty `box`: prose only.
+struct ShownBox {
+  std::string_view box;
+  std::string_view when = {};
 };
 
 struct Tool {
@@ -62,7 +86,7 @@ struct Tool {
   std::string_view output = {};                   // what its memo lines are
   std::span<const std::string_view> writes = {};  // the fields it may write
   std::span<const OutputFile> files = {};         // the files it creates in the current folder
-  std::string_view boxes = {};  // the boxes it shows besides those of its fields' ranges and a conversion error
+  std::span<const ShownBox> boxes = {};  // the boxes it shows besides its fields' and a conversion error
 };
 
 // Every tool, in the order the command line lists them.
@@ -92,13 +116,19 @@ void CheckRange(Form& f, const Field& field, int64_t value);
 // Shows the box (its Japanese text, shown in the current language) and ends the tool.
 [[noreturn]] void EndWithBox(Form& f, std::string_view box);
 
-// The fields `first`, then those of `then`, as one constant list.
-template <size_t N, size_t M>
-constexpr std::array<Field, N + M> Fields(const std::array<Field, N>& first, const std::array<Field, M>& then) {
-  std::array<Field, N + M> all{};
+// The items of `first`, then those of `then`, as one constant list.
+template <class T, size_t N, size_t M>
+constexpr std::array<T, N + M> Joined(const std::array<T, N>& first, const std::array<T, M>& then) {
+  std::array<T, N + M> all{};
   for (size_t i = 0; i < N; ++i) all[i] = first[i];
   for (size_t i = 0; i < M; ++i) all[N + i] = then[i];
   return all;
+}
+
+// The fields `first`, then those of `then`, as one constant list.
+template <size_t N, size_t M>
+constexpr std::array<Field, N + M> Fields(const std::array<Field, N>& first, const std::array<Field, M>& then) {
+  return Joined(first, then);
 }
 
 }  // namespace app

@@ -28,3 +28,22 @@ function(rng_embed_catalogue generated)
                              -DNAME=kEnglishPo -P ${root}/cmake/embed_text.cmake
                      DEPENDS ${root}/lang/en.po ${root}/cmake/embed_text.cmake VERBATIM)
 endfunction()
+
+# The game tables data/*.tsv (written by scripts/gen-game-data), each made into a constant that
+# creatures/game_data.cpp includes. Call with the generated folder and the name of a variable that
+# receives the made files; add them to the target that compiles creatures/.
+set(rng_game_tables species abilities static4 static3 diamond pearl platinum heartgold soulsilver ruby sapphire
+    emerald firered leafgreen)
+function(rng_embed_game_tables generated made)
+  set(outputs)
+  foreach(table ${rng_game_tables})
+    add_custom_command(OUTPUT ${generated}/game_table_${table}.inc
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
+                       COMMAND ${CMAKE_COMMAND} -DINPUT=${root}/data/${table}.tsv
+                               -DOUTPUT=${generated}/game_table_${table}.inc -DNAME=kTable_${table}
+                               -P ${root}/cmake/embed_text.cmake
+                       DEPENDS ${root}/data/${table}.tsv ${root}/cmake/embed_text.cmake VERBATIM)
+    list(APPEND outputs ${generated}/game_table_${table}.inc)
+  endforeach()
+  set(${made} ${outputs} PARENT_SCOPE)
+endfunction()

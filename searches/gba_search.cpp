@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/rng.h"
 #include "core/cp932.h"
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/seed_recovery.h"
 #include "searches/startup_search.h"
@@ -22,18 +24,27 @@ uint64_t IvWords(const GbaSearchSettings& s) {
   return n;
 }
 
+// The start-up seeds searched: the game's one seed, or seedMin..seedMax.
+struct SeedSpan {
+  uint32_t first, last;
+};
+SeedSpan StartupSeeds(const GbaSearchSettings& s) {
+  const std::optional<uint32_t> fixed = GbaTraits(s.gen.game).fixedStartupSeed;
+  return fixed ? SeedSpan{*fixed, *fixed} : SeedSpan{s.seedMin, s.seedMax};
+}
+
 uint64_t Seeds(const GbaSearchSettings& s) {
-  return s.gen.game == GbaGame::Emerald ? 1 : uint64_t{s.seedMax} - s.seedMin + 1;
+  const SeedSpan seeds = StartupSeeds(s);
+  return uint64_t{seeds.last} - seeds.first + 1;
 }
 
 GbaSearchFound Forward(const GbaSearchSettings& s, rng::Progress& progress) {
   GbaSearchFound found;
   found.way = GbaSearchWay::Forward;
-  const uint32_t first = s.gen.game == GbaGame::Emerald ? 0 : s.seedMin;
-  const uint32_t last = s.gen.game == GbaGame::Emerald ? 0 : s.seedMax;
-  const uint64_t total = (uint64_t{last} - first + 1) * (uint64_t{s.frameMax} + 1);
+  const SeedSpan seeds = StartupSeeds(s);
+  const uint64_t total = Seeds(s) * (uint64_t{s.frameMax} + 1);
   uint64_t done = 0;
-  for (uint32_t seed = first; seed <= last; ++seed) {
+  for (uint32_t seed = seeds.first; seed <= seeds.last; ++seed) {
     uint32_t state = seed;
     for (uint32_t f = 0;; ++f, state = kNext(state)) {
       if ((++done & 0xFFFFu) == 0) {
@@ -61,28 +72,28 @@ GbaSearchFound Forward(const GbaSearchSettings& s, rng::Progress& progress) {
 class WalkBack {
  public:
   WalkBack(const GbaSearchSettings& s, engine::StartupCollector<GbaSearchRow>& out) : s_(s), out_(out) {
-    const uint32_t first = s.gen.game == GbaGame::Emerald ? 0 : s.seedMin;
-    const uint32_t last = s.gen.game == GbaGame::Emerald ? 0 : s.seedMax;
+    const SeedSpan seeds = StartupSeeds(s);
     // Where each start-up seed stands in the generator's one cycle through every state.
-    for (uint32_t seed = first; seed <= last; ++seed) places_.push_back({rng::CallsBetween(0, seed), seed});
+    for (uint32_t seed = seeds.first; seed <= seeds.last; ++seed)
+      places_.push_back({rng::CallsBetween(0, seed), seed});
     std::sort(places_.begin(), places_.end());
-    const GbaLead lead = s.gen.game == GbaGame::Emerald ? s.gen.lead : GbaLead::None;
-    sync_ = lead == GbaLead::Synchronize;
-    charm_ = (lead == GbaLead::CuteCharmFemale || lead == GbaLead::CuteCharmMale) && s.gen.ratio != 0;
+    sync_ = GbaTraits(GbaActingLead(s.gen)).synchronize;
+    charm_ = GbaCharmActs(s.gen);
     // The calls before the nature's: いわくだき's, the slot's and the level's, and the charm's.
-    before_ = 2 + (s.gen.kind == GbaKind::RockSmash && s.gen.game != GbaGame::FireRedLeafGreen) + charm_;
+    before_ = 2 + GbaDrawsRockRate(s.gen.game, s.gen.kind) + charm_;
   }
 
   // `ivState`: the state of the frame's first IV call.
   void FromIvState(uint32_t ivState) {
     // The place of a state in the cycle, less one per call back: one solve for every frame tried.
     const uint32_t ivPlace = rng::CallsBetween(0, ivState);
-    const uint32_t toHigh = s_.gen.method == GbaMethod::Two ? 2 : 1;  // from the first IV call to the PID's high half
+    // From the first IV call back to the PID's high half: one call, and those skipped before the IVs.
+    const uint32_t toHigh = GbaLayout(s_.gen.method).skipBeforeIvs + 1;
     uint32_t high = ivState;
     for (uint32_t k = 0; k < toHigh; ++k) high = rng::PrngPrev(high);
     const uint32_t low = rng::PrngPrev(high);  // the PID's low half
     uint32_t back = toHigh + 1;                // calls from the PID's low half to ivState
-    if (s_.gen.kind == GbaKind::Static) {
+    if (!GbaIsWild(s_.gen.kind)) {
       FromFrame(rng::PrngPrev(low), ivPlace - back - 1);
       return;
     }
@@ -112,7 +123,7 @@ class WalkBack {
  private:
   bool Charmed(uint32_t pid) const {
     const bool male = (pid & 0xFFu) >= s_.gen.ratio;
-    return male == (s_.gen.lead == GbaLead::CuteCharmFemale);
+    return male == GbaTraits(s_.gen.lead).leadFemale;
   }
 
   // Every start-up seed of the range that has `state` (at `here` in the cycle) as frame f <= frameMax.
@@ -148,8 +159,8 @@ GbaSearchFound FromIvs(const GbaSearchSettings& s, rng::Progress& progress) {
   found.way = GbaSearchWay::FromIvs;
   StartupCollector<GbaSearchRow> rows(s.cap);
   WalkBack walk(s, rows);
-  // The second IV call is one call after the first (methods 1 and 2) or two (method 4).
-  const rng::LcgStep toSecond = rng::Jump(s.gen.method == GbaMethod::Four ? 2 : 1);
+  // The second IV call is one call after the first, and those skipped between the halves.
+  const rng::LcgStep toSecond = rng::Jump(GbaLayout(s.gen.method).skipBetweenHalves + 1);
   const uint64_t total = IvWords(s);
   const rng::RecoveryTable* table = total > 64 ? &rng::TableFor(toSecond) : nullptr;
   uint64_t done = 0;
@@ -234,6 +245,11 @@ class GbaRows : public StartupRows {
   GbaSearchFound found_;
 };
 
+std::string GbaSearchEndLine(uint32_t rows, std::string_view file) {
+  return rng::Format(rng::Tr("seed検索終了。%u件見つかりました。結果は%sに出力されました。"), rows,
+                     std::string(file).c_str());
+}
+
 }  // namespace
 
 GbaSearchEnd RunGbaSearch(const GbaSearchSettings& s, const FrameRowShape& shape, rng::OutputFolder& folder,
@@ -242,7 +258,7 @@ GbaSearchEnd RunGbaSearch(const GbaSearchSettings& s, const FrameRowShape& shape
   const StartupSearchFile file{.name = rng::Tr(kGbaSearchFileName),
                                .rowHeader = FrameRowHeader(false),
                                .keyHeader = "seed,",
-                               .endFormat = rng::Tr("seed検索終了。%u件見つかりました。結果は%sに出力されました。")};
+                               .endLine = GbaSearchEndLine};
   const StartupSearchEnd end = RunStartupSearch(file, 2000, s.cap, rows, folder, memo, progress);
   return {end.end, end.rows, end.capped};
 }

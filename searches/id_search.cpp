@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/mt.h"
 #include "core/portable.h"
@@ -28,16 +29,12 @@ TrainerIds IdsOfSeed(uint32_t seed) {
 
 std::string IdsOfSeedLine(uint32_t seed) {
   const TrainerIds ids = IdsOfSeed(seed);
-  char line[64];
-  std::snprintf(line, sizeof line, rng::Tr("seed 0x%08X ID %05u 裏ID %05u"), seed, ids.id, ids.sid);
-  return line;
+  return rng::Format(rng::Tr("seed 0x%08X ID %05u 裏ID %05u"), seed, ids.id, ids.sid);
 }
 
 std::string IdSearchEndLine(uint32_t rows) {
-  char line[160];
-  std::snprintf(line, sizeof line, rng::Tr("ID検索終了。%u件見つかりました。結果は%sに出力されました。"), rows,
-                std::string(rng::Tr(kIdSearchFileName)).c_str());
-  return line;
+  return rng::Format(rng::Tr("ID検索終了。%u件見つかりました。結果は%sに出力されました。"), rows,
+                     std::string(rng::Tr(kIdSearchFileName)).c_str());
 }
 
 namespace {

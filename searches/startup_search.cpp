@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/cp932.h"
+#include "core/format.h"
 #include "core/lang.h"
 
 namespace engine {
@@ -42,6 +43,11 @@ void StartupRows::AppendKey(std::string& cp932, size_t i, int32_t year) const {
   const HourDelay hd = *HourDelayOf(seed, year);
   const int n = std::snprintf(key, sizeof key, "%08X,%02d,%d,", seed, hd.hour, hd.delay);
   cp932.append(key, static_cast<size_t>(n));
+}
+
+std::string StartupSearchEndLine(uint32_t rows, std::string_view file) {
+  return rng::Format(rng::Tr("初期seed検索終了。%u件見つかりました。結果は%sに出力されました。"), rows,
+                     std::string(file).c_str());
 }
 
 StartupSearchEnd RunStartupSearch(const StartupSearchFile& file, int32_t year, uint32_t cap, StartupRows& rows,
@@ -85,10 +91,7 @@ StartupSearchEnd RunStartupSearch(const StartupSearchFile& file, int32_t year, u
     result.end = ListEnd::Stopped;
   } else {
     if (result.capped) memo.Line(rng::Tr(kStartupCapLine));
-    char end[200];
-    std::snprintf(end, sizeof end, std::string(rng::Tr(file.endFormat)).c_str(), result.rows,
-                  std::string(file.name).c_str());
-    memo.Line(end);
+    memo.Line(file.endLine(result.rows, file.name));
   }
   return result;
 }

@@ -215,14 +215,17 @@ class StartupRows {
   virtual void AppendKey(std::string& cp932, size_t i, int32_t year) const;
 };
 
+// The end line of a start-up seed search: the number of rows, then the file's name, in the
+// current language.
+std::string StartupSearchEndLine(uint32_t rows, std::string_view file);
+
 struct StartupSearchFile {
   // The file (UTF-8), also named by the end line, and the header of the row text: as given, in the
   // language of the run. The key header, the end line and the cap line are put in it here.
   std::string_view name;
   std::string_view rowHeader;  // the header of the row text, after keyHeader
   std::string_view keyHeader = "初期seed,時,遅延,";  // the header of what AppendKey writes
-  // The end line: the number of rows (%u), then the file's name (%s).
-  std::string_view endFormat = "初期seed検索終了。%u件見つかりました。結果は%sに出力されました。";
+  std::string (*endLine)(uint32_t rows, std::string_view file) = StartupSearchEndLine;
 };
 
 struct StartupSearchEnd {

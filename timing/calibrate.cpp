@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/rng.h"
 #include "timing/date_seed.h"
@@ -183,8 +184,7 @@ bool Calibrate(const CalibrationSettings& s, rng::LineSink& out, rng::Progress* 
   }, progress);
   if (stopped || !s.found) return stopped;
   if (marked > 0) {
-    std::snprintf(line, sizeof line, rng::Tr("一致 %d件"), marked);
-    out.Line(line);
+    out.Line(rng::Format(rng::Tr("一致 %d件"), marked));
   } else {
     out.Line(rng::Tr("一致なし（範囲か回数を広げてください）"));
   }

@@ -1,8 +1,8 @@
 #include "timing/timer.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "core/format.h"
 #include "core/lang.h"
 
 namespace engine {
@@ -178,26 +178,19 @@ TimerResult<TimerCalibration> Gen3Calibrate(const Gen3Timer& t, std::optional<in
 }
 
 void TimerPhaseMemo(const TimerPhases& p, rng::LineSink& out) {
-  char line[128];
   long long total = 0;
   for (size_t i = 0; i < p.ms.size(); ++i) {
-    std::snprintf(line, sizeof line, rng::Tr("フェーズ%zu %lld ms"), i + 1, static_cast<long long>(p.ms[i]));
-    out.Line(line);
+    out.Line(rng::Format(rng::Tr("フェーズ%zu %lld ms"), i + 1, static_cast<long long>(p.ms[i])));
     total += p.ms[i];
   }
-  std::snprintf(line, sizeof line, rng::Tr("合計 %lld ms"), total);
-  out.Line(line);
-  if (p.clockMinutesEarly) {
-    std::snprintf(line, sizeof line, rng::Tr("時計は狙う時刻の%lld分前に合わせる"), static_cast<long long>(*p.clockMinutesEarly));
-    out.Line(line);
-  }
+  out.Line(rng::Format(rng::Tr("合計 %lld ms"), total));
+  if (p.clockMinutesEarly)
+    out.Line(rng::Format(rng::Tr("時計は狙う時刻の%lld分前に合わせる"), static_cast<long long>(*p.clockMinutesEarly)));
 }
 
 void TimerCalibrationMemo(const TimerCalibration& c, rng::LineSink& out) {
-  char line[128];
-  std::snprintf(line, sizeof line, rng::Tr("補正 %+lld → %lld"), static_cast<long long>(c.change),
-                static_cast<long long>(c.newValue));
-  out.Line(line);
+  out.Line(rng::Format(rng::Tr("補正 %+lld → %lld"), static_cast<long long>(c.change),
+                       static_cast<long long>(c.newValue)));
   TimerPhaseMemo(c.phases, out);
 }
 

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -210,14 +211,21 @@ std::string_view KindName(app::Kind k) {
   return "";
 }
 
-// One input's state as JSON: {"text":…,"index":…} for an edit or a combo, {"checked":…} for a
-// check box.
-std::string InputJson(const app::ControlSpec& row) {
-  if (row.kind == app::Kind::Check) return form->Checked(row.name) ? "{\"checked\":true}" : "{\"checked\":false}";
+// One input's state as JSON, the one encoding that what the engine holds and what the page sent are
+// compared in: {"text":…} for an edit, {"text":…,"index":…} for a combo (`index` given for a combo
+// only), {"checked":…} for a check box.
+std::string TextState(std::string_view text, std::optional<int> index) {
   std::string out = "{\"text\":";
-  JsonString(out, form->Text(row.name));
-  if (row.kind == app::Kind::Combo) out += ",\"index\":" + std::to_string(form->ItemIndex(row.name));
+  JsonString(out, text);
+  if (index) out += ",\"index\":" + std::to_string(*index);
   return out + '}';
+}
+std::string CheckedState(bool checked) { return checked ? "{\"checked\":true}" : "{\"checked\":false}"; }
+
+std::string InputJson(const app::ControlSpec& row) {
+  if (row.kind == app::Kind::Check) return CheckedState(form->Checked(row.name));
+  const bool combo = row.kind == app::Kind::Combo;
+  return TextState(form->Text(row.name), combo ? std::optional(form->ItemIndex(row.name)) : std::nullopt);
 }
 
 bool IsInput(const app::ControlSpec& row) {
@@ -310,6 +318,7 @@ EMSCRIPTEN_KEEPALIVE void rng_set_language(const char* code) {
 EMSCRIPTEN_KEEPALIVE const char* rng_catalogue() {
   reply = "{";
   for (const rng::CatalogueEntry& entry : rng::Catalogue(rng::Language::English)) {
+    if (!entry.context.empty()) continue;  // the page's texts have no context of their own
     if (reply.size() > 1) reply += ',';
     JsonString(reply, entry.id);
     reply += ':';
@@ -332,14 +341,11 @@ EMSCRIPTEN_KEEPALIVE const char* rng_start() {
 EMSCRIPTEN_KEEPALIVE void rng_set_text(const char* control, const char* text, int index) {
   form->Preset(control, text);
   if (index >= 0) form->SetItemIndex(control, index);
-  std::string state = "{\"text\":";
-  JsonString(state, text);
-  if (IsCombo(control)) state += ",\"index\":" + std::to_string(index);
-  NoteShown(control, state + '}');
+  NoteShown(control, TextState(text, IsCombo(control) ? std::optional(index) : std::nullopt));
 }
 EMSCRIPTEN_KEEPALIVE void rng_set_checked(const char* control, int checked) {
   form->PresetChecked(control, checked != 0);
-  NoteShown(control, checked != 0 ? "{\"checked\":true}" : "{\"checked\":false}");
+  NoteShown(control, CheckedState(checked != 0));
 }
 
 // Fires a click (event 0) or a change (event 1) of a control, as the user caused it; returns the

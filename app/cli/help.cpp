@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,55 +141,30 @@ const HeadlessForm& StartForm() {
 }
 
 
-// A tool record's prose (English) in the current language: its own entry where the catalogue has
-// the whole text; else the program's texts it quotes, a box or a memo line between double quotes
-// or a word of Japanese standing alone, read as the program shows them where the catalogue has
-// them. With Japanese chosen, the prose as it stands.
-std::string Prose(std::string_view text) {
+// A record's prose in the current language (the catalogue's entry for the whole text), each {box}
+// in it taken by the next of `boxes` as the current language shows it.
+std::string Filled(std::string_view text, std::span<const std::string_view> boxes = {}) {
+  constexpr std::string_view kMark = "{box}";
   std::string out(rng::Tr(text));
-  if (rng::CurrentLanguage() == rng::Language::Japanese || out != text) return out;
-  const auto translate = [&out](size_t begin, size_t end) {  // the piece [begin, end); where it goes on
-    const std::string_view piece = std::string_view(out).substr(begin, end - begin);
-    const std::string shown(rng::Tr(piece));
-    out.replace(begin, end - begin, shown);
-    return begin + shown.size();
-  };
-  for (size_t open = out.find('"'); open != std::string::npos;) {
-    const size_t close = out.find('"', open + 1);
-    if (close == std::string::npos) break;
-    const size_t next = translate(open + 1, close);
-    open = out.find('"', next + 1);
+  size_t next = 0;
+  for (size_t at = out.find(kMark); at != std::string::npos && next < boxes.size(); at = out.find(kMark, at)) {
+    const std::string_view shown = rng::Tr(boxes[next++]);
+    out.replace(at, kMark.size(), shown);
+    at += shown.size();
   }
-  // Unquoted: each blank-separated word holding Japanese, without the brackets and stops around
-  // it; where the catalogue lacks the word, each run of Japanese in it.
-  const auto japanese = [](char c) { return (static_cast<unsigned char>(c) & 0x80u) != 0; };
-  for (size_t i = 0; i < out.size();) {
-    size_t begin = out.find_first_not_of(' ', i);
-    if (begin == std::string::npos) break;
-    size_t end = std::min(out.find(' ', begin), out.size());
-    const std::string_view word = std::string_view(out).substr(begin, end - begin);
-    if (std::none_of(word.begin(), word.end(), japanese)) {
-      i = end;
-      continue;
-    }
-    while (begin < end && out[begin] == '(') ++begin;
-    while (end > begin && std::string_view(").,;:").find(out[end - 1]) != std::string_view::npos) --end;
-    const std::string_view core = std::string_view(out).substr(begin, end - begin);
-    if (rng::Tr(core) != core) {
-      i = translate(begin, end);
-      continue;
-    }
-    for (i = begin; i < end;) {
-      if (!japanese(out[i])) {
-        ++i;
-        continue;
-      }
-      size_t runEnd = i;
-      while (runEnd < end && japanese(out[runEnd])) ++runEnd;
-      const size_t shown = translate(i, runEnd);
-      end += shown - runEnd;
-      i = shown;
-    }
+  return out;
+}
+
+// The boxes of a record's list in the current language: each entry's prose with the boxes it speaks
+// of (its own, then those of the entries after it without prose of their own), one after another.
+std::string BoxesText(std::span<const ShownBox> boxes) {
+  std::string out;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i].when.empty()) continue;
+    std::vector<std::string_view> spoken{boxes[i].box};
+    for (size_t j = i + 1; j < boxes.size() && boxes[j].when.empty(); ++j) spoken.push_back(boxes[j].box);
+    if (!out.empty()) out.append("; ");
+    out.append(Filled(boxes[i].when, spoken));
   }
   return out;
 }
@@ -302,7 +278,7 @@ std::string FilesText(std::span<const OutputFile> files, bool about = true) {
   for (const OutputFile& file : files) {
     if (!out.empty()) out.append("; ");
     out.append(rng::Tr(file.name));
-    if (about && !file.about.empty()) out.append(" (").append(Prose(file.about)).append(")");
+    if (about && !file.about.empty()) out.append(" (").append(Filled(file.about)).append(")");
   }
   return out;
 }
@@ -330,7 +306,7 @@ Doc ToolDoc(const Tool& tool) {
   Doc doc;
   doc.synopsis = "rngcalc " + std::string(tool.name) + (tool.takesFiles ? " [options] [FILE...]" : " [options]");
   const ControlSpec* button = FindControl(tool.button);
-  std::string about = Prose(tool.summary);
+  std::string about = Filled(tool.summary);
   if (!about.empty() && about[0] >= 'a' && about[0] <= 'z') about[0] = static_cast<char>(about[0] - 'a' + 'A');
   about += ". Runs as the button " +
                       Quoted(button ? CaptionText(*button) : tool.button) + " (" + std::string(tool.button) +
@@ -348,7 +324,7 @@ Doc ToolDoc(const Tool& tool) {
     const std::string label = row->kind == Kind::Check ? std::string(CaptionText(*row)) : LabelOf(r.control);
     if (!label.empty()) tag += " (" + label + ")";
     std::string text = ReaderSummary(r);
-    if (!r.note.empty()) text += "; " + Prose(r.note);
+    if (!r.note.empty()) text += "; " + Filled(r.note, std::span(&r.noteBox, 1));
     if (!r.range.box.empty())
       text += "; " + RangeText(r.range) + ", else the box " + Quoted(rng::Tr(r.range.box));
     text += "; " + StartUp(*row, r);
@@ -364,7 +340,7 @@ Doc ToolDoc(const Tool& tool) {
 
   Block outputs{"Outputs", "", {}};
   outputs.items.push_back({"stdout", tool.output.empty() ? std::string("no memo lines.")
-                                                         : "the memo lines: " + Prose(tool.output) + "."});
+                                                         : "the memo lines: " + Filled(tool.output) + "."});
   if (!tool.writes.empty())
     outputs.items.push_back({"fields", "then NAME=TEXT for each of these fields that the tool wrote: " +
                                            Join(tool.writes, ", ") + "."});
@@ -387,7 +363,7 @@ Doc ToolDoc(const Tool& tool) {
     if (!r.range.box.empty())
       why.push_back(std::string(r.control) + (r.range.max == INT32_MAX ? " below " + std::to_string(r.range.min)
                                                                         : " outside " + RangeText(r.range)));
-  if (!tool.boxes.empty()) why.push_back(Prose(tool.boxes));
+  if (!tool.boxes.empty()) why.push_back(BoxesText(tool.boxes));
   if (!tool.files.empty()) why.push_back("an output file could not be created or written");
   std::string one = "the tool showed an error or a message box";
   for (size_t i = 0; i < why.size(); ++i) one += (i ? "; " : ": ") + why[i];
@@ -447,7 +423,7 @@ void PrintUsage(std::ostream& out) {
   const auto row = [&out](std::string_view name, std::string_view text) {
     out << "  " << name << std::string(20 - std::min<size_t>(19, name.size()), ' ') << text << '\n';
   };
-  for (const Tool* t : AllTools()) row(t->name, Prose(t->summary));
+  for (const Tool* t : AllTools()) row(t->name, Filled(t->summary));
   out << "\nfiles, created anew in the current folder (code page 932, CR LF line ends):\n";
   for (const Tool* t : AllTools())
     if (!t->files.empty()) row(t->name, FilesText(t->files, false));

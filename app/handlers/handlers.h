@@ -12,9 +12,9 @@ namespace app {
 
 inline constexpr std::string_view kNoPhasesYet = "先に「計算」を押してください";
 
-void Button3Click(Context& ctx);  // "全部": ticks the eight pattern boxes of IVs to PID, then runs it
-void Button2Click(Context& ctx);  // ticks the eight pattern boxes of the shiny search group
-void Button6Click(Context& ctx);  // the note on how long an open shiny search takes
+void TickIvsToPidPatterns(Context& ctx);  // "全部": ticks the eight pattern boxes of IVs to PID, then runs it
+void TickShinyPatterns(Context& ctx);  // ticks the eight pattern boxes of the shiny search group
+void ShowShinyCaution(Context& ctx);  // the note on how long an open shiny search takes
 void ClearCheckMemo(Context& ctx);
 void CopyCheckMemo(Context& ctx);
 void DoNothing(Context& ctx);

@@ -21,18 +21,30 @@ constexpr Field kFrameMax{.control = "CalFrameMax", .reader = Reader::Int,
                           .note = "the most calls from a tried seed to the found one",
                           .range = {0, INT32_MAX, "回数は0以上の数を入力してください"}};
 constexpr auto kFields = Fields(kCalibrationGridFields, std::array{kFoundSeed, kFrameMax});
+constexpr ShownBox kBoxes[] = {
+    {kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099"},
+};
 
 }  // namespace
 
+engine::DateTime ReadDateTime(Form& f, const DateTimeFields& fields) {
+  engine::DateTime t;
+  t.year = ReadField(f, fields.year);
+  t.month = ReadField(f, fields.month);
+  t.day = ReadField(f, fields.day);
+  t.hour = ReadField(f, fields.hour);
+  t.minute = ReadField(f, fields.minute);
+  t.second = ReadField(f, fields.second);
+  return t;
+}
+
 engine::CalibrationGrid ReadCalibrationGrid(Form& f) {
   engine::CalibrationGrid g;
-  engine::DateTime& t = g.aim;
-  int* const date[6] = {&t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second};
-  for (size_t i = 0; i < 6; ++i) *date[i] = ReadField(f, kCalibrationGridFields[i]);
+  const engine::DateTime& t = g.aim = ReadDateTime(f, kCalAimFields);
   if (!engine::IsGameYear(t.year) || !engine::IsRealDateTime(t)) EndWithBox(f, kNoSuchDate);
-  g.delay = ReadField(f, kCalibrationGridFields[6]);
-  g.secondRange = ReadField(f, kCalibrationGridFields[7]);
-  g.delayRange = ReadField(f, kCalibrationGridFields[8]);
+  g.delay = ReadField(f, kCalDelayField);
+  g.secondRange = ReadField(f, kCalSecondRangeField);
+  g.delayRange = ReadField(f, kCalDelayRangeField);
   return g;
 }
 
@@ -67,7 +79,7 @@ const Tool kCalibrateTool{
     .output = "SeedMemo: one line per second and delay offset (date and time, delay, offsets, seed), ending with "
               "the number of calls when it leads to the found seed; then, with a found seed, the number of marked "
               "lines or a line saying none leads to it",
-    .boxes = "日時が正しくありません when the aimed date and time is not a real one of a year 2000 to 2099",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

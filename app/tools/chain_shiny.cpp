@@ -1,4 +1,5 @@
 // "z" on the "pid" tab: every Chain Shiny PID for the six IVs and the ID pair.
+#include "app/control_names.h"
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/tools/tools.h"
@@ -30,7 +31,7 @@ void ChainShinyReverse(Context& ctx) {
 
 const Tool kChainShinyTool{
     .name = "chain-shiny",
-    .button = "z",
+    .button = kChainShinyButton,
     .summary = "every Chain Shiny PID for the IVs and the ID pair",
     .run = ChainShinyReverse,
     .fields = kFields,

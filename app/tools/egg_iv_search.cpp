@@ -11,6 +11,12 @@ namespace app {
 namespace {
 
 constexpr auto kFields = Fields(kEggSearchFields.All(), kPickupFields);
+constexpr ShownBox kBoxes[] = {
+    {kStartupDelayBox, "{box} when the delays are not so"},
+    {kFilterIvBox, "{box} also when a least is above its most"},
+    {kCannotCreateOutput, "a box when the file cannot be created or written"},
+    {kWriteFailed},
+};
 constexpr OutputFile kFiles[] = {
     {engine::kEggIvSearchFileName, "one row per start-up seed and frame whose picked-up egg passes"}};
 
@@ -29,7 +35,7 @@ void SearchPickedUpEggs(Context& ctx) {
   DiskFolder folder;
   MemoSink memo(f, kEggMemo);
   FormProgress progress(f);
-  ShowWriterEnd(f, kEggMemo, engine::RunEggIvSearch(s, folder, memo, progress).end);
+  ShowWriterEnd(f, kEggMemo, folder, engine::RunEggIvSearch(s, folder, memo, progress).end);
 }
 
 }  // namespace
@@ -43,7 +49,7 @@ const Tool kEggIvSearchTool{
     .longRun = true,
     .output = "EggMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the picked-up egg's row), a line when there were more than 100000 rows, and the end line with the number of rows; 処理を中断しました。 when stopped",
     .files = kFiles,
-    .boxes = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください when the delays are not so; 個体値は0から31までの範囲で、最小が最大以下になるように入力してください also when a least is above its most; a box when the file cannot be created or written",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -16,6 +16,9 @@ constexpr Field kSeed{.control = "EggIvSeed", .reader = Reader::Int64, .note = "
 constexpr Field kFrameMax{.control = "EggIvFrameMax", .reader = Reader::Int, .note = "frames 0 to this are listed",
                           .range = {0, 100000, "フレームは0から100000までの数を入力してください"}};
 constexpr auto kFields = Fields(std::array{kSeed, kFrameMax}, kPickupFields);
+constexpr ShownBox kBoxes[] = {
+    {kFilterIvBox, "{box} also when a least is above its most"},
+};
 
 void ListPickedUpEggs(Context& ctx) {
   Form& f = ctx.form;
@@ -58,7 +61,7 @@ const Tool kEggIvsTool{
     .fields = kFields,
     .longRun = true,
     .output = "EggMemo, emptied first: the header 回数,H,A,B,C,D,S,めざぱタイプ,めざぱ威力, the first 1000 rows that pass (frame, the six IVs, each followed by (A) or (B) when inherited from that parent, the hidden power's type and power), then 一致 N件, or 一致なし when none passed; 処理を中断しました。 when stopped",
-    .boxes = "個体値は0から31までの範囲で、最小が最大以下になるように入力してください also when a least is above its most",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -11,6 +11,11 @@ namespace app {
 namespace {
 
 constexpr auto kFields = Fields(kEggSearchFields.All(), kHeldEggFields);
+constexpr ShownBox kBoxes[] = {
+    {kStartupDelayBox, "{box} when the delays are not so"},
+    {kCannotCreateOutput, "a box when the file cannot be created or written"},
+    {kWriteFailed},
+};
 constexpr OutputFile kFiles[] = {
     {engine::kEggSearchFileName, "one row per start-up seed and held advance whose egg passes"}};
 
@@ -27,7 +32,7 @@ void SearchHeldEggs(Context& ctx) {
   DiskFolder folder;
   MemoSink memo(f, kEggMemo);
   FormProgress progress(f);
-  ShowWriterEnd(f, kEggMemo, engine::RunEggSearch(s, folder, memo, progress).end);
+  ShowWriterEnd(f, kEggMemo, folder, engine::RunEggSearch(s, folder, memo, progress).end);
 }
 
 }  // namespace
@@ -41,7 +46,7 @@ const Tool kEggSearchTool{
     .longRun = true,
     .output = "EggMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the held egg's row), a line when there were more than 100000 rows, and the end line with the number of rows; 処理を中断しました。 when stopped",
     .files = kFiles,
-    .boxes = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください when the delays are not so; a box when the file cannot be created or written",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -1,20 +1,19 @@
 #include "app/tools/egg_tab.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/handlers/common.h"
+#include "core/format.h"
 #include "core/lang.h"
 
 namespace app {
 
 HeldEggQuery ReadHeldEgg(Form& f) {
   HeldEggQuery q;
-  const auto& fields = kHeldEggSettingFields;
-  q.held.masuda = ReadChecked(f, fields[0]);
-  q.held.tid = static_cast<uint32_t>(ReadField(f, fields[1]));
-  q.held.sid = static_cast<uint32_t>(ReadField(f, fields[2]));
-  q.held.ratio = engine::kEggGenderRatios[static_cast<size_t>(ReadIndex(f, fields[3]))];
+  q.held.masuda = ReadChecked(f, kEggMasudaField);
+  q.held.tid = static_cast<uint32_t>(ReadField(f, kEggTidField));
+  q.held.sid = static_cast<uint32_t>(ReadField(f, kEggSidField));
+  q.held.ratio = engine::kEggGenderRatios[static_cast<size_t>(ReadIndex(f, kEggGenderRatioField))];
   const engine::FrameFilter filter = ReadFrameFilter(f, kHeldEggFilter, 0);
   q.filter.nature = filter.nature;
   q.filter.ability = filter.ability;
@@ -25,12 +24,11 @@ HeldEggQuery ReadHeldEgg(Form& f) {
 
 PickupQuery ReadPickup(Form& f) {
   PickupQuery q;
-  const auto& fields = kPickupSettingFields;
-  q.game = static_cast<engine::EggGame>(ReadIndex(f, fields[0]));
+  q.game = static_cast<engine::EggGame>(ReadIndex(f, kEggIvGameField));
   // The fields go H A B C D S; the game numbers the stats HP, Atk, Def, Spe, SpA, SpD.
   constexpr size_t kStat[6] = {0, 1, 2, 4, 5, 3};
-  for (size_t k = 0; k < 6; ++k) q.a[kStat[k]] = static_cast<uint8_t>(ReadField(f, fields[1 + k]));
-  for (size_t k = 0; k < 6; ++k) q.b[kStat[k]] = static_cast<uint8_t>(ReadField(f, fields[7 + k]));
+  for (size_t k = 0; k < 6; ++k) q.a[kStat[k]] = static_cast<uint8_t>(ReadField(f, kEggParentAFields[k]));
+  for (size_t k = 0; k < 6; ++k) q.b[kStat[k]] = static_cast<uint8_t>(ReadField(f, kEggParentBFields[k]));
   const engine::FrameFilter filter = ReadFrameFilter(f, kPickupFilter, 0);
   for (size_t k = 0; k < 6; ++k) {
     q.filter.min[kStat[k]] = static_cast<uint8_t>(filter.ivMin[k]);
@@ -43,9 +41,7 @@ PickupQuery ReadPickup(Form& f) {
 
 std::string EggCountLine(uint32_t rows) {
   if (rows == 0) return rng::Tr("一致なし");
-  char line[48];
-  std::snprintf(line, sizeof line, rng::Tr("一致 %u件"), rows);
-  return line;
+  return rng::Format(rng::Tr("一致 %u件"), rows);
 }
 
 }  // namespace app

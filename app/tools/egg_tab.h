@@ -23,14 +23,15 @@ inline constexpr uint32_t kEggMemoRows = 1000;  // rows the lists show at most
 // (nature, ability, gender, shiny only), read as the frame tabs read theirs.
 inline constexpr std::string_view kEggIdBox = "IDと裏IDは0から65535までです";
 inline constexpr std::string_view kEggGenderRatioBox = "性別比を1つ選んでください";
-inline constexpr std::array<Field, 4> kHeldEggSettingFields = {{
-    {.control = "EggMasuda", .reader = Reader::Checked, .note = "parents of different languages (国際孵化)"},
-    {.control = "EggTID", .reader = Reader::Int, .range = {0, 65535, kEggIdBox}},
-    {.control = "EggSID", .reader = Reader::Int, .range = {0, 65535, kEggIdBox}},
-    {.control = "EggGenderRatio", .reader = Reader::Index,
-     .note = "the species' gender ratio; ニドラン♀・イルミーゼ: bit 15 of the PID set gives the male species",
-     .range = {0, 5, kEggGenderRatioBox}},
-}};
+inline constexpr Field kEggMasudaField{.control = "EggMasuda", .reader = Reader::Checked,
+                                       .note = "parents of different languages (国際孵化)"};
+inline constexpr Field kEggTidField{.control = "EggTID", .reader = Reader::Int, .range = {0, 65535, kEggIdBox}};
+inline constexpr Field kEggSidField{.control = "EggSID", .reader = Reader::Int, .range = {0, 65535, kEggIdBox}};
+inline constexpr Field kEggGenderRatioField = ComboField(
+    "EggGenderRatio", engine::kEggGenderNames, kEggGenderRatioBox,
+    "the species' gender ratio; ニドラン♀・イルミーゼ: bit 15 of the PID set gives the male species");
+inline constexpr std::array<Field, 4> kHeldEggSettingFields = {kEggMasudaField, kEggTidField, kEggSidField,
+                                                               kEggGenderRatioField};
 inline constexpr FrameFilterFields kHeldEggFilter = MakeFrameFilterFields(
     {.nature = "EggNatureFilter",
      .ability = "EggAbilityFilter",
@@ -55,14 +56,18 @@ inline constexpr std::string_view kEggParentBox = "親の個体値は0から31�
 constexpr Field ParentField(std::string_view control) {
   return {.control = control, .reader = Reader::Int, .range = {0, 31, kEggParentBox}};
 }
-inline constexpr std::array<Field, 13> kPickupSettingFields = {{
-    {.control = "EggIvGame", .reader = Reader::Index,
-     .note = "ダイヤモンド・パール・プラチナ or ハートゴールド・ソウルシルバー", .range = {0, 1, "ゲームを1つ選んでください"}},
-    ParentField("EggAHP"), ParentField("EggAAtk"), ParentField("EggADef"),
-    ParentField("EggASAtk"), ParentField("EggASDef"), ParentField("EggASpe"),
-    ParentField("EggBHP"), ParentField("EggBAtk"), ParentField("EggBDef"),
-    ParentField("EggBSAtk"), ParentField("EggBSDef"), ParentField("EggBSpe"),
-}};
+inline constexpr Field kEggIvGameField =
+    ComboField("EggIvGame", engine::kEggGameNames, "ゲームを1つ選んでください",
+               "ダイヤモンド・パール・プラチナ or ハートゴールド・ソウルシルバー");
+// A parent's six IV fields, H A B C D S.
+inline constexpr std::array<Field, 6> kEggParentAFields = {ParentField("EggAHP"),   ParentField("EggAAtk"),
+                                                           ParentField("EggADef"),  ParentField("EggASAtk"),
+                                                           ParentField("EggASDef"), ParentField("EggASpe")};
+inline constexpr std::array<Field, 6> kEggParentBFields = {ParentField("EggBHP"),   ParentField("EggBAtk"),
+                                                           ParentField("EggBDef"),  ParentField("EggBSAtk"),
+                                                           ParentField("EggBSDef"), ParentField("EggBSpe")};
+inline constexpr std::array<Field, 13> kPickupSettingFields =
+    Fields(Fields(std::array{kEggIvGameField}, kEggParentAFields), kEggParentBFields);
 inline constexpr FrameFilterFields kPickupFilter = MakeFrameFilterFields(
     {.nature = {},
      .ability = {},

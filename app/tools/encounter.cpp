@@ -1,4 +1,5 @@
 // Encounter-check planning ("list" tab): how many encounter checks move the RNG to a target position.
+#include "app/control_names.h"
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
 #include "app/tools/tools.h"
@@ -11,8 +12,8 @@ namespace {
 
 constexpr Field kTarget{.control = "ListEncountTarget", .reader = Reader::Int64};
 constexpr Field kSeed{.control = "ListEncountSeed", .reader = Reader::Int64};
-constexpr Field kMystery{.control = "ListEncountValue1", .reader = Reader::Int};
-constexpr Field kRate{.control = "ListEncountValue2", .reader = Reader::Int};
+constexpr Field kMystery{.control = kEncounterMystery, .reader = Reader::Int};
+constexpr Field kRate{.control = kEncounterRate, .reader = Reader::Int};
 constexpr Field kTerrain{.control = "ListEncountType", .reader = Reader::Text,
                          .note = "one of the items; another text ends the run with the line \"エラー\""};
 constexpr Field kParty{.control = "ListEncounttemoti", .reader = Reader::Int};
@@ -48,7 +49,7 @@ void PlanChecks(Context& ctx) {
 
 const Tool kEncounterTool{
     .name = "encounter",
-    .button = "Button14",
+    .button = kEncounterButton,
     .summary = "how many encounter checks move the RNG to a target position",
     .run = PlanChecks,
     .fields = kFields,

@@ -1,9 +1,9 @@
 #include "app/tools/frame_filter_fields.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/readers.h"
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/separators.h"
 
@@ -19,11 +19,7 @@ uint32_t ReadSlots(Form& f, const Field& field, int32_t slotCount) {
   if (slotCount <= 0) return bits;
   for (const std::string_view word : rng::SeparatedWords(text)) {
     const int32_t slot = ReadInt(word);
-    if (slot < 0 || slot >= slotCount) {
-      char box[160];
-      std::snprintf(box, sizeof box, std::string(rng::Tr(kFilterSlotsBoxFormat)).c_str(), slotCount - 1);
-      EndWithBox(f, box);
-    }
+    if (slot < 0 || slot >= slotCount) EndWithBox(f, rng::Format(rng::Tr(kFilterSlotsBoxFormat), slotCount - 1));
     bits |= 1u << slot;
   }
   return bits;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/combo_items.h"
 #include "app/tool.h"
 #include "creatures/frame_filter.h"
 
@@ -18,8 +19,8 @@ inline constexpr std::string_view kFilterIvBox =
     "個体値は0から31までの範囲で、最小が最大以下になるように入力してください";
 inline constexpr std::string_view kFilterHiddenTypeBox = "めざめるパワーのタイプを1つ選んでください";
 inline constexpr std::string_view kFilterHiddenPowerBox = "めざめるパワーの威力は30から70までの数を入力してください";
-// The slot box names the kind's last slot: "スロットは0から%dまでの番号を空白かカンマで区切って入力してください".
-inline constexpr std::string_view kFilterSlotsBoxFormat =
+// The slot box names the kind's last slot (its %d).
+inline constexpr char kFilterSlotsBoxFormat[] =
     "スロットは0から%dまでの番号を空白かカンマで区切って入力してください";
 
 // The names of a tab's filter controls, in reading order; an empty name: the tab has no such
@@ -57,14 +58,11 @@ struct FrameFilterFields {
 };
 
 constexpr FrameFilterFields MakeFrameFilterFields(const FrameFilterNames& n) {
-  const auto combo = [](std::string_view name, int64_t items, std::string_view box, std::string_view note) {
-    return Field{.control = name, .reader = Reader::Index, .note = note, .range = {0, items - 1, box}};
-  };
   FrameFilterFields f{};
-  f.nature = combo(n.nature, 26, kFilterNatureBox, "item 0 any, items 1 to 25 the natures");
-  f.ability = combo(n.ability, 3, kFilterAbilityBox, "any, 特性１ (PID even) or 特性２ (PID odd)");
-  f.gender = combo(n.gender, 3, kFilterGenderBox,
-                   "any, ♂ or ♀ by the gender ratio; not applied with a fixed ratio (性別なし・♂のみ・♀のみ)");
+  f.nature = ComboField(n.nature, kAnyNatures, kFilterNatureBox, "item 0 any, items 1 to 25 the natures");
+  f.ability = ComboField(n.ability, kAbilities, kFilterAbilityBox, "any, 特性１ (PID even) or 特性２ (PID odd)");
+  f.gender = ComboField(n.gender, engine::kGenderFilterNames, kFilterGenderBox,
+                        "any, ♂ or ♀ by the gender ratio; not applied with a fixed ratio (性別なし・♂のみ・♀のみ)");
   for (size_t k = 0; k < 6; ++k) {
     f.ivMin[k] = {.control = n.ivMin[k],
                   .reader = Reader::Int,
@@ -75,7 +73,7 @@ constexpr FrameFilterFields MakeFrameFilterFields(const FrameFilterNames& n) {
                   .note = "the most IV that passes; the least must not be above it",
                   .range = {0, 31, kFilterIvBox}};
   }
-  f.hiddenType = combo(n.hiddenType, 17, kFilterHiddenTypeBox, "item 0 any, items 1 to 16 the types");
+  f.hiddenType = ComboField(n.hiddenType, kHiddenPowers, kFilterHiddenTypeBox, "item 0 any, items 1 to 16 the types");
   f.hiddenPower = {.control = n.hiddenPower,
                    .reader = Reader::Int,
                    .note = "the least hidden power that passes",

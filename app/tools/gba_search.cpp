@@ -24,6 +24,15 @@ constexpr Field kFrameMax{.control = "GbaFrameMax", .reader = Reader::Int,
                           .note = "frames 0 to this after each seed are searched",
                           .range = {0, engine::kGbaFrameMax, "フレームは0から1000000000までの数を入力してください"}};
 constexpr auto kFields = Fields(kGbaTabFields, std::array{kSeedMin, kSeedMax, kFrameMax});
+constexpr ShownBox kBoxes[] = {
+    {kGbaLeadBox, "the boxes of the settings and the filter as gba-list's"},
+    {kGbaLevelBox},
+    {kFilterIvBox},
+    {kFilterSlotsBoxFormat},
+    {kSeedBox, "{box} when the seeds are not so"},
+    {kCannotCreateOutput, "a box when the file cannot be created or written"},
+    {kWriteFailed},
+};
 constexpr OutputFile kFiles[] = {
     {engine::kGbaSearchFileName, "one row per start-up seed and frame whose row passes the filter"}};
 
@@ -34,9 +43,9 @@ void SearchGba(Context& ctx) {
   engine::GbaSearchSettings s;
   s.gen = in.settings;
   const std::string leastText = ReadTextField(f, kSeedMin), mostText = ReadTextField(f, kSeedMax);
-  if (s.gen.game != engine::GbaGame::Emerald) {
+  if (!engine::GbaTraits(s.gen.game).fixedStartupSeed) {
     const int64_t least = ReadInt64(leastText), most = ReadInt64(mostText);
-    if (least < 0 || least > most || most > 0xFFFF) EndWithBox(f, kSeedBox);
+    if (least < 0 || least > most || most > engine::kGbaStartupSeedMax) EndWithBox(f, kSeedBox);
     s.seedMin = static_cast<uint32_t>(least);
     s.seedMax = static_cast<uint32_t>(most);
   }
@@ -54,7 +63,7 @@ void SearchGba(Context& ctx) {
   MemoSink memo(f, kGbaMemo);
   FormProgress progress(f);
   const engine::FrameRowShape shape = engine::GbaRowShape(in.settings, in.filter.tid, in.filter.sid);
-  ShowWriterEnd(f, kGbaMemo, engine::RunGbaSearch(s, shape, folder, memo, progress).end);
+  ShowWriterEnd(f, kGbaMemo, folder, engine::RunGbaSearch(s, shape, folder, memo, progress).end);
 }
 
 }  // namespace
@@ -69,7 +78,7 @@ const Tool kGbaSearchTool{
     .output = "GbaMemo, emptied first: the first 1000 rows as in the file (the start-up seed, then the row), a line "
               "when there were more than 100000 rows, and the end line with the number of rows",
     .files = kFiles,
-    .boxes = "the boxes of the settings and the filter as gba-list's; seedは0から65535（0xFFFF）までの範囲で、最小が最大以下になるように入力してください when the seeds are not so; a box when the file cannot be created or written",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

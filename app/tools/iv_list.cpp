@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/control_names.h"
 #include "app/disk_folder.h"
 #include "app/handlers/common.h"
 #include "app/tools/list_tab.h"
@@ -28,7 +29,7 @@ constexpr Field kType{.control = "ListType", .reader = Reader::Text,
 constexpr Field kOffset{.control = "ListOffsetB", .reader = Reader::Int, .note = "must not be negative"};
 constexpr auto kFields = Fields(std::array{kCount, kSeed, kSync, kCalls, kType, kOffset}, kListFilterFields);
 
-constexpr std::string_view kWrites[] = {"ListCount", "ListEncountSeed"};
+constexpr std::string_view kWrites[] = {kCount.control, "ListEncountSeed"};
 // The names in Japanese; --help and the writer show them in the current language.
 constexpr OutputFile kFiles[] = {
     {"シンクロ有り(NN - NATURE) Normal-DP + OFFSET.txt", "type シンクロ有り, one per nature"},
@@ -41,16 +42,10 @@ constexpr OutputFile kFiles[] = {
 }  // namespace
 
 void ReadListFilter(Form& f, rng::strShinyFilter& filter) {
-  const auto& k = kListFilterFields;
-  filter.natureText = ReadTextField(f, k[0]);
-  filter.abilityText = ReadTextField(f, k[1]);
-  filter.gender = static_cast<uint8_t>(ReadField(f, k[2]) & 0xFF);
-  for (size_t i = 0; i < 6; ++i) filter.ivMin[i] = static_cast<uint8_t>(ReadField(f, k[3 + i]) & 0xFF);
-  filter.hiddenPowerType = ReadTextField(f, k[9]);
-  filter.hiddenPowerMin = ReadField(f, k[10]);
-  filter.shinyOnly = ReadChecked(f, k[11]);
-  const int32_t tid = ReadField(f, k[12]);
-  filter.idPair = tid ^ ReadField(f, k[13]);
+  ReadShinyFilterFields(f, kListFilter, filter);
+  filter.shinyOnly = ReadChecked(f, kListShinyField);
+  const int32_t tid = ReadField(f, kListTidField);
+  filter.idPair = tid ^ ReadField(f, kListSidField);
 }
 
 namespace {
@@ -63,7 +58,7 @@ void WriteIvList(Context& ctx) {
   if (count > 10000000) {
     count = 1000000;
     f.MemoAppend("ListMemo", rng::Tr(kCountTooLarge));
-    f.SetText("ListCount", "1000000");
+    f.SetText(kCount.control, "1000000");
   }
 
   const uint32_t seed = ReadLow32(f, kSeed);
@@ -101,8 +96,8 @@ void WriteIvList(Context& ctx) {
 
   // Reports how a writer ended; false when the click must end here.
   const auto report = [&](engine::ListEnd end) {
-    if (end == engine::ListEnd::CannotCreate) f.MemoAppend("ListMemo", rng::Tr(kCannotCreateOutput));
-    if (end == engine::ListEnd::WriteFailed) f.MemoAppend("ListMemo", rng::Tr(kWriteFailed));
+    if (end == engine::ListEnd::CannotCreate || end == engine::ListEnd::WriteFailed)
+      ReportFileFailure(f, folder, "ListMemo");
     if (end == engine::ListEnd::Stopped || (end == engine::ListEnd::WriteFailed && f.StopRequested())) {
       f.MemoAppend("ListMemo", rng::Tr(kStopped));
       return false;
@@ -131,14 +126,12 @@ void WriteIvList(Context& ctx) {
 
 const Tool kIvListTool{
     .name = "iv-list",
-    .button = "Button16",
+    .button = kIvListButton,
     .summary = "the IV list files after a seed and their filtered extract, in the current folder",
     .run = WriteIvList,
     .fields = kFields,
     .longRun = true,
-    .output = "first the seed before ListSeed (CheckMemo); then ListMemo, emptied first: only notes "
-              "(a count set down, an offset refused, a file that cannot be created or written, a stop); "
-              "\"処理失敗\" (CheckMemo) for an unknown type",
+    .output = "first the seed before ListSeed (CheckMemo); then ListMemo, emptied first: only notes (a count set down, an offset refused, a file that cannot be created or written, a stop); \"処理失敗\" (CheckMemo) for an unknown type",
     .writes = kWrites,
     .files = kFiles,
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/control_names.h"
 #include "app/handlers/common.h"
 #include "app/handlers/handlers.h"
 #include "app/memo_sink.h"
@@ -14,11 +15,12 @@ namespace app {
 
 namespace {
 
-constexpr std::array<Field, 11> kSettingFields = {{
-    {.control = "NatureList", .reader = Reader::Text},
-    {.control = "AblityList", .reader = Reader::Text},
-    {.control = "GenderValue", .reader = Reader::IntDef,
-     .note = "low 8 bits; a PID whose gender value is at least this passes"},
+constexpr Field kNatureField{.control = "NatureList", .reader = Reader::Text};
+constexpr Field kAbilityField{.control = "AblityList", .reader = Reader::Text};
+constexpr Field kGenderField{.control = "GenderValue", .reader = Reader::IntDef,
+                             .note = "low 8 bits; a PID whose gender value is at least this passes"};
+// The boxes of patterns 1 to 8.
+constexpr std::array<Field, 8> kPatternChecks = {{
     {.control = "Check1", .reader = Reader::Checked},
     {.control = "Check2", .reader = Reader::Checked},
     {.control = "Check3", .reader = Reader::Checked},
@@ -28,16 +30,17 @@ constexpr std::array<Field, 11> kSettingFields = {{
     {.control = "Check7", .reader = Reader::Checked},
     {.control = "Check8", .reader = Reader::Checked},
 }};
-constexpr auto kFields = Fields(kSettingFields, kPidTabIvFields);
+constexpr auto kFields =
+    Fields(Fields(std::array{kNatureField, kAbilityField, kGenderField}, kPatternChecks), kPidTabIvFields);
 
 void RecalcIvsToPid(Context& ctx) {
   if (!ctx.state.RecalcEnabled) return;
   Form& f = ctx.form;
   engine::strFilter& filter = ctx.state.PidLineFilter;
-  filter.natureText = ReadTextField(f, kSettingFields[0]);
-  filter.abilityText = ReadTextField(f, kSettingFields[1]);
-  filter.genderThreshold = static_cast<uint8_t>(ReadField(f, kSettingFields[2]) & 0xFF);
-  for (size_t id = 1; id <= 8; ++id) filter.patternOn[id] = ReadChecked(f, kSettingFields[2 + id]);
+  filter.natureText = ReadTextField(f, kNatureField);
+  filter.abilityText = ReadTextField(f, kAbilityField);
+  filter.genderThreshold = static_cast<uint8_t>(ReadField(f, kGenderField) & 0xFF);
+  for (size_t id = 1; id <= 8; ++id) filter.patternOn[id] = ReadChecked(f, kPatternChecks[id - 1]);
   f.MemoClear("CheckMemo");
 
   const rng::Ivs ivs = ReadIvs(f, kPidTabIvFields);
@@ -51,7 +54,7 @@ void RecalcIvsToPid(Context& ctx) {
 
 const Tool kIvsToPidTool{
     .name = "ivs-to-pid",
-    .button = "Vorlisk",
+    .button = kIvsToPidButton,
     .summary = "every PID that the patterns give with the six IVs",
     .run = RecalcIvsToPid,
     .fields = kFields,
@@ -60,7 +63,7 @@ const Tool kIvsToPidTool{
               "origin seed or the Restricted text)",
 };
 
-void Button3Click(Context& ctx) {
+void TickIvsToPidPatterns(Context& ctx) {
   ctx.state.RecalcEnabled = false;
   // Each state change fires that box's click, which returns at once while recalculation is off.
   // Should a box's handler fail, recalculation must not stay off for the rest of the run.
@@ -68,7 +71,7 @@ void Button3Click(Context& ctx) {
     AppState& s;
     ~Restore() { s.RecalcEnabled = true; }
   } restore{ctx.state};
-  for (size_t id = 1; id <= 8; ++id) ctx.form.SetChecked(kSettingFields[2 + id].control, true);
+  for (size_t id = 1; id <= 8; ++id) ctx.form.SetChecked(kPatternChecks[id - 1].control, true);
   ctx.state.RecalcEnabled = true;
   RecalcIvsToPid(ctx);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/tool.h"
+#include "app/tools/shiny_filter_fields.h"
 #include "core/shiny_filter.h"
 
 namespace app {
@@ -14,22 +15,17 @@ inline constexpr std::string_view kUnknownType = "処理失敗";
 
 // STEP-2's filter group in its reading order: nature, ability, gender value, the six IV minimums,
 // hidden power type and power, the shiny box, then the ID and the secret ID.
-inline constexpr std::array<Field, 14> kListFilterFields = {{
-    {.control = "ListNatureFilter", .reader = Reader::Text},
-    {.control = "ListAbilityFilter", .reader = Reader::Text},
-    {.control = "ListGenderFilter", .reader = Reader::IntDef, .note = "low 8 bits; a gender value at most this passes"},
-    {.control = "ListIVHPFilter", .reader = Reader::IntDef, .def = 16, .note = "low 8 bits; an IV at least this passes"},
-    {.control = "ListIVAtkFilter", .reader = Reader::IntDef, .def = 16, .note = "low 8 bits; an IV at least this passes"},
-    {.control = "ListIVDefFilter", .reader = Reader::IntDef, .def = 16, .note = "low 8 bits; an IV at least this passes"},
-    {.control = "ListIVAgiFilter", .reader = Reader::IntDef, .def = 16, .note = "low 8 bits; an IV at least this passes"},
-    {.control = "ListIVSAtkFilter", .reader = Reader::IntDef, .def = 16, .note = "low 8 bits; an IV at least this passes"},
-    {.control = "ListIVSDefFilter", .reader = Reader::IntDef, .def = 16, .note = "low 8 bits; an IV at least this passes"},
-    {.control = "ListHiddenTypeFilter", .reader = Reader::Text},
-    {.control = "ListHiddenValueFilter", .reader = Reader::IntDef, .note = "a hidden power at least this passes"},
-    {.control = "ListisShiny", .reader = Reader::Checked, .note = "only shiny creatures of ListTID and ListSID pass"},
-    {.control = "ListTID", .reader = Reader::Int},
-    {.control = "ListSID", .reader = Reader::Int},
-}};
+inline constexpr ShinyFilterFields kListFilter = MakeShinyFilterFields(
+    {.nature = "ListNatureFilter", .ability = "ListAbilityFilter", .gender = "ListGenderFilter",
+     .ivMin = {"ListIVHPFilter", "ListIVAtkFilter", "ListIVDefFilter", "ListIVAgiFilter", "ListIVSAtkFilter", "ListIVSDefFilter"},
+     .hiddenType = "ListHiddenTypeFilter", .hiddenPower = "ListHiddenValueFilter"},
+    "low 8 bits; a gender value at most this passes");
+inline constexpr Field kListShinyField{.control = "ListisShiny", .reader = Reader::Checked,
+                                       .note = "only shiny creatures of ListTID and ListSID pass"};
+inline constexpr Field kListTidField{.control = "ListTID", .reader = Reader::Int};
+inline constexpr Field kListSidField{.control = "ListSID", .reader = Reader::Int};
+inline constexpr std::array<Field, 14> kListFilterFields =
+    Fields(kListFilter.All(), std::array{kListShinyField, kListTidField, kListSidField});
 
 // Reads the filter group into the filter record (the ID and secret ID as their xor).
 void ReadListFilter(Form& f, rng::strShinyFilter& filter);

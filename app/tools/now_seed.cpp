@@ -1,4 +1,6 @@
 // "現在の日付" on the "gomi" tab: the date fields set to now, then their seed into ListSeed.
+#include "app/control_names.h"
+#include "app/tools/gomi_tab.h"
 #include "app/tools/tools.h"
 
 namespace app {
@@ -6,8 +8,10 @@ namespace app {
 namespace {
 
 // The date fields are read as well, after the tool has set them to now.
-const Field kFields[] = {kDateSeedTool.fields[0]};
-constexpr std::string_view kWrites[] = {"Edityy", "Editmm", "Editdd", "Edithh", "Editnn", "Editss", "ListSeed"};
+constexpr Field kFields[] = {kDateDelayField};
+constexpr std::string_view kWrites[] = {kDateFields.year.control, kDateFields.month.control,
+                                        kDateFields.day.control,  kDateFields.hour.control,
+                                        kDateFields.minute.control, kDateFields.second.control, "ListSeed"};
 
 void SeedOfNow(Context& ctx) {
   FillFromClock(ctx.form, kDateSeedTool.fields);
@@ -18,7 +22,7 @@ void SeedOfNow(Context& ctx) {
 
 const Tool kNowSeedTool{
     .name = "now-seed",
-    .button = "Button12",
+    .button = kNowSeedButton,
     .summary = "the date fields set to now, then their seed into ListSeed",
     .run = SeedOfNow,
     .fields = kFields,

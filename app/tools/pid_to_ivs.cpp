@@ -1,4 +1,5 @@
 // "性格値から個体値を逆算" on the "pid" tab: every IV set that the patterns give with the PID.
+#include "app/control_names.h"
 #include "app/memo_sink.h"
 #include "app/tools/tools.h"
 #include "creatures/pid_to_ivs.h"
@@ -23,7 +24,7 @@ void ReversePid(Context& ctx) {
 
 const Tool kPidToIvsTool{
     .name = "pid-to-ivs",
-    .button = "Button9",
+    .button = kPidToIvsButton,
     .summary = "every IV set that the patterns give with the PID",
     .run = ReversePid,
     .fields = kFields,

@@ -19,6 +19,9 @@ constexpr Field kDay{.control = "GbaDay", .reader = Reader::Int, .clock = Clock:
 constexpr Field kHour{.control = "GbaHour", .reader = Reader::Int, .clock = Clock::Hour};
 constexpr Field kMinute{.control = "GbaMinute", .reader = Reader::Int, .clock = Clock::Minute};
 constexpr Field kFields[] = {kYear, kMonth, kDay, kHour, kMinute};
+constexpr ShownBox kBoxes[] = {
+    {kNoSuchDate, "{box} when the date and time is not a real one"},
+};
 
 void RsSeed(Context& ctx) {
   Form& f = ctx.form;
@@ -43,7 +46,7 @@ const Tool kRsSeedTool{
     .run = RsSeed,
     .fields = kFields,
     .output = "GbaMemo, emptied first: `seed XXXX` (four hexadecimal digits)",
-    .boxes = "日時が正しくありません when the date and time is not a real one",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

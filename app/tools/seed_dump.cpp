@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "app/control_names.h"
 #include "app/disk_folder.h"
 #include "app/handlers/common.h"
 #include "app/tools/tools.h"
@@ -15,32 +16,37 @@ namespace {
 
 constexpr Field kSeed{.control = "ListSeed", .reader = Reader::Int64};
 constexpr Field kFields[] = {kSeed};
+constexpr ShownBox kBoxes[] = {
+    {kCannotCreateOutput, "a box when seed.txt cannot be created or written"},
+    {kWriteFailed},
+};
 // The name in Japanese; --help and the dump show it in the current language.
 constexpr OutputFile kFiles[] = {{"seed.txt"}};
 
 void DumpSeedFrames(Context& ctx) {
   Form& form = ctx.form;
   const uint32_t seed = ReadLow32(form, kSeed);
-  std::unique_ptr<rng::OutputFile> file = DiskFolder().Create(rng::Tr(kFiles[0].name));
+  DiskFolder folder;
+  std::unique_ptr<rng::OutputFile> file = folder.Create(rng::Tr(kFiles[0].name));
   if (!file) {
-    form.Information(rng::Tr(kCannotCreateOutput));
+    ReportFileFailure(form, folder);
     return;
   }
   rng::Cp932LineFile sink(std::move(file));
   engine::WriteSeedFrames(seed, sink);
-  if (!sink.Close()) form.Information(rng::Tr(kWriteFailed));
+  if (!sink.Close()) ReportFileFailure(form, folder);
 }
 
 }  // namespace
 
 const Tool kSeedDumpTool{
     .name = "seed-dump",
-    .button = "Button10",
+    .button = kSeedDumpButton,
     .summary = "the 65,537 frames after ListSeed written to seed.txt",
     .run = DumpSeedFrames,
     .fields = kFields,
     .files = kFiles,
-    .boxes = "a box when seed.txt cannot be created or written",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -1,4 +1,5 @@
 // "計算" (STEP-1) on the "list" tab: the seeds the game can be at after a creature with these IVs and nature.
+#include "app/control_names.h"
 #include "app/handlers/common.h"
 #include "app/tools/tools.h"
 #include "core/lang.h"
@@ -38,7 +39,7 @@ void FindSeeds(Context& ctx) {
 
 const Tool kSeedFromIvsTool{
     .name = "seed-from-ivs",
-    .button = "Button19",
+    .button = kSeedFromIvsButton,
     .summary = "the seeds the game can be at after a creature with these IVs and nature",
     .run = FindSeeds,
     .fields = kFields,

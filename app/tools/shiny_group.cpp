@@ -16,22 +16,16 @@ constexpr std::string_view kCaution =
 }  // namespace
 
 rng::strShinyFilter ReadShinyFilter(Form& f) {
-  const auto& k = kShinyFilterFields;
-  const auto eightBits = [&](const Field& field) { return static_cast<uint8_t>(ReadField(f, field) & 0xFF); };
   rng::strShinyFilter filter;
-  filter.natureText = ReadTextField(f, k[0]);
-  filter.abilityText = ReadTextField(f, k[1]);
-  filter.gender = eightBits(k[2]);
-  for (size_t i = 0; i < 6; ++i) filter.ivMin[i] = eightBits(k[3 + i]);
-  filter.hiddenPowerType = ReadTextField(f, k[9]);
-  filter.hiddenPowerMin = ReadField(f, k[10]);
+  ReadShinyFilterFields(f, kShinyFilter, filter);
   return filter;
 }
 
-void Finish(Form& f, CsvFile& file, engine::WalkEnd end, std::string_view doneLine) {
+void Finish(Form& f, const rng::OutputFolder& folder, CsvFile& file, engine::WalkEnd end, std::string_view doneLine) {
+  // Close after a failed write leaves the old file as it was, and fails too.
   const bool closed = file->Close();
   if (end == engine::WalkEnd::WriteFailed || !closed) {
-    f.Information(rng::Tr(kWriteFailed));
+    ReportFileFailure(f, folder);
     return;
   }
   if (end == engine::WalkEnd::Stopped) {
@@ -42,19 +36,15 @@ void Finish(Form& f, CsvFile& file, engine::WalkEnd end, std::string_view doneLi
   f.MemoAppend(kMemo, doneLine);
 }
 
-void Abandon(Form& f, CsvFile& file) {
-  if (!file->Close()) f.Information(rng::Tr(kWriteFailed));
-}
-
 bool WriteHeader(CsvFile& file) {
   const std::string& header = engine::ShinyCsvHeader();
   return file->Write(header.data(), header.size()) && file->Flush();
 }
 
-void Button2Click(Context& ctx) {
+void TickShinyPatterns(Context& ctx) {
   for (size_t id = 1; id <= 8; ++id) ctx.form.SetChecked(kPatternBoxes[id].control, true);
 }
 
-void Button6Click(Context& ctx) { ctx.form.Information(rng::Tr(kCaution)); }
+void ShowShinyCaution(Context& ctx) { ctx.form.Information(rng::Tr(kCaution)); }
 
 }  // namespace app

@@ -11,15 +11,19 @@ engine::Gen3Timer ReadGen3(Form& f) {
   const TimerSettings s = ReadTimerSettings(f);
   t.console = s.console;
   t.customFps = s.customFps;
-  t.preTimer = ReadField(f, kGen3Fields[0]);
-  t.targetFrame = ReadField(f, kGen3Fields[1]);
-  t.calibration = ReadField(f, kGen3Fields[2]);
+  t.preTimer = ReadField(f, kTimerPreTimerField);
+  t.targetFrame = ReadField(f, kTimerTargetFrameField);
+  t.calibration = ReadField(f, kTimerCalibrationField);
   return t;
 }
 
 namespace {
 
 constexpr auto kFields = Fields(kGen3SettingFields, kGen3Fields);
+constexpr ShownBox kBoxes[] = {
+    {engine::kTimerPhaseTooShortBox, "a box when a phase comes out below 1 ms or the custom frame rate is not above 0 and at most 1000"},
+    {engine::kTimerFrameRateBox},
+};
 
 void Timer3(Context& ctx) {
   const engine::TimerResult<engine::TimerPhases> r = engine::Gen3Phases(ReadGen3(ctx.form));
@@ -37,7 +41,7 @@ const Tool kTimer3Tool{
     .run = Timer3,
     .fields = kFields,
     .output = "TimerMemo, emptied when the phases are computed (a box leaves it as it was): `フェーズN MS ms` for each phase and `合計 MS ms`",
-    .boxes = "a box when a phase comes out below 1 ms or the custom frame rate is not above 0 and at most 1000",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -13,16 +13,20 @@ engine::Gen4Timer ReadGen4(Form& f) {
   t.console = s.console;
   t.customFps = s.customFps;
   t.minLength = s.minLength;
-  t.calDelay = ReadField(f, kGen4Fields[0]);
-  t.calSecond = ReadField(f, kGen4Fields[1]);
-  t.targetDelay = ReadField(f, kGen4Fields[2]);
-  t.targetSecond = ReadField(f, kGen4Fields[3]);
+  t.calDelay = ReadField(f, kTimerCalDelayField);
+  t.calSecond = ReadField(f, kTimerCalSecondField);
+  t.targetDelay = ReadField(f, kTimerTargetDelayField);
+  t.targetSecond = ReadField(f, kTimerTargetSecondField);
   return t;
 }
 
 namespace {
 
 constexpr auto kFields = Fields(kTimerSettingFields, kGen4Fields);
+constexpr ShownBox kBoxes[] = {
+    {engine::kTimerPhaseTooShortBox, "a box when the phases come out below 1 ms or the custom frame rate is not above 0 and at most 1000"},
+    {engine::kTimerFrameRateBox},
+};
 
 void Timer4(Context& ctx) {
   const engine::TimerResult<engine::TimerPhases> r = engine::Gen4Phases(ReadGen4(ctx.form));
@@ -40,7 +44,7 @@ const Tool kTimer4Tool{
     .run = Timer4,
     .fields = kFields,
     .output = "TimerMemo, emptied when the phases are computed (a box leaves it as it was): `フェーズN MS ms` for each phase, `合計 MS ms`, and how many minutes before the target minute to set the clock",
-    .boxes = "a box when the phases come out below 1 ms or the custom frame rate is not above 0 and at most 1000",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -9,8 +9,8 @@
 namespace app {
 
 TimerSettings ReadTimerSettings(Form& f) {
-  const std::string console = ReadTextField(f, kTimerSettingFields[0]);
-  const std::string fps = ReadTextField(f, kTimerSettingFields[1]);
+  const std::string console = ReadTextField(f, kTimerConsoleField);
+  const std::string fps = ReadTextField(f, kTimerFpsField);
   TimerSettings s{engine::TimerConsole::kDs, std::nullopt, 0};
   // The item's text in the language shown, or in Japanese.
   size_t index = 0;
@@ -24,7 +24,7 @@ TimerSettings ReadTimerSettings(Form& f) {
   } catch (const ConvertError&) {
     s.customFps = std::nullopt;  // the engine gives the frame rate's box when the console is カスタム
   }
-  s.minLength = ReadField(f, kTimerSettingFields[2]);
+  s.minLength = ReadField(f, kTimerMinLengthField);
   return s;
 }
 

@@ -24,32 +24,27 @@ inline constexpr std::string_view kTimerConsoleBox =
     "機種は「DS・DSi・3DS」「DSのGBAスロット」「GBA」「カスタム」から選んでください";
 inline constexpr Field kTimerConsoleField{
     .control = "TimerConsole", .reader = Reader::Text,
-    .note = "one of the items; another text gives the box "
-            "\"機種は「DS・DSi・3DS」「DSのGBAスロット」「GBA」「カスタム」から選んでください\""};
+    .note = "one of the items; another text gives the box \"{box}\"", .noteBox = kTimerConsoleBox};
 inline constexpr Field kTimerFpsField{
     .control = "TimerFps", .reader = Reader::Text,
-    .note = "used with the console カスタム only: a decimal number above 0 and at most 1000, else the box "
-            "\"フレームレートは0より大きく1000以下の数を入力してください\""};
+    .note = "used with the console カスタム only: a decimal number above 0 and at most 1000, else the box \"{box}\"",
+    .noteBox = engine::kTimerFrameRateBox};
 inline constexpr Range kTimerMinLengthRange{0, engine::kTimerMaxMinLength,
                                             "最短フェーズは0から600000までの数を入力してください"};
 
 // The fourth generation reads the shortest phase and lifts a shorter one by whole minutes.
-inline constexpr std::array<Field, 3> kTimerSettingFields = {{
-    kTimerConsoleField,
-    kTimerFpsField,
-    {.control = "TimerMinLength", .reader = Reader::Int, .note = "ms; a phase shorter than this gets minutes added",
-     .range = kTimerMinLengthRange},
-}};
+inline constexpr Field kTimerMinLengthField{.control = "TimerMinLength", .reader = Reader::Int,
+                                            .note = "ms; a phase shorter than this gets minutes added",
+                                            .range = kTimerMinLengthRange};
+inline constexpr std::array<Field, 3> kTimerSettingFields = {kTimerConsoleField, kTimerFpsField, kTimerMinLengthField};
 
 // The third generation reads the shortest phase too, with its range, but its countdown has no
 // minimum: the phases are what the pre-timer and the frames give.
-inline constexpr std::array<Field, 3> kGen3SettingFields = {{
-    kTimerConsoleField,
-    kTimerFpsField,
-    {.control = "TimerMinLength", .reader = Reader::Int,
-     .note = "ms; checked, but not used: the third generation's phases get no minimum and no minutes added",
-     .range = kTimerMinLengthRange},
-}};
+inline constexpr Field kGen3MinLengthField{
+    .control = kTimerMinLengthField.control, .reader = Reader::Int,
+    .note = "ms; checked, but not used: the third generation's phases get no minimum and no minutes added",
+    .range = kTimerMinLengthRange};
+inline constexpr std::array<Field, 3> kGen3SettingFields = {kTimerConsoleField, kTimerFpsField, kGen3MinLengthField};
 
 struct TimerSettings {
   engine::TimerConsole console;

@@ -1,6 +1,8 @@
 // "←" on the "pid" tab: the IV word unpacked into the six IV fields.
+#include <array>
 #include <string>
 
+#include "app/control_names.h"
 #include "app/handlers/common.h"
 #include "app/tools/tools.h"
 #include "core/rng.h"
@@ -9,10 +11,14 @@ namespace app {
 
 namespace {
 
-constexpr Field kWord{.control = "Edit1", .reader = Reader::Int,
+constexpr Field kWord{.control = kIvWordEdit, .reader = Reader::Int,
                       .note = "the IV word: HP, Atk, Def, Spe, SpA, SpD in five bits each from bit 0"};
 constexpr Field kFields[] = {kWord};
-constexpr std::string_view kWrites[] = {"GIVHP", "GIVAtk", "GIVDef", "GIVAgi", "GIVSAtk", "GIVSDef"};
+constexpr std::array<std::string_view, 6> kWrites = [] {
+  std::array<std::string_view, 6> names{};
+  for (size_t i = 0; i < 6; ++i) names[i] = kPidTabIvFields[i].control;
+  return names;
+}();
 
 void UnpackIvWord(Context& ctx) {
   Form& f = ctx.form;
@@ -25,7 +31,7 @@ void UnpackIvWord(Context& ctx) {
 
 const Tool kWordToIvsTool{
     .name = "word-to-ivs",
-    .button = "Button1",
+    .button = kWordToIvsButton,
     .summary = "the IV word of Edit1 unpacked into the six IV fields",
     .run = UnpackIvWord,
     .fields = kFields,

@@ -1,6 +1,10 @@
 // The window: every control of the control table as a Qt widget, every event wired to its
 // handler, the Form the handlers work through, and the runner that keeps long runs off the GUI
 // thread.
+//
+// main_window.cpp holds the Form the handlers work through, with the memos and the drops;
+// main_window_widgets.cpp builds, retranslates and wires the widgets; main_window_long_runs.cpp
+// runs a long run's body on its worker thread, through the Form of main_window_worker.h.
 #pragma once
 
 #include <QByteArrayList>

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -20,9 +21,11 @@
 #include "app/cli/cli.h"
 #include "app/control_table.h"
 #include "app/headless_form.h"
+#include "app/tool.h"
 #include "core/cp932.h"
 #include "core/rng.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_failures.h"
 #include "tests/support/temp_folder.h"
 
 namespace app {
@@ -32,9 +35,6 @@ namespace fs = std::filesystem;
 using testing_support::LinesFault;
 using testing_support::OpenFilesIn;
 using testing_support::Slurp;
-
-const std::string kCannotCreate =
-    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
 
 // How a tool reads a field.
 enum class Reader { Strict, Default, Int64, OptionalStrict, OptionalInt64, Float, Text, Index };
@@ -159,14 +159,54 @@ std::string ErrorFor(Reader r, const BadText& t) {
   }
 }
 
+// Whether `shown` is the box `box` as a tool shows it: the text itself, or, for a format, its text
+// with a number in place of each %d.
+bool IsShownBox(std::string_view shown, std::string_view box) {
+  size_t at = 0;
+  for (size_t i = 0; i < box.size(); ++i) {
+    if (box.substr(i, 2) == "%d") {
+      const size_t start = at;
+      if (at < shown.size() && shown[at] == '-') ++at;
+      while (at < shown.size() && shown[at] >= '0' && shown[at] <= '9') ++at;
+      if (at == start || shown[at - 1] == '-') return false;
+      ++i;
+    } else if (at >= shown.size() || shown[at++] != box[i]) {
+      return false;
+    }
+  }
+  return at == shown.size();
+}
+
+TEST(ShownBoxes, AFormatMatchesWithANumberInPlaceOfEachConversion) {
+  EXPECT_TRUE(IsShownBox("日時が正しくありません", "日時が正しくありません"));
+  EXPECT_TRUE(IsShownBox("スロットは0から11までの番号", "スロットは0から%dまでの番号"));
+  EXPECT_FALSE(IsShownBox("スロットは0からまでの番号", "スロットは0から%dまでの番号"));
+  EXPECT_FALSE(IsShownBox("日時が正しくありません。", "日時が正しくありません"));
+  EXPECT_FALSE(IsShownBox("日時が", "日時が正しくありません"));
+}
+
+// The boxes a tool's record says it may show: its list's, its fields' ranges' and notes'.
+std::vector<std::string_view> RecordedBoxes(const Tool& tool) {
+  std::vector<std::string_view> boxes;
+  for (const ShownBox& b : tool.boxes)
+    if (!b.box.empty()) boxes.push_back(b.box);
+  for (const Field& field : tool.fields)
+    for (std::string_view box : {field.range.box, field.noteBox})
+      if (!box.empty()) boxes.push_back(box);
+  return boxes;
+}
+
 // Every case runs in a fresh folder of its own, which it leaves removed.
 class BadInput : public testing_support::InTempFolder {};
 
 // One run per tool, so that the tools run side by side and a failure names its tool.
 class EveryField : public BadInput, public testing::WithParamInterface<size_t> {};
 
+// Every information box a tool shows on these texts is one its record names, so that --help
+// lists every box a run can end in.
 TEST_P(EveryField, EmptyLettersOrHuge) {
   const Tool* tool = AllTools()[GetParam()];
+  const std::vector<std::string_view> recorded = RecordedBoxes(*tool);
   for (const Field& read : tool->fields) {
     const std::string_view field = read.control;
     const ControlSpec* row = FindControl(field);
@@ -182,7 +222,12 @@ TEST_P(EveryField, EmptyLettersOrHuge) {
       // poll from their worker threads.
       std::atomic<int> polls{0};
       form.stopRequested = [&polls] { return ++polls > 4; };
+      std::vector<std::string> shown;
+      form.onInformation = [&shown](std::string_view box) { shown.emplace_back(box); };
       form.Click(tool->button);
+      for (const std::string& box : shown)
+        EXPECT_TRUE(std::any_of(recorded.begin(), recorded.end(), [&](std::string_view r) { return IsShownBox(box, r); }))
+            << "a box the record does not name: " << box;
 
       const std::string error = ErrorFor(reader, bad);
       if (error.empty()) {
@@ -209,19 +254,24 @@ INSTANTIATE_TEST_SUITE_P(Tools, EveryField, testing::Range<size_t>(0, AllTools()
                          });
 
 // Permissions do not stop root, who runs these tests; a folder that has been removed refuses a
-// new file to everyone.
+// new file to everyone. The searches that ask first ask before they create anything.
 TEST_F(BadInput, AWorkingFolderInWhichNothingCanBeCreated) {
   struct Case {
     const char* control;
-    std::vector<std::string> boxes, listMemo;
+    const char* file;
+    bool asks;
+    std::vector<std::string> listMemo;
+  };
+  const auto box = [](const std::string& file) {
+    return "出力用ファイル「" + file + "」をフォルダ「.」に作れません：フォルダがありません";
   };
   const std::vector<Case> cases = {
-      {"Button5", {kCannotCreate}, {"ListMemo"}},
-      {"Button8", {kCannotCreate}, {"ListMemo"}},
-      {"Button10", {kCannotCreate}, {"ListMemo"}},
+      {"Button5", "out.csv", true, {"ListMemo"}},
+      {"Button8", "Restricted.csv", true, {"ListMemo"}},
+      {"Button10", "seed.txt", false, {"ListMemo"}},
       // Each of the two writers of the list says so in the memo; the filter file is still handed
       // to the shell, as after any failed list.
-      {"Button16", {}, {kCannotCreate, kCannotCreate}},
+      {"Button16", nullptr, false, {box("フィルタ.txt"), box("補正無しリスト Normal-DP.txt")}},
   };
   const fs::path gone = dir_ / "gone";
   fs::create_directory(gone);
@@ -232,36 +282,52 @@ TEST_F(BadInput, AWorkingFolderInWhichNothingCanBeCreated) {
     SCOPED_TRACE(c.control);
     HeadlessForm form;
     form.Click(c.control);
-    EXPECT_EQ(form.Boxes(), c.boxes);
+    if (c.file) {
+      ASSERT_EQ(form.Boxes().size(), c.asks ? 2u : 1u);
+      EXPECT_EQ(form.Boxes().back(), box(c.file));
+      EXPECT_EQ(form.FileFailures(), std::vector<std::string>{box(c.file)});
+    } else {
+      EXPECT_EQ(form.Boxes(), std::vector<std::string>{});
+      EXPECT_EQ(form.FileFailures(), c.listMemo);
+    }
     EXPECT_EQ(form.MemoLines("ListMemo"), c.listMemo);
     EXPECT_EQ(form.MemoLines("CheckMemo").size(), std::string(c.control) == "Button16" ? 2u : 1u);
   }
-  // The command line says the same on stderr (the box, or the list's memo line that stdout also
-  // shows) and exits with 1, not with the 0 of a run that did its work.
-  for (const char* tool : {"shiny-search", "restricted-search", "seed-dump", "iv-list"}) {
+  // The command line says the same on stderr (the box, or the first of the list's memo lines that
+  // stdout also shows) and exits with 1, not with the 0 of a run that did its work.
+  const struct {
+    const char* tool;
+    std::string err;
+  } runs[] = {
+      {"shiny-search", box("out.csv") + "\n"},
+      {"restricted-search", box("Restricted.csv") + "\n"},
+      {"seed-dump", box("seed.txt") + "\n"},
+      {"iv-list", box("フィルタ.txt") + "\n"},
+  };
+  for (const auto& run : runs) {
     std::ostringstream out, err;
     std::istringstream in;
-    const std::string_view args[] = {"rngcalc", tool, "--yes"};
-    EXPECT_EQ(RunCli(args, out, err, in), 1) << tool;
-    EXPECT_EQ(err.str(), kCannotCreate + "\n") << tool;
+    const std::string_view args[] = {"rngcalc", run.tool, "--yes"};
+    EXPECT_EQ(RunCli(args, out, err, in), 1) << run.tool;
+    EXPECT_EQ(err.str(), run.err) << run.tool;
   }
   fs::current_path(dir_);
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 
-// An output name taken by a named pipe that no program reads: the file cannot be created, and
+// An output name taken by a named pipe: the file cannot be created (the pipe is not replaced), and
 // the tool says so at once instead of waiting for a reader for ever.
 TEST_F(BadInput, OutputFilesHeldByANamedPipe) {
   struct Case {
     const char* control;
     const char* file;
-    std::vector<std::string> boxes, listMemo;
+    bool box;
   };
   const std::vector<Case> cases = {
-      {"Button5", "out.csv", {kCannotCreate}, {"ListMemo"}},
-      {"Button8", "Restricted.csv", {kCannotCreate}, {"ListMemo"}},
-      {"Button10", "seed.txt", {kCannotCreate}, {"ListMemo"}},
-      {"Button16", "フィルタ.txt", {}, {kCannotCreate}},
+      {"Button5", "out.csv", true},
+      {"Button8", "Restricted.csv", true},
+      {"Button10", "seed.txt", true},
+      {"Button16", "フィルタ.txt", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
@@ -269,8 +335,15 @@ TEST_F(BadInput, OutputFilesHeldByANamedPipe) {
     ASSERT_EQ(mkfifo(c.file, 0600), 0);
     HeadlessForm form;
     form.Click(c.control);
-    EXPECT_EQ(form.Boxes(), c.boxes);
-    EXPECT_EQ(form.MemoLines("ListMemo"), c.listMemo);
+    const std::string failure = testing_support::CannotCreateBox(c.file, "同じ名前のファイルでないもの（パイプなど）があります");
+    EXPECT_EQ(form.FileFailures(), std::vector<std::string>{failure});
+    if (c.box) {
+      EXPECT_EQ(form.Boxes().back(), failure);
+      EXPECT_EQ(form.MemoLines("ListMemo"), std::vector<std::string>{"ListMemo"});
+    } else {
+      EXPECT_EQ(form.Boxes(), std::vector<std::string>{});
+      EXPECT_EQ(form.MemoLines("ListMemo"), std::vector<std::string>{failure});
+    }
     EXPECT_TRUE(fs::is_fifo(c.file));
     EXPECT_EQ(OpenFilesIn(dir_), std::vector<std::string>{});
   }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "core/cp932.h"
 #include "core/lang.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_failures.h"
 #include "tests/support/japanese_script.h"
 #include "tests/support/temp_folder.h"
 
@@ -259,7 +261,7 @@ TEST_F(English, EveryRangeBoxAndConversionError) {
 }
 
 // The runs that write files, once more where their files cannot be created (a folder of each
-// name stands in the way), once where they cannot be written (each name a link to /dev/full),
+// name stands in the way), once where they cannot be written (a disk that takes no byte),
 // and the long runs once stopped by a signal before they begin.
 TEST_F(English, CannotCreateAndStop) {
   for (const Row& row : Runs()) {
@@ -274,11 +276,12 @@ TEST_F(English, CannotCreateAndStop) {
     if (tool->files.empty() || tool->name == "iv-list") continue;  // the IV list's names depend on its settings
     for (const bool full : {false, true}) {
       EmptyFolder();
-      for (const OutputFile& file : tool->files) {
-        if (full) fs::create_symlink("/dev/full", En(file.name));
-        else fs::create_directory(En(file.name));
-      }
+      if (!full)
+        for (const OutputFile& file : tool->files) fs::create_directory(En(file.name));
+      std::optional<testing_support::FileSizeLimit> limit;
+      if (full) limit.emplace(0);  // no byte goes to any file
       const Outcome o = RunEnglish(row.args, row.input);
+      limit.reset();
       const std::string what = full ? "cannot write: " : "cannot create: ";
       EXPECT_EQ(o.code, 1) << what << Joined(row.args);
       const std::string faults = Faults(o);

@@ -32,12 +32,8 @@ using testing_support::WaitForChild;
 // Runs `rngcalc ARGS...` in the current folder and sends `sig` once its first output came.
 ChildRun RunAndSignal(std::vector<std::string> args, int sig) {
   ChildRun r;
-  const char* bin = std::getenv("RNGCALC_BIN");
-  if (!bin) {
-    ADD_FAILURE() << "RNGCALC_BIN is not set";
-    return r;
-  }
-  args.insert(args.begin(), bin);
+  args = testing_support::RngcalcArgs(std::move(args));
+  if (args.empty()) return r;
   int out[2];
   if (pipe(out) != 0) return r;
   fcntl(out[1], F_SETPIPE_SZ, 4096);
@@ -48,11 +44,7 @@ ChildRun RunAndSignal(std::vector<std::string> args, int sig) {
     dup2(null, 2);
     close(out[0]);
     close(out[1]);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(bin, argv.data());
-    _exit(127);
+    testing_support::ExecArgs(args);
   }
   close(out[1]);
   const bool first = ReadPipe(out[0], r.output, true);

@@ -10,6 +10,7 @@
 #include "core/rng.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_failures.h"
 #include "tests/support/temp_folder.h"
 
 namespace app {
@@ -25,9 +26,6 @@ constexpr const char* kHeldHeader = "回数,性格値,性格,特性値,性別値
 constexpr const char* kIvHeader = "回数,H,A,B,C,D,S,めざぱタイプ,めざぱ威力";
 const std::string kHeldFile = "タマゴseed検索.csv";
 const std::string kIvFile = "タマゴ個体値seed検索.csv";
-const std::string kCannotCreate =
-    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
-const std::string kWriteFailed = "出力ファイルへの書き込みに失敗しました";
 
 void Set(HeadlessForm& form, const std::vector<std::pair<const char*, const char*>>& fields) {
   for (const auto& [name, text] : fields) form.Preset(name, text);
@@ -276,21 +274,25 @@ TEST_F(EggSearchForm, FileThatCannotBeCreatedOrWritten) {
     fs::create_directory(c.file);
     HeadlessForm form;
     form.Click(c.button);
-    EXPECT_EQ(form.Boxes(), Lines{kCannotCreate}) << c.tool;
+    const std::string cannotCreate = testing_support::CannotCreateBox(c.file, testing_support::kFolderInTheWay);
+    EXPECT_EQ(form.Boxes(), Lines{cannotCreate}) << c.tool;
     EXPECT_TRUE(form.MemoLines("EggMemo").empty());
     CliResult r = Cli({c.tool, "--set", "EggSearchDelayMax=600"});
     EXPECT_EQ(r.code, 1) << c.tool;
-    EXPECT_EQ(r.err, kCannotCreate + "\n");
+    EXPECT_EQ(r.err, cannotCreate + "\n");
 
     fs::remove(c.file);
-    fs::create_symlink("/dev/full", c.file);
     HeadlessForm full;
     full.Preset("EggSearchDelayMax", "600");
-    full.Click(c.button);
-    EXPECT_EQ(full.Boxes(), Lines{kWriteFailed}) << c.tool;
+    {
+      const testing_support::FileSizeLimit limit(100);
+      full.Click(c.button);
+      r = Cli({c.tool, "--set", "EggSearchDelayMax=600"});
+    }
+    EXPECT_EQ(full.Boxes(), Lines{testing_support::WriteFailedBox(c.file)}) << c.tool;
     for (const std::string& line : full.MemoLines("EggMemo")) EXPECT_EQ(line.find("件見つかりました"), std::string::npos);
-    r = Cli({c.tool, "--set", "EggSearchDelayMax=600"});
     EXPECT_EQ(r.code, 1) << c.tool;
+    EXPECT_EQ(testing_support::NamesHere(), std::vector<std::string>{}) << c.tool;
   }
 }
 

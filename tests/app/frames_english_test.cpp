@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -89,11 +88,8 @@ bool RowInEnglish(const std::string& japanese, const std::string& english) {
 // shared with the seed tab: they are taken as the run makes them, in the current language.
 std::string StartupKeyHeader() { return std::string(rng::TrIn(Language::English, engine::StartupSearchFile{}.keyHeader)); }
 std::string StartupEndLine(size_t rows, const char* file) {
-  char line[300];
-  std::snprintf(line, sizeof line,
-                std::string(rng::TrIn(Language::English, engine::StartupSearchFile{}.endFormat)).c_str(),
-                static_cast<unsigned>(rows), file);
-  return line;
+  rng::ScopedLanguage english(Language::English);
+  return engine::StartupSearchFile{}.endLine(static_cast<uint32_t>(rows), file);
 }
 
 constexpr const char* kWildHeader =
@@ -383,8 +379,9 @@ TEST(FramesHelpInEnglish, EveryRecordTextHasItsEnglish) {
                            "gba-search", "rs-seed", "rs-seed-times", "gba-ids"}) {
     const Tool* tool = FindTool(name);
     ASSERT_NE(tool, nullptr) << name;
-    std::vector<std::string_view> texts = {tool->summary, tool->output, tool->boxes};
-    for (const Field& field : tool->fields) texts.push_back(field.note);
+    std::vector<std::string_view> texts = {tool->summary, tool->output};
+    for (const ShownBox& box : tool->boxes) texts.insert(texts.end(), {box.box, box.when});
+    for (const Field& field : tool->fields) texts.insert(texts.end(), {field.note, field.noteBox});
     for (const std::string_view text : texts)
       EXPECT_EQ(FirstJapaneseLine(rng::TrIn(Language::English, text)), "") << name << ": " << text;
   }

@@ -10,6 +10,7 @@
 #include "app/headless_form.h"
 #include "core/cp932.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_failures.h"
 #include "tests/support/temp_folder.h"
 
 namespace app {
@@ -85,7 +86,7 @@ TEST_F(GbaTab, StopKeepsWholeLinesAndAFileThatCannotBeCreatedIsSaid) {
   std::filesystem::create_directory("GBAリスト.csv");
   HeadlessForm form;
   form.Click("GbaListButton");
-  EXPECT_EQ(form.Boxes(), (Lines{"出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください"}));
+  EXPECT_EQ(form.Boxes(), (Lines{testing_support::CannotCreateBox("GBAリスト.csv", testing_support::kFolderInTheWay)}));
 }
 
 TEST_F(GbaTab, ClockAndIdTools) {

@@ -208,7 +208,8 @@ TEST_F(SeedTimerEnglish, TheIdSearchSaysSoWhenItsFileCannotBeCreated) {
   Apply(form, {{"IdYear", "2026"}, {"IdDelayMin", "5000"}, {"IdDelayMax", "5010"}, {"IdTID", "12345"}});
   form.Click("IdSearchButton");
   EXPECT_EQ(form.MemoLines("SeedMemo"),
-            Lines{"Cannot create the output file. If another application has it open, close it and try again"});
+            Lines{"Cannot create the output file \"id_search.csv\" in the folder \"" +
+                  std::filesystem::current_path().string() + "\": a folder of that name is in the way"});
   EXPECT_EQ(testing_support::FilesIn(dir_).size(), 0u);
 }
 

@@ -121,6 +121,19 @@ TEST_F(ToolRecords, DeclareTheRangeEachControlIsCheckedWith) {
   }
 }
 
+// A combo read by its selection, with a range, accepts each of its items and nothing else.
+TEST_F(ToolRecords, RangeOfEachComboIsItsItems) {
+  for (const Tool* tool : AllTools()) {
+    for (const Field& field : tool->fields) {
+      if (field.reader != Reader::Index || field.range.box.empty()) continue;
+      const ControlSpec* combo = FindControl(field.control);
+      ASSERT_NE(combo, nullptr) << field.control;
+      EXPECT_EQ(field.range.min, 0) << tool->name << " " << field.control;
+      EXPECT_EQ(field.range.max + 1, static_cast<int64_t>(combo->items.size())) << tool->name << " " << field.control;
+    }
+  }
+}
+
 // Each declared reader is the one applied: a text that is no number fails exactly where the
 // reader fails, and a 33-bit number is refused only by the 32-bit reader.
 TEST_F(ToolRecords, DeclareTheReaderEachControlIsReadWith) {

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "core/cp932.h"
+#include "core/format.h"
 #include "core/hidden_power.h"
 #include "core/rng.h"
 
 namespace engine {
 namespace {
 
+using rng::Format;
 using rng::PrngNext;
 using rng::PrngPrev;
 
@@ -92,13 +94,6 @@ class Oracle {
   }
 
  private:
-  template <typename... A>
-  static std::string Format(const char* fmt, A... a) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf, fmt, a...);
-    return buf;
-  }
-
   void PidFilter(uint32_t pid, uint32_t high, uint32_t low, bool restricted, uint32_t restrictedSeed) {
     if (f_.natureText != "指定無し" && rng::NatureText(pid, rng::NatureForm::Plain) != f_.natureText) return;
     if ((pid & 0xFF) < f_.gender) return;

@@ -1,12 +1,14 @@
 // A program a test starts as a child process: what it wrote to a pipe, and how it ended.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,27 @@ inline void WaitForChild(pid_t pid, ChildRun& r) {
   r.exited = WIFEXITED(status);
   r.code = r.exited ? WEXITSTATUS(status) : -1;
   r.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+// `rngcalc ARGS...` as an argument vector, the program under test (RNGCALC_BIN) first; empty, and
+// the test failed, when that is not set.
+inline std::vector<std::string> RngcalcArgs(std::vector<std::string> args) {
+  const char* bin = std::getenv("RNGCALC_BIN");
+  if (!bin) {
+    ADD_FAILURE() << "RNGCALC_BIN is not set";
+    return {};
+  }
+  args.insert(args.begin(), bin);
+  return args;
+}
+
+// In a forked child: runs `argv` (its program first) in this environment; never returns.
+[[noreturn]] inline void ExecArgs(std::vector<std::string> argv) {
+  std::vector<char*> args;
+  for (std::string& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  execv(args[0], args.data());
+  _exit(127);
 }
 
 // Runs `argv` (its program first) with exactly the environment `env`, and waits for its end; its

@@ -207,7 +207,9 @@ function run(command, args, c) {
   }
   rmSync(dir, { recursive: true, force: true });
   if (r.error) throw r.error;
-  return { stdout: r.stdout, stderr: r.stderr, status: r.status, files };
+  // A message about a file names its folder, which is each run's own.
+  const folderless = (bytes) => Buffer.from(bytes.toString('latin1').split(dir).join('FOLDER'), 'latin1');
+  return { stdout: folderless(r.stdout), stderr: folderless(r.stderr), status: r.status, files };
 }
 
 function differences(a, b) {
