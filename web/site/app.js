@@ -18,6 +18,7 @@
 //   files.js      the written files, their list and panel, dropped files, and the line beside the window
 //   kept.js       the timer tab's fields, kept in this browser
 //   timer.js      the timer tab's countdown (countdown.js)
+//   awake.js      the screen kept on while the countdown runs
 //   language.js   the choice of the language, and switching to it
 //   offline.js    the service worker (sw.js) that keeps the site for use offline, and the line
 //                 that offers a new version

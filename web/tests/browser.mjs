@@ -20,9 +20,10 @@ export const nativeProgram = resolve(process.env.RNGCALC_BIN || join(root, 'buil
 // promise it returns gives) is the session's `watched`. The page's service worker, which keeps the
 // site for use offline, is refused unless `serviceWorkers` is 'allow': with it, a second page would
 // take its files from the worker's cache, past the routes by which tests hold them back. `site`:
-// the folder to serve.
+// the folder to serve. `device`: the browser's emulation of a phone or a tablet (isMobile, hasTouch,
+// deviceScaleFactor).
 export async function openPage({ viewport = { width: 1040, height: 1000 }, watch: extraWatch = null,
-  serviceWorkers = 'block', site = siteFolder } = {}) {
+  serviceWorkers = 'block', site = siteFolder, device = {} } = {}) {
   const server = await serve(site);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profile = mkdtempSync(join(tmpdir(), 'rngcalc-chromium-'));
@@ -37,6 +38,7 @@ export async function openPage({ viewport = { width: 1040, height: 1000 }, watch
       // performance.memory as it is, not rounded and cached; gc() to measure what stays.
       '--enable-precise-memory-info', '--js-flags=--expose-gc'],
     viewport,
+    ...device,
     serviceWorkers,
     acceptDownloads: true,
     downloadsPath: downloads,
