@@ -148,6 +148,25 @@ for (const screen of kScreens) {
   });
 }
 
+test('a window turned from narrow to the window\'s width and back is the window exactly as drawn', async () => {
+  const s = await openPage({ viewport: { width: 1000, height: 779 } });
+  sessions.push(s);
+  const { page } = s;
+  await ui.idle(page);
+  const markup = () => page.evaluate(() => document.getElementById('form1').innerHTML);
+  const places = () => page.evaluate(() => [...document.querySelectorAll('#form1 .tab:not([hidden]) .ctl')].map((el) => {
+    const r = el.getBoundingClientRect();
+    return [el.dataset.name, r.left, r.top, r.width, r.height];
+  }));
+  const wide = { markup: await markup(), places: await places() };
+  await page.setViewportSize({ width: 390, height: 844 });
+  assert.ok((await page.locator('#form1 .pair').count()) > 0, 'captions paired with their fields');
+  assert.notDeepEqual(await places(), wide.places);
+  await page.setViewportSize({ width: 1000, height: 779 });
+  assert.equal(await markup(), wide.markup);
+  assert.deepEqual(await places(), wide.places);
+});
+
 describe('the screen during a countdown', () => {
   test('kept on until a run ends by itself; a browser without the wake lock says the screen may go dark', async () => {
     const s = await openPage({ viewport: kScreens[0].viewport, device: kScreens[0].device });
