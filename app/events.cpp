@@ -84,12 +84,13 @@ void FormCreate(Context& ctx) {
   ctx.form.SetItemIndex("WildGenderRatio", 3);
   for (const std::string_view combo : {"WildNatureFilter", "WildAbilityFilter", "WildGenderFilter", "WildHiddenType"})
     ctx.form.SetItemIndex(combo, 0);
-  // The "gba" tab: エメラルド, 草むら, method 1, no lead, がんばりや, ♂1：♀1, a filter that lets every frame pass.
+  // The "gba" tab: エメラルド, 草むら, method 1, no lead, ようき (as the "wild" and "list" tabs), ♂1：♀1, a
+  // filter that lets every frame pass.
   ctx.form.SetItemIndex("GbaGame", 1);
   ctx.form.SetItemIndex("GbaKind", 1);
   ctx.form.SetItemIndex("GbaMethod", 0);
   ctx.form.SetItemIndex("GbaLead", 0);
-  ctx.form.SetItemIndex("GbaSyncNature", 0);
+  ctx.form.SetItemIndex("GbaSyncNature", 13);
   ctx.form.SetItemIndex("GbaGenderRatio", 3);
   for (const std::string_view combo : {"GbaNatureFilter", "GbaAbilityFilter", "GbaGenderFilter", "GbaHiddenType"})
     ctx.form.SetItemIndex(combo, 0);

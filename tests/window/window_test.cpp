@@ -27,6 +27,7 @@
 
 #include "app/control_table.h"
 #include "app/headless_form.h"
+#include "app/setting_use.h"
 #include "app/window/main_window.h"
 #include "tests/window/window_test_util.h"
 
@@ -97,7 +98,8 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
     EXPECT_EQ(c->parentWidget(), row.parent.empty() ? static_cast<QWidget*>(&w) : w.control(row.parent));
     EXPECT_EQ(c->geometry(), QRect(row.left, row.top, row.width, row.height));
     EXPECT_EQ(c->isHidden(), !row.visible);
-    EXPECT_TRUE(c->isEnabled());
+    // Enabled, but for the fields the start-up settings leave unused.
+    EXPECT_EQ(c->isEnabled(), SettingUsed(startup, row.name));
     switch (row.kind) {
       case Kind::Page: EXPECT_NE(qobject_cast<QTabWidget*>(c), nullptr); break;
       case Kind::Tab: break;

@@ -3,7 +3,7 @@
 // gives the inputs. The rows of the event table are wired by the engine's part of the page
 // (engine.js), as each control is made.
 import { buildCombo } from './combos.js';
-import { controls, form1, inputState, isInput, mark, testHooks } from './controls.js';
+import { controls, form1, inputState, isInput, mark, setInputEnabled, testHooks } from './controls.js';
 import { pageLanguage, rowTexts } from './texts.js';
 
 // Places a control: its geometry as one style attribute (set before any other style of the
@@ -67,6 +67,12 @@ function makeControls(rows) {
   nameInputs();
   pairCaptions();
   madeHooks.wire(tables.events, made);
+  // A field the start-up settings leave unused is drawn disabled from the first paint.
+  for (const c of made) {
+    if (!c.row.unused) continue;
+    c.unused = true;
+    setInputEnabled(c, true);
+  }
   for (const c of made) if (isInput(c)) drawnState.set(c.row.name, inputState(c));
 }
 
@@ -199,11 +205,11 @@ document.addEventListener('keydown', (e) => {
 });
 
 // The caption that stands for each edit, combo and memo in the window: a label just above it, or
-// else the nearest label before it on its line with no other input between. field name -> label row.
+// else the nearest label before it on its line with no other input between. Returns the captions
+// (field name -> label row), and the visible labels with a caption and the visible fields by parent.
 function captionLabels(language = 'ja') {
   const isField = (r) => r.kind === 'edit' || r.kind === 'combo' || r.kind === 'memo';
   const centre = (r) => r.top + r.height / 2;
-  // The visible labels with a caption and the visible fields, by parent.
   const labels = new Map(), fields = new Map();
   const add = (map, row) => (map.get(row.parent) || map.set(row.parent, []).get(row.parent)).push(row);
   for (const r of tables.controls) {
@@ -211,7 +217,7 @@ function captionLabels(language = 'ja') {
     if (r.kind === 'label' && rowTexts(r, language).caption.trim() !== '') add(labels, r);
     else if (isField(r)) add(fields, r);
   }
-  const found = new Map();
+  const captions = new Map();
   for (const row of [...fields.values()].flat()) {
     const near = labels.get(row.parent) || [];
     const beside = fields.get(row.parent);
@@ -220,20 +226,21 @@ function captionLabels(language = 'ja') {
     const before = near.filter((l) => l.left < row.left && Math.abs(centre(l) - centre(row)) <= 8 &&
       !beside.some((f) => f !== row && f.left > l.left && f.left < row.left && Math.abs(centre(f) - centre(row)) <= 8))
       .sort((a, b) => b.left - a.left)[0];
-    if (above || before) found.set(row.name, above || before);
+    if (above || before) captions.set(row.name, above || before);
   }
-  return found;
+  return { captions, labels, fields };
 }
 
-// Every edit, combo and memo is named for a screen reader by its caption in the window; one
-// without a caption is named by its name in the table. A check box is named by its own caption.
+// Every edit, combo and memo is named for a screen reader by its caption in the window (a field of
+// a grid by its row's and its column's); one without a caption is named by its name in the table.
+// A check box is named by its own caption.
 export function nameInputs() {
-  const labels = captionLabels(pageLanguage);
-  for (const row of tables.controls) {
+  const { captions, labels, fields } = captionLabels(pageLanguage);
+  for (const row of [...fields.values()].flat()) {
+    const grid = gridName(row, labels.get(row.parent) || [], fields.get(row.parent));
+    const label = captions.get(row.name);
     const c = controls.get(row.name);
-    if (!c || !(row.kind === 'edit' || row.kind === 'combo' || row.kind === 'memo') || !row.visible) continue;
-    const label = labels.get(row.name);
-    c.input.setAttribute('aria-label', label ? rowTexts(label).caption : row.name);
+    if (c) c.input.setAttribute('aria-label', grid || (label ? rowTexts(label).caption : row.name));
   }
 }
 
@@ -267,7 +274,7 @@ function pairCaptions() {
 // the window shows them (a line: the controls whose middle is within the first one's height), left
 // to right, each field right after its caption, so that a caption above a field stands beside it.
 function orderFlow() {
-  const captionOf = captionLabels();
+  const captionOf = captionLabels().captions;
   const captions = new Set([...captionOf.values()].map((l) => l.name));
   const children = new Map();
   for (const r of tables.controls) {
@@ -295,6 +302,26 @@ function orderFlow() {
       }
     }
   }
+}
+
+// A field of a grid of several rows (the egg tab's parents' IVs: a label starts each row, one
+// heads each column) is named by both, its row's and its column's ("親B H"); null for a field
+// outside such a grid. Its column is the fields straight above and below it, the heading label on
+// top; its row the fields before it on its line back to the row's label.
+function gridName(row, labels, fields) {
+  const centre = (r) => r.top + r.height / 2;
+  const onLine = (r) => Math.abs(centre(r) - centre(row)) <= 8;
+  const rowLabel = labels.filter((l) => l.left < row.left && onLine(l)).sort((a, b) => b.left - a.left)[0];
+  if (!rowLabel || !fields.some((f) => f !== row && onLine(f) && f.left < row.left) &&
+      !fields.some((f) => f !== row && onLine(f) && f.left > row.left)) return null;
+  const next = (a, b) => a.left === b.left && a.width === b.width && b.top > a.top && b.top - (a.top + a.height) <= 8;
+  let top = row;
+  for (let up; (up = fields.find((f) => next(f, top))); top = up);
+  if (top === row && !fields.some((f) => next(row, f))) return null;  // one row: its headings name it
+  const heading = labels.find((l) => l.top + l.height <= top.top + 2 && top.top - (l.top + l.height) <= 8 &&
+    l.left === top.left && l.width === top.width);
+  if (!heading || heading === rowLabel) return null;
+  return rowTexts(rowLabel).caption + ' ' + rowTexts(heading).caption;
 }
 
 // The bar ends at the window's right and reaches at most to the tab strip, wherever the strip
