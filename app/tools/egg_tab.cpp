@@ -44,4 +44,12 @@ std::string EggCountLine(uint32_t rows) {
   return rng::Format(rng::Tr("一致 %u件"), rows);
 }
 
+EggListStart StartEggList(Form& f, const Field& seed, const Field& frameMax) {
+  f.MemoClear(kEggMemo);
+  EggListStart start;
+  start.seed = ReadHexField(f, seed);
+  start.frameMax = static_cast<uint32_t>(ReadField(f, frameMax));
+  return start;
+}
+
 }  // namespace app

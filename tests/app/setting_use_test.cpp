@@ -115,8 +115,8 @@ Outcome RunWith(const Tool& tool, const std::vector<std::pair<std::string_view, 
 
 TEST_F(SettingUseRuns, AToolRefusesABadValueOfAFieldWhereItsRuleSaysUsedAndIgnoresItElsewhere) {
   for (const UseRule& rule : UseRules()) {
-    // A text that no reader takes: no integer, no item.
-    const std::string bad = "abc";
+    // A text that no reader takes: no integer, no hexadecimal seed, no item.
+    const std::string bad = "xyz";
     int used = 0, unused = 0;
     for (const Tool* tool : AllTools()) {
       if (std::ranges::none_of(tool->fields, [&](const Field& f) { return f.control == rule.control; })) continue;

@@ -278,10 +278,15 @@ TEST(Window, EveryRowOfTheEventTableReachesItsHandler) {
   }
 }
 
-TEST(Window, ACheckBoxFiresOnEveryChangeOfItsStateAndNeverForTheStateItHas) {
+// A window whose events are recorded as they reach their handlers.
+class WindowEvents : public testing::Test {
+ protected:
+  void SetUp() override { calls.Attach(w); }
   TForm1 w;
   Calls calls;
-  calls.Attach(w);
+};
+
+TEST_F(WindowEvents, ACheckBoxFiresOnEveryChangeOfItsStateAndNeverForTheStateItHas) {
   auto* check5 = Get<QCheckBox>(w, "Check5");
   w.SetChecked("Check5", false);  // already clear
   EXPECT_EQ(calls.Count("Check5"), 0u);
@@ -296,10 +301,7 @@ TEST(Window, ACheckBoxFiresOnEveryChangeOfItsStateAndNeverForTheStateItHas) {
   EXPECT_EQ(calls.Count("Check5"), 3u);
 }
 
-TEST(Window, AnEditFiresOnEveryChangeOfItsTextByTypingOrByCode) {
-  TForm1 w;
-  Calls calls;
-  calls.Attach(w);
+TEST_F(WindowEvents, AnEditFiresOnEveryChangeOfItsTextByTypingOrByCode) {
   w.SetText("GenderValue", "0");  // the text it has
   EXPECT_EQ(calls.Count("GenderValue"), 0u);
   w.SetText("GenderValue", "12");
@@ -313,10 +315,7 @@ TEST(Window, AnEditFiresOnEveryChangeOfItsTextByTypingOrByCode) {
   EXPECT_EQ(calls.Count("GenderValue"), 4u);
 }
 
-TEST(Window, AComboFiresOnAPickOrAnEditButNeverOnASelectionByCode) {
-  TForm1 w;
-  Calls calls;
-  calls.Attach(w);
+TEST_F(WindowEvents, AComboFiresOnAPickOrAnEditButNeverOnASelectionByCode) {
   auto* combo = Get<QComboBox>(w, "NatureList");
   w.SetItemIndex("NatureList", 5);
   w.SetText("NatureList", "ようき");
