@@ -159,10 +159,12 @@ test('a window turned from narrow to the window\'s width and back is the window 
     return [el.dataset.name, r.left, r.top, r.width, r.height];
   }));
   const wide = { markup: await markup(), places: await places() };
+  // The page hears of the new width once the browser has laid the page out again.
   await page.setViewportSize({ width: 390, height: 844 });
-  assert.ok((await page.locator('#form1 .pair').count()) > 0, 'captions paired with their fields');
+  await page.waitForSelector('#form1 .pair', { state: 'attached' });
   assert.notDeepEqual(await places(), wide.places);
   await page.setViewportSize({ width: 1000, height: 779 });
+  await page.waitForFunction(() => !document.querySelector('#form1 .pair'));
   assert.equal(await markup(), wide.markup);
   assert.deepEqual(await places(), wide.places);
 });
