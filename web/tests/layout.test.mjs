@@ -93,6 +93,13 @@ for (const screen of kScreens) {
       }
       await page.locator('#language').selectOption('ja');
       await ui.idle(page);
+      // A combo's items are as high, in its list opened by a tap on its button.
+      await ui.tab(page, 'list');
+      await page.locator('[data-name="ListIVNature"] .combo-open').tap();
+      const items = await page.locator('#combo-list [role="option"]').evaluateAll((els) => els.map((el) => el.getBoundingClientRect().height));
+      assert.ok(items.length > 0 && items.every((h) => h >= 40), `the items ${Math.min(...items)} px high`);
+      await page.locator('#combo-list [role="option"]', { hasText: /^まじめ$/ }).tap();
+      assert.equal(await ui.value(page, 'ListIVNature'), 'まじめ');
     });
 
     test('a tool run by a tap, a countdown by taps, and 中断 in view during a long run', async () => {
