@@ -117,6 +117,9 @@ describe('a new version', () => {
     const first = await kept(page);
     const before = await styleVersion(page);
     await page.evaluate(() => { window.sameDocument = true; });
+    // Another tab of the site, open all along.
+    const other = await s.newPage();
+    await other.evaluate(() => { window.sameDocument = true; });
     await startCountdown(page);
 
     // The server gets the second version; the page looks for it (as it does when shown again, or
@@ -147,6 +150,10 @@ describe('a new version', () => {
     assert.notDeepEqual(Object.keys(now), Object.keys(first));
     assert.deepEqual(Object.values(now)[0].sort(), siteFiles(served));
     assert.equal(await line.isHidden(), true);
+    // The other tab, now served by the new version's worker, stays as it was and offers the reload.
+    await other.locator('#update').waitFor();
+    assert.equal(await other.evaluate(() => window.sameDocument), true, 'the other tab did not reload by itself');
+    assert.equal(await styleVersion(other), before);
     assert.deepEqual(s.errors, [], 'no script error and no refused request');
   });
 });
