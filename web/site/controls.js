@@ -31,6 +31,7 @@ export const testHooks = {
   dropsTaken: 0,          // drops whose files were read and handed on (or found to hold none)
   beepsPlaced: null,      // the latest placing, also when the output's clock moved (and by how much)
   beepsMuted: false,
+  wakeLock: null,         // the screen's wake lock the countdown last held (awake.js)
   // True once the page is ready, no event is waiting or running and every written file is ready
   // for download (app.js).
   idle: () => false,

@@ -519,12 +519,13 @@ describe('serving', () => {
       const page = await fetch(`${base}/`);
       assert.equal(page.headers['cache-control'], 'no-cache');
       const named = new Map();
-      for (const file of ['index.html', 'worker.js', 'app.js']) {
+      for (const file of ['index.html', 'worker.js', 'app.js', 'manifest-ja.webmanifest', 'manifest-en.webmanifest']) {
         const text = readFileSync(join(siteFolder, file), 'utf8');
         for (const [, name, version] of text.matchAll(/['"]([\w.-]+)\?v=([0-9a-f]+)['"]/g)) named.set(name, version);
       }
-      assert.deepEqual([...named.keys()].sort(), ['app.js', 'countdown.js', 'favicon.svg', 'rngcalc-engine.js',
-        'rngcalc-engine.wasm', 'style.css', 'tables.js', 'worker.js']);
+      assert.deepEqual([...named.keys()].sort(), ['app.js', 'apple-touch-icon.png', 'countdown.js', 'favicon.svg',
+        'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'manifest-en.webmanifest', 'manifest-ja.webmanifest',
+        'rngcalc-engine.js', 'rngcalc-engine.wasm', 'style.css', 'tables.js', 'worker.js']);
       for (const [name, version] of named) {
         const bytes = readFileSync(join(siteFolder, name));
         assert.equal(version, createHash('sha256').update(bytes).digest('hex').slice(0, 12), name);
