@@ -96,6 +96,7 @@ void FormCreate(Context& ctx) {
   ctx.form.SetItemIndex("EggGenderRatio", 3);  // ♂1：♀1
   for (const std::string_view combo : {"EggNatureFilter", "EggAbilityFilter", "EggGenderFilter", "EggIvGame", "EggHiddenType"})
     ctx.form.SetItemIndex(combo, 0);
+  ctx.form.SetItemIndex("AimTool", 0);  // the seed tab's aim: target-search
   FillClockFields(ctx.form);
 }
 
