@@ -3,6 +3,7 @@
 // advances to the frame; the timer's target and the calibration's aim are filled from it.
 #include "timing/aim.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 

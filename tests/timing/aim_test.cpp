@@ -174,8 +174,8 @@ TEST(Aim, HeldEggThenItsPickupInOrder) {
   DateTime t;
   ASSERT_EQ(std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d", &t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second), 6);
   EXPECT_EQ(DateSeed({809, t.year, t.month, t.day, t.hour, t.minute, t.second}), 0x00040343u);
-  const std::optional<SeedTime> after = FirstSeedTime(0x00040343, 2026, r.first->when);
-  ASSERT_TRUE(after);
+  // The seed's date of the same day (04:57:59) comes before the held egg's attempt (06:57:59).
+  EXPECT_TRUE(Before(r.first->when, t));
   EXPECT_EQ(t, (DateTime{2026, 5, 29, 4, 52, 59}));
   const std::vector<std::string> answers = Listed(out.lines, pickupWhen);
   ASSERT_EQ(answers.size(), 21u);
