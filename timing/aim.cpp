@@ -92,7 +92,7 @@ void PlanAdvances(AimAdvance how, uint32_t seed, int32_t frame, rng::LineSink& o
       out.Line(rng::Format(rng::Tr("回数%dまで電話を%d回かける（答え）"), frame, frame));
       break;
     case AimAdvance::Coin:
-      out.Line(rng::Format(rng::Tr("回数%dまでコインを%d回投げる（ポケッチのコイントス）"), frame, frame));
+      out.Line(rng::Format(rng::Tr("回数%dまでコインを%d回投げる（ダイヤモンド・パール・プラチナのポケッチのコイントス）"), frame, frame));
       break;
     case AimAdvance::None:
       return;
