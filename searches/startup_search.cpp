@@ -1,5 +1,6 @@
 #include "searches/startup_search.h"
 
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -30,10 +31,39 @@ StartupFrameWalk::StartupFrameWalk(const StartupSeeds& seeds, int32_t frameMax, 
   back_.resize(frames);
   rng::LcgStep step = rng::Jump(-int64_t{callsToFrameZero});
   for (uint32_t f = 0; f < frames; ++f, step = kBack.After(step)) back_[f] = step;
-  for (int32_t d = seeds.delayMin; d <= seeds.delayMax; ++d)
-    delayPlaces_.push_back(static_cast<uint16_t>(PlaceInCycle(StartSeed(0, 0, seeds.year, d))));
-  std::sort(delayPlaces_.begin(), delayPlaces_.end());
+  delayPlaces_ = DelayPlaces(seeds);
   toFrameZeroPlace_ = callsToFrameZero & 0xFFFFu;
+}
+
+std::vector<uint16_t> DelayPlaces(const StartupSeeds& seeds) {
+  const uint32_t delays = seeds.Delays();
+  // The delays' seeds' low bits: `delays` values in a row from `first`, around 65,536.
+  const uint32_t first = StartSeed(0, 0, seeds.year, seeds.delayMin) & 0xFFFFu;
+  std::vector<uint16_t> places;
+  places.reserve(delays);
+  // A few delays: each one's place, found bit by bit.
+  constexpr uint32_t kFound = 1024;
+  if (delays <= kFound) {
+    for (uint32_t d = 0; d < delays; ++d) places.push_back(static_cast<uint16_t>(PlaceInCycle((first + d) & 0xFFFFu)));
+    std::sort(places.begin(), places.end());
+    return places;
+  }
+  // Many: the cycle gone through once, in place order, kept where its low bits are a delay's; in
+  // lanes that start a stretch apart, so that the steps do not wait for each other.
+  constexpr uint32_t kLanes = 8, kStretch = 65536 / kLanes;
+  std::vector<uint16_t> kept(65536);
+  std::array<uint32_t, kLanes> low{}, count{};
+  for (uint32_t j = 0; j < kLanes; ++j) low[j] = rng::Jump(j * kStretch)(0) & 0xFFFFu;
+  constexpr rng::LcgStep kNext = rng::Jump(1);
+  for (uint32_t i = 0; i < kStretch; ++i)
+    for (uint32_t j = 0; j < kLanes; ++j) {
+      kept[j * kStretch + count[j]] = static_cast<uint16_t>(j * kStretch + i);
+      count[j] += ((low[j] - first) & 0xFFFFu) < delays ? 1 : 0;
+      low[j] = kNext(low[j]) & 0xFFFFu;
+    }
+  for (uint32_t j = 0; j < kLanes; ++j)
+    places.insert(places.end(), kept.begin() + j * kStretch, kept.begin() + j * kStretch + count[j]);
+  return places;
 }
 
 void StartupRows::AppendKey(std::string& cp932, size_t i, int32_t year) const {

@@ -108,8 +108,11 @@ WildSettings Wild(WildGame game, WildKind kind, WildLead lead) {
           .rate = 60, .tid = 34132, .sid = 20589};
 }
 
-// Checks every way named (and Auto) against the literal search: the same file, byte for byte.
+// Checks every way named, the forward walk and Auto against the literal search: the same file,
+// byte for byte, whichever walk Auto takes.
 void ExpectLiteral(WildSearchSettings s, std::vector<WildSearchMethod> ways, bool rowsWanted = true) {
+  if (std::find(ways.begin(), ways.end(), WildSearchMethod::Forward) == ways.end())
+    ways.push_back(WildSearchMethod::Forward);
   const std::vector<LiteralRow> literal = Literal(s, s.cap + 1);
   const size_t found = literal.size();
   const std::string want = LiteralFile(literal, s.cap, s.wild);
@@ -136,7 +139,7 @@ void ExpectLiteral(WildSearchSettings s, std::vector<WildSearchMethod> ways, boo
 
 // Every kind, both methods (Diamond/Pearl and Platinum draw by division, HeartGold/SoulSilver by
 // modulo) and every lead, with an IV filter: found from the IVs, walked back through each
-// layout of calls.
+// layout of calls, and walked forward.
 struct LayoutCase {
   WildGame game;
   WildKind kind;
@@ -155,7 +158,7 @@ std::vector<LayoutCase> LayoutCases() {
 
 class EveryLayout : public testing::TestWithParam<LayoutCase> {};
 
-TEST_P(EveryLayout, FromIvsAsTheLiteralSearch) {
+TEST_P(EveryLayout, BothWalksAsTheLiteralSearch) {
   const LayoutCase& c = GetParam();
   WildSearchSettings s{.seeds = {kYear, 600, 600}, .frameMax = 60, .wild = Wild(c.game, c.kind, c.lead),
                        .filter = HighIvs()};
