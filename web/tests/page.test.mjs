@@ -499,6 +499,22 @@ describe('serving', () => {
     }
   });
 
+  test('a load asks for each file once, by the version it has, the page\'s modules and what they import too', async () => {
+    const asked = [];
+    const { page } = await session({ watch: (p) => p.on('request', (r) => asked.push(new URL(r.url()))) });
+    await ui.idle(page);
+    const files = asked.filter((url) => url.pathname !== '/');
+    const names = files.map((url) => url.pathname.slice(1));
+    assert.deepEqual(names.filter((name, i) => names.indexOf(name) !== i), [], 'asked for twice');
+    for (const url of files) {
+      const bytes = readFileSync(join(siteFolder, url.pathname.slice(1)));
+      assert.equal(url.searchParams.get('v'), createHash('sha256').update(bytes).digest('hex').slice(0, 12), url.pathname);
+    }
+    for (const name of ['app.js', 'countdown.js', 'tables.js', 'worker.js', 'rngcalc-engine.wasm']) {
+      assert.ok(names.includes(name), name);
+    }
+  });
+
   test('an event sends the worker only the inputs changed since the last one', async () => {
     const { page } = await session();
     await page.evaluate(() => {
