@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "core/cp932.h"
@@ -48,21 +49,30 @@ std::vector<uint16_t> DelayPlaces(const StartupSeeds& seeds) {
     std::sort(places.begin(), places.end());
     return places;
   }
-  // Many: the cycle gone through once, in place order, kept where its low bits are a delay's; in
-  // lanes that start a stretch apart, so that the steps do not wait for each other.
-  constexpr uint32_t kLanes = 8, kStretch = 65536 / kLanes;
-  std::vector<uint16_t> kept(65536);
-  std::array<uint32_t, kLanes> low{}, count{};
-  for (uint32_t j = 0; j < kLanes; ++j) low[j] = rng::Jump(j * kStretch)(0) & 0xFFFFu;
-  constexpr rng::LcgStep kNext = rng::Jump(1);
-  for (uint32_t i = 0; i < kStretch; ++i)
+  if (delays >= 65536) {  // every place
+    for (uint32_t p = 0; p < 65536; ++p) places.push_back(static_cast<uint16_t>(p));
+    return places;
+  }
+  // Many: the cycle gone through once, in place order, marked where its low bits are a delay's,
+  // 16 places a step (lane j at the places 16 i + j), on 16-bit values as the vector unit has them.
+  constexpr uint32_t kLanes = 16;
+  constexpr rng::LcgStep kLaneStep = rng::Jump(kLanes);
+  const auto mul = static_cast<uint16_t>(kLaneStep.mul), add = static_cast<uint16_t>(kLaneStep.add);
+  const auto from = static_cast<uint16_t>(first), count = static_cast<uint16_t>(delays);
+  std::array<uint16_t, kLanes> low{};
+  for (uint32_t j = 0; j < kLanes; ++j) low[j] = static_cast<uint16_t>(rng::Jump(j)(0));
+  std::vector<uint8_t> marked(65536);
+  for (uint32_t i = 0; i < 65536; i += kLanes)
     for (uint32_t j = 0; j < kLanes; ++j) {
-      kept[j * kStretch + count[j]] = static_cast<uint16_t>(j * kStretch + i);
-      count[j] += ((low[j] - first) & 0xFFFFu) < delays ? 1 : 0;
-      low[j] = kNext(low[j]) & 0xFFFFu;
+      marked[i + j] = static_cast<uint16_t>(low[j] - from) < count ? 1 : 0;
+      low[j] = static_cast<uint16_t>(low[j] * mul + add);
     }
-  for (uint32_t j = 0; j < kLanes; ++j)
-    places.insert(places.end(), kept.begin() + j * kStretch, kept.begin() + j * kStretch + count[j]);
+  for (uint32_t p = 0; p < 65536; p += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, &marked[p], 8);
+    for (uint32_t k = 0; eight != 0; ++k, eight >>= 8)
+      if (eight & 1u) places.push_back(static_cast<uint16_t>(p + k));
+  }
   return places;
 }
 
