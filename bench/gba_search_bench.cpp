@@ -2,8 +2,8 @@
 // 0..1,000,000,000 and Ruby/Sapphire's every seed over frames 0..1,000,000, every IV 30..31,
 // from the IVs (the way Auto takes); the forward walk of the same Ruby/Sapphire query over the
 // first 64 seeds shows what walking back saves. FireRed/LeafGreen いわくだき, method 4, every seed,
-// frames 0..100,000 with every IV 20..31 (wide) and 25..31 (narrower): more rows than the cap,
-// which the forward walk reaches within the first few hundred seeds, by each way.
+// frames 0..100,000 with every IV 20..31 (wide), 22..31 and 25..31 (narrower), by each way: more
+// rows than the cap, which the forward walk reaches after some 360, 1,100 and 9,000 seeds.
 #include <benchmark/benchmark.h>
 
 #include "searches/gba_search.h"
@@ -59,10 +59,13 @@ void RockSmashWay(benchmark::State& state) {
 
 }  // namespace
 
-// Ranges: the least IV, the way (0 Auto, 1 Forward, 2 from the IVs).
+// Ranges: the least IV, the way (0 Auto, 1 Forward, 2 from the IVs); at 25..31 the forward walk
+// goes through some 900 million frames (about a minute) and is left out.
 BENCHMARK(RockSmashWay)
     ->ArgNames({"iv_min", "way"})
-    ->ArgsProduct({{20, 25}, {0, 1, 2}})
+    ->ArgsProduct({{20, 22}, {0, 1, 2}})
+    ->Args({25, 0})
+    ->Args({25, 2})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(EmeraldBillionFrames)->Unit(benchmark::kMillisecond);

@@ -213,12 +213,14 @@ GbaSearchWay ChooseGbaSearchWay(const GbaSearchSettings& s) {
                                 .cap = s.cap,
                                 .perFrame = 80,
                                 .perSeed = 0};
-  if (back <= forward.Least()) return GbaSearchWay::FromIvs;
+  // No more frames pass than IV words of the ranges: at that share the forward walk costs the least.
+  const double most = static_cast<double>(words) / 1073741824.0;
+  if (back <= forward.At(most)) return GbaSearchWay::FromIvs;
   const double share = SampledShare([&](uint32_t state) {
     const GbaFrame f = GenerateGbaFrame(state, s.gen);
     return f.encounter && s.passes(f);
   });
-  return back < forward.At(share) ? GbaSearchWay::FromIvs : GbaSearchWay::Forward;
+  return back < forward.At(std::min(share, most)) ? GbaSearchWay::FromIvs : GbaSearchWay::Forward;
 }
 
 GbaSearchFound FindGbaTargets(const GbaSearchSettings& s, rng::Progress& progress) {

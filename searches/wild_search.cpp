@@ -254,9 +254,12 @@ WildSearchMethod ChooseWildSearchMethod(const WildSearchSettings& s) {
   const auto fromPids = [&](double share) {
     return 524288 * 250.0 + std::min(4294967296.0 * share, 524288 * 2.0) * perPassingFrame;
   };
-  // Every frame passing: the walk back costs the most, the forward walk the least.
-  if (!fromPidsApplies && fromIvs(1) <= forward.Least()) return WildSearchMethod::FromIvs;
-  const double share = SampledShare([&](uint32_t state) { return FramePasses(s.filter, GenerateWildFrame(state, s.wild)); });
+  // No more frames pass than IV words of the ranges: at that share the walk back costs the most
+  // it can, the forward walk the least.
+  const double most = words / 1073741824.0;
+  if (!fromPidsApplies && fromIvs(most) <= forward.At(most)) return WildSearchMethod::FromIvs;
+  const double share = std::min(
+      most, SampledShare([&](uint32_t state) { return FramePasses(s.filter, GenerateWildFrame(state, s.wild)); }));
   const double back = fromPidsApplies ? std::min(fromIvs(share), fromPids(share)) : fromIvs(share);
   if (forward.At(share) <= back) return WildSearchMethod::Forward;
   return fromPidsApplies && fromPids(share) < fromIvs(share) ? WildSearchMethod::FromPids : WildSearchMethod::FromIvs;
