@@ -3,8 +3,9 @@
 // いじっぱり with H A B D S 31; W3 HeartGold/SoulSilver すごいつりざお, rate 50, shiny only for
 // 34132/20589), each by the way Auto takes and by the other ways that finish in reasonable time,
 // and the literal search (every seed, every frame made and tested) beside the fast one on a small
-// range; W1 and W2 over one delay (the search's fixed cost), and a wide filter whose rows the
-// forward walk finds soonest, by each way. bench/wild_search.sh times the same queries on the command line to a file.
+// range; W1 and W2 over one delay (the search's fixed cost), and two wide filters (every IV
+// 20..31, Platinum 草むら and HeartGold/SoulSilver 固定シンボル), more rows than the cap, by each
+// way. bench/wild_search.sh times the same queries on the command line to a file.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -54,6 +55,12 @@ WildSearchSettings WideIvs() {
   WildSearchSettings s{.seeds = {2026, 600, 1000}, .frameMax = 100, .wild = {}, .filter = {}};
   s.wild = {.game = WildGame::Platinum, .kind = WildKind::Grass, .lead = WildLead::None};
   s.filter.ivMin = {20, 20, 20, 20, 20, 20};
+  return s;
+}
+// The same IVs for HeartGold/SoulSilver's 固定シンボル without a lead: a frame of fewer calls.
+WildSearchSettings WideStatic() {
+  WildSearchSettings s = WideIvs();
+  s.wild = {.game = WildGame::HeartGoldSoulSilver, .kind = WildKind::Static, .lead = WildLead::None};
   return s;
 }
 // W1 over one delay: what a search costs before it finds anything.
@@ -110,6 +117,11 @@ BENCHMARK_CAPTURE(Run, W2_one_delay_auto, OneDelay(W2()), WildSearchMethod::Auto
 BENCHMARK_CAPTURE(Run, wide_auto, WideIvs(), WildSearchMethod::Auto)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Run, wide_forward, WideIvs(), WildSearchMethod::Forward)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Run, wide_from_ivs, WideIvs(), WildSearchMethod::FromIvs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Run, wide_static_auto, WideStatic(), WildSearchMethod::Auto)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, wide_static_forward, WideStatic(), WildSearchMethod::Forward)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, wide_static_from_ivs, WideStatic(), WildSearchMethod::FromIvs)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(Run, W1_from_ivs, W1(), WildSearchMethod::FromIvs)->Unit(benchmark::kMillisecond);
