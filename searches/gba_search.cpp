@@ -216,6 +216,7 @@ GbaSearchWay ChooseGbaSearchWay(const GbaSearchSettings& s) {
   // No more frames pass than IV words of the ranges: at that share the forward walk costs the least.
   const double most = static_cast<double>(words) / 1073741824.0;
   if (back <= forward.At(most)) return GbaSearchWay::FromIvs;
+  if (forward.Most() <= back) return GbaSearchWay::Forward;  // every seed walked costs less
   const double share = SampledShare([&](uint32_t state) {
     const GbaFrame f = GenerateGbaFrame(state, s.gen);
     return f.encounter && s.passes(f);

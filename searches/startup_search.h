@@ -79,8 +79,8 @@ struct ForwardWalkCost {
     const double walked = share > 0 ? std::min(seeds, std::ceil((cap + 1.0) / (frames * share))) : seeds;
     return walked * (frames * perFrame + perSeed);
   }
-  // The least it costs whatever the filter: every frame passing.
-  double Least() const { return At(1); }
+  // The most it costs: every seed walked.
+  double Most() const { return At(0); }
 };
 
 // The share of frames that pass, from consecutive frames after one state: passes(state) for the

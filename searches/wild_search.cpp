@@ -258,6 +258,9 @@ WildSearchMethod ChooseWildSearchMethod(const WildSearchSettings& s) {
   // it can, the forward walk the least.
   const double most = words / 1073741824.0;
   if (!fromPidsApplies && fromIvs(most) <= forward.At(most)) return WildSearchMethod::FromIvs;
+  // Walking every seed costs less than the walk back at its least: no sample either.
+  if (forward.Most() <= (fromPidsApplies ? std::min(fromIvs(0), fromPids(0)) : fromIvs(0)))
+    return WildSearchMethod::Forward;
   const double share = std::min(
       most, SampledShare([&](uint32_t state) { return FramePasses(s.filter, GenerateWildFrame(state, s.wild)); }));
   const double back = fromPidsApplies ? std::min(fromIvs(share), fromPids(share)) : fromIvs(share);
