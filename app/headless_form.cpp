@@ -142,9 +142,10 @@ void HeadlessForm::Preset(std::string_view control, std::string_view text) {
   Control& c = Get(control, Kind::Edit, Kind::Combo);
   c.text = std::string(text);
   if (c.row->kind == Kind::Combo) {
-    c.itemIndex = -1;
-    for (size_t i = 0; i < c.row->items.size(); ++i)
-      if (ItemText(*c.row, i) == text) c.itemIndex = static_cast<int>(i);
+    // An item named in either language, or with other punctuation or blanks, is that item, and
+    // the combo shows it as it stands in the current language.
+    c.itemIndex = ItemOfText(*c.row, text);
+    if (c.itemIndex >= 0) c.text = std::string(ItemText(*c.row, static_cast<size_t>(c.itemIndex)));
   }
 }
 

@@ -41,8 +41,8 @@ class HeadlessForm : public Form {
 
   // --- what a user does ---
   // Sets a field's text without firing anything (a preset before the tool runs). For a combo, a
-  // text equal to one of its items in the current language also selects it; any other text
-  // leaves no item selected.
+  // text that names one of its items (ItemOfText: either language, punctuation and blanks
+  // folded) selects that item and shows its text; any other text leaves no item selected.
   void Preset(std::string_view control, std::string_view text);
   void PresetChecked(std::string_view control, bool checked);
   // Types a new text into an edit or combo, firing its change event.

@@ -12,11 +12,11 @@ void CountSeenMatch(SeenCheckResult& r, int delay) {
   if (++r.matches == 1) r.hitDelay = delay;
 }
 
-void EndSeenCheck(SeenCheckResult& r, bool entered, bool reportHit, rng::LineSink& out) {
+void EndSeenCheck(SeenCheckResult& r, bool entered, bool reportHit, std::string_view noMatch, rng::LineSink& out) {
   if (r.matches != 1 || r.stopped) r.hitDelay.reset();
   if (!entered || r.stopped) return;
   if (r.matches == 0) {
-    out.Line(rng::Tr("一致なし（範囲を広げるか、コインを確かめてください）"));
+    out.Line(rng::Tr(noMatch));
   } else if (r.matches == 1 && reportHit) {
     out.Line(rng::Format(rng::Tr("当たった遅延 %d をタイマーの補正に入れました"), *r.hitDelay));
   } else {

@@ -1,6 +1,8 @@
 #include "app/cli/help.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <ostream>
 #include <span>
 #include <sstream>
@@ -240,6 +242,11 @@ constexpr RuleText kRules[] = {
      "the point must stand there), an optional exponent (E or e, an optional sign, digits), then only spaces. "
      "The value is truncated toward zero and its low 32 bits used (0 outside the 64-bit range). A rejected text, "
      "0x10 for one, ends the run with the error {decimal error} (exit 1)."},
+    {Reader::Hex, "hexadecimal seed",
+     "A seed as the tools print it: hexadecimal digits (either case), with or without 0x, 0X, $, x or X "
+     "before them, spaces around; at most 8 significant digits (leading zeros free), no sign: 5169, 0x5169 and "
+     "$5169 are the same seed, and so are 00040343 and 40343. An empty field shows its range's box (or "
+     "{blank seed}); any other rejected text ends the run with the error {hex error} (exit 1)."},
     {Reader::Text, "text",
      "The text as it stands, set with --set NAME=TEXT. In a filter, {any} matches any value and any other "
      "text must equal the derived text exactly."},
@@ -254,6 +261,8 @@ std::string RuleBody(const RuleText& rule) {
   const std::pair<std::string_view, std::string> texts[] = {
       {"{int error}", Quoted(WithFullStop(IntErrorMessage("TEXT")))},
       {"{decimal error}", Quoted(WithFullStop(FloatErrorMessage("TEXT")))},
+      {"{hex error}", Quoted(WithFullStop(HexErrorMessage("TEXT")))},
+      {"{blank seed}", Quoted(rng::Tr(kBlankSeedBox))},
       {"{any}", std::string(rng::Tr(rng::kAny))},
   };
   std::string out(rule.text);
@@ -267,8 +276,15 @@ bool ReadsNumbers(const Tool& tool, Reader reader) {
   return std::any_of(tool.fields.begin(), tool.fields.end(), [&](const Field& r) { return r.reader == reader; });
 }
 
-std::string RangeText(const Range& range) {
+std::string RangeText(const Field& field) {
+  const Range& range = field.range;
   if (range.max == INT32_MAX) return "at least " + std::to_string(range.min);
+  if (field.reader == Reader::Hex) {  // as the field reads it
+    char text[40];
+    std::snprintf(text, sizeof text, "%llX to %llX", static_cast<unsigned long long>(range.min),
+                  static_cast<unsigned long long>(range.max));
+    return text;
+  }
   return std::to_string(range.min) + " to " + std::to_string(range.max);
 }
 
@@ -326,7 +342,7 @@ Doc ToolDoc(const Tool& tool) {
     std::string text = ReaderSummary(r);
     if (!r.note.empty()) text += "; " + Filled(r.note, std::span(&r.noteBox, 1));
     if (!r.range.box.empty())
-      text += "; " + RangeText(r.range) + ", else the box " + Quoted(rng::Tr(r.range.box));
+      text += "; " + RangeText(r) + ", else the box " + Quoted(rng::Tr(r.range.box));
     text += "; " + StartUp(*row, r);
     if (row->kind == Kind::Combo) text += "; " + ItemsText(*row);
     reads.items.push_back({tag, text + "."});
@@ -334,8 +350,23 @@ Doc ToolDoc(const Tool& tool) {
   doc.blocks.push_back(std::move(reads));
 
   Block rules{"Reading rules", "", {}};
-  for (const RuleText& rule : kRules)
-    if (ReadsNumbers(tool, rule.reader)) rules.items.push_back({std::string(rule.name), RuleBody(rule)});
+  for (const RuleText& rule : kRules) {
+    if (!ReadsNumbers(tool, rule.reader)) continue;
+    std::string body = RuleBody(rule);
+    const bool integer = rule.reader == Reader::Int || rule.reader == Reader::Int64;
+    const bool newer = std::any_of(tool.fields.begin(), tool.fields.end(),
+                                   [&](const Field& r) { return r.reader == rule.reader && ReadsFullWidth(r); });
+    if (newer && rule.reader == Reader::Index)
+      body += " Outside the tabs \"list\", \"pid\" and \"gomi\", the item's text in either language selects it, "
+              "with ASCII or full-width punctuation, either case and any blanks; a text that names no item gives " +
+              Quoted(WithName(rng::Tr(kUnknownItemBox), "TEXT", std::array<std::string, 2>{"NAME", "ITEMS"})) +
+              " where the item is used.";
+    if (integer && newer)
+      body += " Outside the tabs \"list\", \"pid\" and \"gomi\", full-width digits, signs and letters read as their "
+              "ASCII forms, and an empty field shows its range's box, or else " +
+              Quoted(WithName(rng::Tr(kBlankNumberBox), "NAME")) + " with the field's label for NAME.";
+    rules.items.push_back({std::string(rule.name), body});
+  }
   doc.blocks.push_back(std::move(rules));
 
   Block outputs{"Outputs", "", {}};
@@ -359,10 +390,11 @@ Doc ToolDoc(const Tool& tool) {
   std::vector<std::string> why;
   if (ReadsNumbers(tool, Reader::Int) || ReadsNumbers(tool, Reader::Int64)) why.push_back("a field read as an integer holds no integer");
   if (ReadsNumbers(tool, Reader::Decimal)) why.push_back("a field read as a decimal number holds no number");
+  if (ReadsNumbers(tool, Reader::Hex)) why.push_back("a field read as a hexadecimal seed holds none");
   for (const Field& r : tool.fields)
     if (!r.range.box.empty())
       why.push_back(std::string(r.control) + (r.range.max == INT32_MAX ? " below " + std::to_string(r.range.min)
-                                                                        : " outside " + RangeText(r.range)));
+                                                                        : " outside " + RangeText(r)));
   if (!tool.boxes.empty()) why.push_back(BoxesText(tool.boxes));
   if (!tool.files.empty()) why.push_back("an output file could not be created or written");
   std::string one = "the tool showed an error or a message box";
@@ -390,6 +422,8 @@ std::string ReaderSummary(const Field& read) {
       return "64-bit integer, low 32 bits used";
     case Reader::Decimal:
       return "decimal number, truncated, low 32 bits used";
+    case Reader::Hex:
+      return "hexadecimal seed, as printed (0x or $ may stand before it)";
     case Reader::Text:
       return row && HasAnyItem(*row) ? "text (" + std::string(rng::Tr(rng::kAny)) + " = any)" : "text";
     case Reader::Index:
@@ -412,8 +446,9 @@ void PrintUsage(std::ostream& out) {
          "  --check NAME      tick a check box; --uncheck NAME clears it\n"
          "  --yes             answer OK to a confirmation (otherwise asked on stdin)\n"
          "  --lang ja|en      the language of every text shown and written: ja Japanese, en English;\n"
-         "                    a combo's --set text is an item of that language. Without --lang, the\n"
-         "                    environment variable RNGCALC_LANG (ja or en) chooses; else Japanese.\n"
+         "                    a combo's --set text is an item of that language (outside the tabs list,\n"
+         "                    pid and gomi, of either). Without --lang, the environment variable\n"
+         "                    RNGCALC_LANG (ja or en) chooses; else Japanese.\n"
          "Memo lines go to stdout, then NAME=TEXT for every field the tool wrote.\n"
          "Exit: 0 done, 1 the tool showed an error or a message box or could not write a file, 2 usage error.\n"
          "`rngcalc TOOL --help` lists the controls a tool reads, how and with which start-up texts,\n"

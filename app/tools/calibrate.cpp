@@ -15,7 +15,7 @@ namespace app {
 
 namespace {
 
-constexpr Field kFoundSeed{.control = "CalFoundSeed", .reader = Reader::Int64,
+constexpr Field kFoundSeed{.control = "CalFoundSeed", .reader = Reader::Hex,
                            .note = "the seed found after the encounter; read only when not empty (empty: no search)"};
 constexpr Field kFrameMax{.control = "CalFrameMax", .reader = Reader::Int,
                           .note = "the most calls from a tried seed to the found one",
@@ -60,7 +60,7 @@ void Calibrate(Context& ctx) {
   s.secondRange = grid.secondRange;
   s.delayRange = grid.delayRange;
   // An empty field (or one of blanks only) asks for no search.
-  if (!IsBlank(f, kFoundSeed)) s.found = ReadLow32(f, kFoundSeed);
+  if (!IsBlank(f, kFoundSeed)) s.found = ReadHexField(f, kFoundSeed);
   s.frameMax = ReadField(f, kFrameMax);
   MemoSink sink(f, kSeedMemo);
   FormProgress progress(f);

@@ -44,9 +44,10 @@ constexpr Field kPlayerRoute{.control = "CalPlayerRoute", .reader = Reader::Int,
 constexpr auto kFields = Fields(kCalibrationGridFields, std::array{kCalls, kKinds, kRaikou, kRaikouRoute, kEntei,
                                                                    kEnteiRoute, kLati, kLatiRoute, kPlayerRoute});
 constexpr ShownBox kBoxes[] = {
-    {kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099; {box} when the answers heard are not so; {box} when no item of CalCallAnswers is selected; a roamer's route box also when the route lies in its range but is not one the roamer can be on"},
+    {kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099; {box} when the answers heard are not so; {box} when no item of CalCallAnswers is selected; {box} for a P among the answers with two kinds chosen; a roamer's route box also when the route lies in its range but is not one the roamer can be on"},
     {engine::kCallAnswersBox},
     {kKindsBox},
+    {engine::kTwoKindsBox},
 };
 constexpr std::string_view kWrites[] = {"TimerDelayHit"};
 
@@ -67,8 +68,10 @@ void CheckCalls(Context& ctx) {
   if (!answers) EndWithBox(f, engine::kCallAnswersBox);
   s.answers = *answers;
   const int32_t kinds = ReadIndex(f, kKinds);
-  if (kinds < 0 || kinds >= static_cast<int32_t>(engine::kCallAnswerKindNames.size())) EndWithBox(f, kKindsBox);
+  if (kinds < 0 || kinds >= static_cast<int32_t>(engine::kCallAnswerKindNames.size())) EndWithItemBox(f, kKinds, kKindsBox);
   s.kinds = static_cast<engine::CallAnswerKinds>(kinds);
+  if (s.kinds == engine::CallAnswerKinds::kTwo && s.answers.find('P') != std::string::npos)
+    EndWithBox(f, engine::kTwoKindsBox);
   ReadRoamer(f, engine::Roamer::kRaikou, kRaikou, kRaikouRoute, s.roamers);
   ReadRoamer(f, engine::Roamer::kEntei, kEntei, kEnteiRoute, s.roamers);
   ReadRoamer(f, engine::Roamer::kLati, kLati, kLatiRoute, s.roamers);

@@ -12,7 +12,7 @@ namespace app {
 
 namespace {
 
-constexpr Field kSeed{.control = "ChatotSeed", .reader = Reader::Int64};
+constexpr Field kSeed{.control = "ChatotSeed", .reader = Reader::Hex};
 constexpr Field kFrameMax{.control = "ChatotFrameMax", .reader = Reader::Int, .note = "the last frame looked at",
                           .range = {0, engine::kChatotFrameMax, "フレームは0から100000000までの数を入力してください"}};
 constexpr Field kPitches{.control = "ChatotPitches", .reader = Reader::Text,
@@ -27,7 +27,7 @@ void CheckChatot(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear(kSeedMemo);
   engine::ChatotSettings s;
-  s.seed = ReadLow32(f, kSeed);
+  s.seed = ReadHexField(f, kSeed);
   s.frameMax = ReadField(f, kFrameMax);
   const std::optional<std::vector<engine::ChatotToken>> pitches = engine::ParseChatotPitches(ReadTextField(f, kPitches));
   if (!pitches) EndWithBox(f, engine::kChatotPitchesBox);

@@ -12,7 +12,7 @@ namespace app {
 
 namespace {
 
-constexpr Field kSeed{.control = "EggIvSeed", .reader = Reader::Int64, .note = "the pickup's start-up seed (its low 32 bits)"};
+constexpr Field kSeed{.control = "EggIvSeed", .reader = Reader::Hex, .note = "the pickup's start-up seed"};
 constexpr Field kFrameMax{.control = "EggIvFrameMax", .reader = Reader::Int, .note = "frames 0 to this are listed",
                           .range = {0, 100000, "フレームは0から100000までの数を入力してください"}};
 constexpr auto kFields = Fields(std::array{kSeed, kFrameMax}, kPickupFields);
@@ -23,7 +23,7 @@ constexpr ShownBox kBoxes[] = {
 void ListPickedUpEggs(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear(kEggMemo);
-  const uint32_t seed = ReadLow32(f, kSeed);
+  const uint32_t seed = ReadHexField(f, kSeed);
   const uint32_t frameMax = static_cast<uint32_t>(ReadField(f, kFrameMax));
   const PickupQuery q = ReadPickup(f);
   f.MemoAppend(kEggMemo, rng::Tr(engine::kEggIvHeader));

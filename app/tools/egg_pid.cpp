@@ -10,7 +10,7 @@ namespace app {
 
 namespace {
 
-constexpr Field kSeed{.control = "EggSeed", .reader = Reader::Int64, .note = "the start-up seed (its low 32 bits)"};
+constexpr Field kSeed{.control = "EggSeed", .reader = Reader::Hex, .note = "the start-up seed"};
 constexpr Field kFrameMax{.control = "EggFrameMax", .reader = Reader::Int, .note = "advances 0 to this are listed",
                           .range = {0, 10000, "回数は0から10000までの数を入力してください"}};
 constexpr auto kFields = Fields(std::array{kSeed, kFrameMax}, kHeldEggFields);
@@ -18,7 +18,7 @@ constexpr auto kFields = Fields(std::array{kSeed, kFrameMax}, kHeldEggFields);
 void ListHeldEggs(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear(kEggMemo);
-  const uint32_t seed = ReadLow32(f, kSeed);
+  const uint32_t seed = ReadHexField(f, kSeed);
   const uint32_t frameMax = static_cast<uint32_t>(ReadField(f, kFrameMax));
   const HeldEggQuery q = ReadHeldEgg(f);
   f.MemoAppend(kEggMemo, rng::Tr(engine::kHeldEggHeader));

@@ -14,7 +14,7 @@ namespace {
 // The slot numbers of the text as bits; a number that is no integer raises the conversion error.
 // Without slots the text is read and not used.
 uint32_t ReadSlots(Form& f, const Field& field, int32_t slotCount) {
-  const std::string text = ReadTextField(f, field);
+  const std::string text = FoldedText(field, ReadTextField(f, field));
   uint32_t bits = 0;
   if (slotCount <= 0) return bits;
   for (const std::string_view word : rng::SeparatedWords(text)) {

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kFileName = "GBAリスト.csv";
 constexpr int32_t kCountMax = 1000000;
-constexpr Field kSeed{.control = "GbaSeed", .reader = Reader::Int64, .note = "the low 32 bits: frame 0's state"};
+constexpr Field kSeed{.control = "GbaSeed", .reader = Reader::Hex, .note = "frame 0's state"};
 constexpr Field kCount{.control = "GbaCount", .reader = Reader::Int, .note = "frames 0 to this less one are written",
                        .range = {1, kCountMax, "行数は1から1000000までの数を入力してください"}};
 constexpr auto kFields = Fields(std::array{kSeed, kCount}, kGbaTabFields);
@@ -31,7 +31,7 @@ constexpr OutputFile kFiles[] = {{kFileName, "the header and one row per frame"}
 void WriteGbaList(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear(kGbaMemo);
-  const uint32_t seed = ReadLow32(f, kSeed);
+  const uint32_t seed = ReadHexField(f, kSeed);
   const uint32_t count = static_cast<uint32_t>(ReadField(f, kCount));
   const GbaTabInput in = ReadGbaTab(f);
   const engine::FrameRowShape shape = engine::GbaRowShape(in.settings, in.filter.tid, in.filter.sid);

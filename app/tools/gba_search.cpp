@@ -7,7 +7,6 @@
 #include "app/disk_folder.h"
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
-#include "app/readers.h"
 #include "app/tools/gba_tab.h"
 #include "app/tools/tools.h"
 
@@ -15,11 +14,11 @@ namespace app {
 
 namespace {
 
-constexpr std::string_view kSeedBox = "seedは0から65535（0xFFFF）までの範囲で、最小が最大以下になるように入力してください";
-constexpr Field kSeedMin{.control = "GbaSeedMin", .reader = Reader::Text,
-                         .note = "the least start-up seed: an integer (else the conversion error), 0 <= least <= most "
-                                 "<= 65535; not used for Emerald, whose seed is 0"};
-constexpr Field kSeedMax{.control = "GbaSeedMax", .reader = Reader::Text, .note = "the most start-up seed, as the least"};
+constexpr std::string_view kSeedBox = "seedは0からFFFFまでの16進数で、最小が最大以下になるように入力してください";
+constexpr Field kSeedMin{.control = "GbaSeedMin", .reader = Reader::Hex,
+                         .note = "the least start-up seed: 0 <= least <= most <= FFFF; not used for Emerald, whose "
+                                 "seed is 0"};
+constexpr Field kSeedMax{.control = "GbaSeedMax", .reader = Reader::Hex, .note = "the most start-up seed, as the least"};
 constexpr Field kFrameMax{.control = "GbaFrameMax", .reader = Reader::Int,
                           .note = "frames 0 to this after each seed are searched",
                           .range = {0, engine::kGbaFrameMax, "フレームは0から1000000000までの数を入力してください"}};
@@ -42,12 +41,12 @@ void SearchGba(Context& ctx) {
   const GbaTabInput in = ReadGbaTab(f);
   engine::GbaSearchSettings s;
   s.gen = in.settings;
-  const std::string leastText = ReadTextField(f, kSeedMin), mostText = ReadTextField(f, kSeedMax);
+  const std::string leastText = f.Text(kSeedMin.control), mostText = f.Text(kSeedMax.control);
   if (!engine::GbaTraits(s.gen.game).fixedStartupSeed) {
-    const int64_t least = ReadInt64(leastText), most = ReadInt64(mostText);
-    if (least < 0 || least > most || most > engine::kGbaStartupSeedMax) EndWithBox(f, kSeedBox);
-    s.seedMin = static_cast<uint32_t>(least);
-    s.seedMax = static_cast<uint32_t>(most);
+    const uint32_t least = HexOfText(f, kSeedMin, leastText, kSeedBox), most = HexOfText(f, kSeedMax, mostText, kSeedBox);
+    if (least > most || most > engine::kGbaStartupSeedMax) EndWithBox(f, kSeedBox);
+    s.seedMin = least;
+    s.seedMax = most;
   }
   s.frameMax = static_cast<uint32_t>(ReadField(f, kFrameMax));
   // The filter's IV ranges (H A B C D S) in the IV word's order (H A B S C D).

@@ -17,19 +17,19 @@ GbaTabInput ReadGbaTab(Form& f) {
   if (s.lead != engine::GbaLead::None && !engine::GbaTraits(s.game).leadsAct) EndWithBox(f, kGbaLeadBox);
   const int32_t sync = ReadIndex(f, kGbaSyncNature);
   if (engine::GbaTraits(s.lead).synchronize) {
-    if (sync < 0 || static_cast<size_t>(sync) >= rng::kNatureNames.size()) EndWithBox(f, kGbaSyncBox);
+    if (sync < 0 || static_cast<size_t>(sync) >= rng::kNatureNames.size()) EndWithItemBox(f, kGbaSyncNature, kGbaSyncBox);
     s.syncNature = static_cast<uint32_t>(sync);
   }
   s.ratio = engine::kGenderRatios[static_cast<size_t>(ReadIndex(f, kGbaGenderRatio))];
   const std::string levelMin = ReadTextField(f, kGbaLevelMin), levelMax = ReadTextField(f, kGbaLevelMax);
   if (engine::GbaIsWild(s.kind)) {
-    s.levelMin = ReadInt(levelMin);
-    s.levelMax = ReadInt(levelMax);
+    s.levelMin = IntOfText(f, kGbaLevelMin, levelMin, kGbaLevelBox);
+    s.levelMax = IntOfText(f, kGbaLevelMax, levelMax, kGbaLevelBox);
     if (s.levelMin < 1 || s.levelMin > s.levelMax || s.levelMax > 100) EndWithBox(f, kGbaLevelBox);
   }
   const std::string rate = ReadTextField(f, kGbaRockRate);
   if (engine::GbaDrawsRockRate(s.game, s.kind)) {
-    s.rockRate = ReadInt(rate);
+    s.rockRate = IntOfText(f, kGbaRockRate, rate, kGbaRateBox);
     if (s.rockRate < 0 || s.rockRate > 100) EndWithBox(f, kGbaRateBox);
   }
   const uint32_t tid = static_cast<uint32_t>(ReadField(f, kGbaTid));

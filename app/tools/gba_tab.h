@@ -18,6 +18,8 @@ inline constexpr std::string_view kGbaLevelBox =
 inline constexpr std::string_view kGbaSyncBox = "シンクロの性格を1つ選んでください";
 inline constexpr std::string_view kGbaRateBox = "いわくだきの確率は0から100までの数を入力してください";
 inline constexpr std::string_view kGbaIdBox = "IDと裏IDは0から65535までの数を入力してください";
+// Ruby/Sapphire's 16-bit start-up seed, read as the tools print it (hexadecimal).
+inline constexpr std::string_view kGbaSeed16Box = "seedは0からFFFFまでの16進数を入力してください";
 
 // The settings, each control's field declared once. The synchronize nature, the levels and the
 // rate are taken (and checked) only where the settings use them.

@@ -12,7 +12,7 @@ namespace app {
 
 namespace {
 
-constexpr Field kSeed{.control = "WildSeed", .reader = Reader::Int64, .note = "the low 32 bits: frame 0's state"};
+constexpr Field kSeed{.control = "WildSeed", .reader = Reader::Hex, .note = "frame 0's state"};
 constexpr Field kCount{.control = "WildCount",
                        .reader = Reader::Int,
                        .note = "frames 0 to this less one are written",
@@ -29,7 +29,7 @@ void WriteWildList(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear(kWildMemo);
   engine::WildListSettings s;
-  s.seed = ReadLow32(f, kSeed);
+  s.seed = ReadHexField(f, kSeed);
   s.count = ReadField(f, kCount);
   const WildTabInput in = ReadWildTab(f);
   s.wild = in.settings;

@@ -16,19 +16,19 @@ WildTabInput ReadWildTab(Form& f) {
   s.lead = static_cast<engine::WildLead>(ReadIndex(f, kWildLeadField));
   const int32_t sync = ReadIndex(f, kWildSyncNatureField);
   if (s.lead == engine::WildLead::Synchronize) {
-    if (sync < 0 || sync >= static_cast<int32_t>(rng::kNatureNames.size())) EndWithBox(f, kWildSyncBox);
+    if (sync < 0 || sync >= static_cast<int32_t>(rng::kNatureNames.size())) EndWithItemBox(f, kWildSyncNatureField, kWildSyncBox);
     s.syncNature = static_cast<uint32_t>(sync);
   }
   s.ratio = engine::kGenderRatios[static_cast<size_t>(ReadIndex(f, kWildGenderRatioField))];
   const std::string levelMin = ReadTextField(f, kWildLevelMinField), levelMax = ReadTextField(f, kWildLevelMaxField);
   if (engine::WildDrawsLevel(s.kind)) {
-    s.levelMin = ReadInt(levelMin);
-    s.levelMax = ReadInt(levelMax);
+    s.levelMin = IntOfText(f, kWildLevelMinField, levelMin, kWildLevelBox);
+    s.levelMax = IntOfText(f, kWildLevelMaxField, levelMax, kWildLevelBox);
     if (s.levelMin < 1 || s.levelMin > s.levelMax || s.levelMax > 100) EndWithBox(f, kWildLevelBox);
   }
   const std::string rate = ReadTextField(f, kWildRateField);
   if (engine::WildHasRate(s.kind)) {
-    s.rate = ReadInt(rate);
+    s.rate = IntOfText(f, kWildRateField, rate, kWildRateBox);
     if (s.rate < 0 || s.rate > 100) EndWithBox(f, kWildRateBox);
   }
   s.tid = static_cast<uint32_t>(ReadField(f, kWildTidField));

@@ -241,21 +241,35 @@ TEST_F(English, EveryRangeBoxAndConversionError) {
     std::vector<Reader> errorShown;
     for (const Field& field : tool->fields) {
       const std::string name(field.control);
+      // Ruby/Sapphire's seeds are read for that game only.
+      const bool rubySapphire = name == "GbaSeedMin" || name == "GbaSeedMax" || name == "GbaIdSeed";
+      const auto row = [&](const std::string& text) {
+        Row r{{std::string(tool->name), "--yes", "--set", name + "=" + text}, 1};
+        if (rubySapphire) r.args.insert(r.args.end(), {"--set", "GbaGame=Ruby/Sapphire"});
+        return r;
+      };
       if (!field.range.box.empty()) {
-        const Row row{{std::string(tool->name), "--yes", "--set", name + "=" + std::to_string(field.range.min - 1)}, 1};
-        const Outcome o = Check(row, "range box");
-        EXPECT_EQ(o.code, 1) << Joined(row.args);
-        EXPECT_EQ(o.err, En(field.range.box) + "\n") << Joined(row.args);
+        // A seed read as printed has no sign: the range's far end, in hexadecimal.
+        char hexAbove[16];
+        std::snprintf(hexAbove, sizeof hexAbove, "%llX", static_cast<unsigned long long>(field.range.max + 1));
+        const std::string outside = field.reader == Reader::Hex     ? std::string(hexAbove)
+                                    : field.reader == Reader::Index ? std::string()  // no item chosen
+                                                                    : std::to_string(field.range.min - 1);
+        const Outcome o = Check(row(outside), "range box");
+        EXPECT_EQ(o.code, 1) << Joined(row(outside).args);
+        EXPECT_EQ(o.err, En(field.range.box) + "\n") << Joined(row(outside).args);
       }
-      const bool converts =
-          field.reader == Reader::Int || field.reader == Reader::Int64 || field.reader == Reader::Decimal;
+      const bool converts = field.reader == Reader::Int || field.reader == Reader::Int64 ||
+                            field.reader == Reader::Decimal || field.reader == Reader::Hex;
       if (!converts || std::find(errorShown.begin(), errorShown.end(), field.reader) != errorShown.end()) continue;
       errorShown.push_back(field.reader);
-      const Row row{{std::string(tool->name), "--yes", "--set", name + "=a%sb"}, 1};
-      const Outcome o = Check(row, "conversion error");
-      EXPECT_EQ(o.code, 1) << Joined(row.args);
-      EXPECT_EQ(o.err, field.reader == Reader::Decimal ? "'a%sb' is not a decimal number.\n" : "'a%sb' is not an integer.\n")
-          << Joined(row.args);
+      const Outcome o = Check(row("a%sb"), "conversion error");
+      EXPECT_EQ(o.code, 1) << Joined(row("a%sb").args);
+      const std::string error = field.reader == Reader::Decimal ? "'a%sb' is not a decimal number.\n"
+                                : field.reader == Reader::Hex
+                                    ? "'a%sb' is not hexadecimal (a seed is hexadecimal, with or without 0x or $)\n"
+                                    : "'a%sb' is not an integer.\n";
+      EXPECT_EQ(o.err, error) << Joined(row("a%sb").args);
     }
   }
 }

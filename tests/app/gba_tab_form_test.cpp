@@ -58,11 +58,10 @@ TEST_F(GbaTab, EverySearchRowIsTheListsRowOfItsSeedAndFrame) {
   // Each row again from the list of its seed.
   for (size_t i = 0; i + 1 < memo.size(); ++i) {
     const std::string& row = memo[i];
-    const unsigned seed = std::stoul(row.substr(0, 4), nullptr, 16);
     const unsigned frame = std::stoul(row.substr(5));
     HeadlessForm list;
     Apply(list, settings);
-    list.Preset("GbaSeed", std::to_string(seed));
+    list.Preset("GbaSeed", row.substr(0, 4));  // the seed as the row prints it
     list.Preset("GbaCount", std::to_string(frame + 1));
     list.Click("GbaListButton");
     const Lines shown = list.MemoLines("GbaMemo");
@@ -140,7 +139,8 @@ TEST_F(GbaTab, BadInputShowsItsBoxAndWritesNothing) {
   };
   const std::string lead = "先頭のポケモンの特性はエメラルドでのみ働きます。なしを選んでください";
   const std::string level = "レベルは1から100までの範囲で、最小が最大以下になるように入力してください";
-  const std::string seeds = "seedは0から65535（0xFFFF）までの範囲で、最小が最大以下になるように入力してください";
+  const std::string seeds = "seedは0からFFFFまでの16進数で、最小が最大以下になるように入力してください";
+  const std::string seed16 = "seedは0からFFFFまでの16進数を入力してください";
   const std::vector<Case> cases = {
       {"GbaListButton", {{"GbaGame", "ファイアレッド・リーフグリーン"}, {"GbaLead", "シンクロ"}}, lead},
       {"GbaListButton", {{"GbaLevelMin", "0"}}, level},
@@ -149,17 +149,21 @@ TEST_F(GbaTab, BadInputShowsItsBoxAndWritesNothing) {
       {"GbaListButton", {{"GbaKind", "ボロいつりざお"}, {"GbaSlots", "2"}},
        "スロットは0から1までの番号を空白かカンマで区切って入力してください"},
       {"GbaListButton", {{"GbaCount", "0"}}, "行数は1から1000000までの数を入力してください"},
-      {"GbaListButton", {{"GbaGame", "-"}}, "ゲームを1つ選んでください"},
+      {"GbaListButton", {{"GbaGame", ""}}, "ゲームを1つ選んでください"},
       {"GbaListButton", {{"GbaTID", "65536"}}, "IDと裏IDは0から65535までの数を入力してください"},
       {"GbaSearchButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaSeedMin", "5"}, {"GbaSeedMax", "4"}}, seeds},
       {"GbaSearchButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaSeedMax", "0x10000"}}, seeds},
       {"GbaSearchButton", {{"GbaFrameMax", "1000000001"}}, "フレームは0から1000000000までの数を入力してください"},
       {"RsSeedButton", {{"GbaYear", "2001"}, {"GbaMonth", "2"}, {"GbaDay", "29"}, {"GbaHour", "0"}, {"GbaMinute", "0"}},
        "日時が正しくありません"},
-      {"RsSeedTimesButton", {{"GbaSeedOfClock", "65536"}, {"GbaYear", "2001"}},
-       "seedは0から65535（0xFFFF）までの数を入力してください"},
-      {"GbaIdsButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaIdSeed", "-1"}},
-       "seedは0から65535（0xFFFF）までの数を入力してください"},
+      {"RsSeedTimesButton", {{"GbaSeedOfClock", "10000"}, {"GbaYear", "2001"}}, seed16},
+      {"RsSeedTimesButton", {{"GbaSeedOfClock", ""}, {"GbaYear", "2001"}}, seed16},
+      {"GbaIdsButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaIdSeed", "10000"}}, seed16},
+      {"GbaIdsButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaIdSeed", "-1"}}, "'-1' は16進数ではありません（seedは16進数で、0xや$は付けても付けなくてもかまいません）."},
+      {"GbaSearchButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaSeedMin", "　"}}, seeds},
+      {"GbaSearchButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaSeedMin", "G"}}, "'G' は16進数ではありません（seedは16進数で、0xや$は付けても付けなくてもかまいません）."},
+      {"GbaListButton", {{"GbaLevelMin", ""}}, level},
+      {"GbaListButton", {{"GbaKind", "いわくだき"}, {"GbaRockRate", " "}}, "いわくだきの確率は0から100までの数を入力してください"},
       {"GbaIdsButton", {{"GbaIdWantSID", "70000"}}, "IDと裏IDは0から65535までの数を入力してください"},
   };
   const Lines untouched = HeadlessForm().MemoLines("GbaMemo");

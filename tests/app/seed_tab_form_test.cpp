@@ -85,7 +85,9 @@ TEST(SeedTabForm, BadInputShowsItsBoxOrErrorAndNothingElse) {
   const Case cases[] = {
       {"SeedTimesButton", {{"TimeYear", "1999"}}, kYear, nullptr},
       {"SeedTimesButton", {{"TimeYear", "2100"}}, kYear, nullptr},
-      {"SeedTimesButton", {{"TimeSeed", "x"}, {"TimeYear", "1999"}}, nullptr, "'x' は整数ではありません."},
+      {"SeedTimesButton", {{"TimeSeed", "x"}, {"TimeYear", "1999"}}, nullptr, "'x' は16進数ではありません（seedは16進数で、0xや$は付けても付けなくてもかまいません）."},
+      {"SeedTimesButton", {{"TimeSeed", ""}}, "seedは0からFFFFFFFFまでの16進数を入力してください", nullptr},
+      {"SeedTimesButton", {{"TimeYear", ""}}, kYear, nullptr},
       {"SeedTimesButton", {{"TimeYear", "2009.0"}}, nullptr, "'2009.0' は整数ではありません."},
       {"CalibrateButton", {{"CalYear", "1999"}}, kDate, nullptr},
       {"CalibrateButton", {{"CalYear", "2100"}}, kDate, nullptr},
@@ -99,9 +101,10 @@ TEST(SeedTabForm, BadInputShowsItsBoxOrErrorAndNothingElse) {
       {"CalibrateButton", {{"CalSecondRange", "-1"}}, kRange, nullptr},
       {"CalibrateButton", {{"CalDelayRange", "1001"}, {"CalFoundSeed", "x"}}, kRange, nullptr},
       {"CalibrateButton", {{"CalDelayRange", "-5"}}, kRange, nullptr},
-      {"CalibrateButton", {{"CalFoundSeed", "0x1 "}}, nullptr, "'0x1 ' は整数ではありません."},
+      {"CalibrateButton", {{"CalFoundSeed", "0x1g"}}, nullptr, "'0x1g' は16進数ではありません（seedは16進数で、0xや$は付けても付けなくてもかまいません）."},
       {"CalibrateButton", {{"CalFrameMax", "-1"}}, kFrames, nullptr},
-      {"CalibrateButton", {{"CalFrameMax", ""}}, nullptr, "'' は整数ではありません."},
+      {"CalibrateButton", {{"CalFrameMax", ""}}, kFrames, nullptr},
+      {"CalibrateButton", {{"CalMonth", ""}}, "月に数を入力してください", nullptr},
   };
   for (const Case& c : cases) {
     HeadlessForm form;

@@ -75,7 +75,7 @@ TEST_F(SeedTimerEnglish, MemoLinesAndFilesHoldNoJapanese) {
       {"CoinCheckButton", With(kAim, {{"CalFlips", "H"}}), {"Matches: 11"}},
       {"CallCheckButton",
        With(kAim, {{"CalCalls", std::string(20, 'P')}}),
-       {"No match (widen the ranges or check what you saw)"}},
+       {"No match (widen the ranges or check the answers you typed)"}},
       {"ChatotButton",
        {{"ChatotSeed", "0x43090266"}, {"ChatotFrameMax", "1000"}},
        {"Frame 0 ML 32", "Frame 1 L 13", "(the first 1000 frames only)"}},
@@ -222,7 +222,9 @@ TEST_F(SeedTimerEnglish, TheConsoleIsReadInEitherLanguage) {
   } cases[] = {
       {"DS/DSi/3DS", true, true},   {"DS GBA slot", true, true}, {"GBA", true, true},
       {"Custom", true, true},       {"DS・DSi・3DS", true, true}, {"カスタム", true, true},
-      {"Custom", false, false},     {"DS GBA slot", false, false}, {"DS", true, false},
+      // Either language's item in either language; a text that names no item is refused.
+      {"Custom", false, true},      {"DS GBA slot", false, true},  {"DS", true, false},
+      {"ds/dsi/3ds", false, true},  {"DS", false, false},
   };
   for (const auto& c : cases) {
     rng::ScopedLanguage language(c.english ? rng::Language::English : rng::Language::Japanese);
@@ -258,6 +260,7 @@ TEST_F(SeedTimerEnglish, EveryBoxHasItsEnglishText) {
       {"CoinCheckButton", With(kAim, {{"CalFlips", "HTX"}})},
       {"CallCheckButton", With(kAim, {{"CalCalls", "EKX"}})},
       {"CallCheckButton", With(kAim, {{"CalCallAnswers", "x"}})},
+      {"CallCheckButton", With(kAim, {{"CalCallAnswers", "2 kinds (E K)"}, {"CalCalls", "EKP"}})},
       {"CallCheckButton", With(kAim, {{"CalRaikouRoute", "40"}})},
       {"CallCheckButton", With(kAim, {{"CalEnteiRoute", "1"}})},
       {"CallCheckButton", With(kAim, {{"CalLatiRoute", "23"}})},

@@ -202,10 +202,15 @@ export async function runWatched(page, button, { stopAt = null } = {}) {
   // 中断 is pressed in the page, as soon as the progress shows.
   await page.evaluate((stop) => {
     window.progressSeen = [];
+    // Whether 中断 showed while the run reported progress: a run stopped at once may end before the
+    // driver's next look at the button.
+    window.stopShown = false;
     const bar = document.getElementById('run-progress');
+    const stopButton = document.getElementById('run-stop');
     new MutationObserver(() => {
       const permille = Number(bar.getAttribute('aria-valuenow'));
       window.progressSeen.push(permille);
+      if (stopButton.getBoundingClientRect().width > 0) window.stopShown = true;
       if (stop !== null && permille >= stop && !window.stopPressed) {
         window.stopPressed = true;
         document.getElementById('run-stop').click();
@@ -219,7 +224,8 @@ export async function runWatched(page, button, { stopAt = null } = {}) {
   });
   await ui.click(page, button);
   const from = await page.evaluate(() => window.clickAt);
-  assert.equal(await page.locator('#run-stop').isVisible(), true, 'a long run, with 中断');
+  const stopVisible = await page.locator('#run-stop').isVisible();
+  assert.equal(stopVisible || (await page.evaluate(() => window.stopShown)), true, 'a long run, with 中断');
   await ui.idle(page);
   if (stopAt !== null) assert.equal(await page.evaluate(() => window.stopPressed), true, '中断 pressed');
   return page.evaluate((t0) => {
