@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "core/cp932.h"
@@ -53,25 +52,34 @@ std::vector<uint16_t> DelayPlaces(const StartupSeeds& seeds) {
     for (uint32_t p = 0; p < 65536; ++p) places.push_back(static_cast<uint16_t>(p));
     return places;
   }
-  // Many: the cycle gone through once, in place order, marked where its low bits are a delay's,
-  // 16 places a step (lane j at the places 16 i + j), on 16-bit values as the vector unit has them.
+  // Many: the cycle gone through once, in place order, kept where its low bits are a delay's: 16
+  // places a step in two vectors of eight 16-bit lanes (lane j at the places 16 i + j). The test
+  // (low - first) < delays is made on signed lanes with the top bit flipped, which is the unsigned
+  // order and what the vector unit compares.
+  using Lanes = uint16_t __attribute__((vector_size(16)));
+  using SignedLanes = int16_t __attribute__((vector_size(16)));
+  using Halves = uint64_t __attribute__((vector_size(16)));
   constexpr uint32_t kLanes = 16;
   constexpr rng::LcgStep kLaneStep = rng::Jump(kLanes);
   const auto mul = static_cast<uint16_t>(kLaneStep.mul), add = static_cast<uint16_t>(kLaneStep.add);
-  const auto from = static_cast<uint16_t>(first), count = static_cast<uint16_t>(delays);
-  std::array<uint16_t, kLanes> low{};
-  for (uint32_t j = 0; j < kLanes; ++j) low[j] = static_cast<uint16_t>(rng::Jump(j)(0));
-  std::vector<uint8_t> marked(65536);
-  for (uint32_t i = 0; i < 65536; i += kLanes)
-    for (uint32_t j = 0; j < kLanes; ++j) {
-      marked[i + j] = static_cast<uint16_t>(low[j] - from) < count ? 1 : 0;
-      low[j] = static_cast<uint16_t>(low[j] * mul + add);
-    }
-  for (uint32_t p = 0; p < 65536; p += 8) {
-    uint64_t eight;
-    std::memcpy(&eight, &marked[p], 8);
-    for (uint32_t k = 0; eight != 0; ++k, eight >>= 8)
-      if (eight & 1u) places.push_back(static_cast<uint16_t>(p + k));
+  const auto from = static_cast<uint16_t>(first);
+  const auto bound = static_cast<int16_t>(static_cast<uint16_t>(delays ^ 0x8000u));
+  Lanes a{}, b{};  // the places 16 i + 0..7 and 16 i + 8..15
+  for (uint32_t j = 0; j < 8; ++j) {
+    a[j] = static_cast<uint16_t>(rng::Jump(j)(0));
+    b[j] = static_cast<uint16_t>(rng::Jump(j + 8)(0));
+  }
+  places.resize(delays);
+  size_t n = 0;
+  for (uint32_t i = 0; i < 65536; i += kLanes, a = a * mul + add, b = b * mul + add) {
+    const SignedLanes keptA = reinterpret_cast<SignedLanes>((a - from) ^ 0x8000) < bound;
+    const SignedLanes keptB = reinterpret_cast<SignedLanes>((b - from) ^ 0x8000) < bound;
+    const Halves any = reinterpret_cast<Halves>(keptA | keptB);
+    if ((any[0] | any[1]) == 0) continue;
+    for (uint32_t j = 0; j < 8; ++j)
+      if (keptA[j] != 0) places[n++] = static_cast<uint16_t>(i + j);
+    for (uint32_t j = 0; j < 8; ++j)
+      if (keptB[j] != 0) places[n++] = static_cast<uint16_t>(i + 8 + j);
   }
   return places;
 }
