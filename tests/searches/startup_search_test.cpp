@@ -15,6 +15,7 @@ TEST(StartupSearch, DelayPlacesAreEveryDelaysPlaceAscending) {
       {2026, 600, 600},     {2026, 600, 1623},  // one, and the most placed one by one
       {2026, 600, 1624},    {2026, 600, 10599},
       {2099, 64000, 65535},  // the low bits go round past 65,535
+      {2050, 1, 65535},      // all but one place
       {2000, 0, 65535},      // every place
   };
   const std::vector<uint16_t>& table = PlaceTable();
