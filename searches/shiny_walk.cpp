@@ -1,16 +1,14 @@
 // The shiny walk (ShinyWalk of searches/shiny_search.h): the search context's lines of stretches
-// of high halves, formatted on two threads and written in walk order.
+// of high halves, formatted side by side and written in walk order.
 #include "searches/shiny_search.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
-#include <thread>
+#include <memory>
 
-#include "core/portable.h"
-#include "core/turns.h"
+#include "searches/ordered_blocks.h"
 
 namespace engine {
 
@@ -20,77 +18,69 @@ namespace {
 // written in one call while they are still in the cache of the thread that formatted them.
 constexpr uint32_t kStretch = 128;
 
-// The shiny walk on two threads. Stretch n of the walk (kStretch high halves) is formatted by
-// thread n % 2 into a context of its own; that thread then waits for its turn, when every
-// earlier stretch has been written, and writes the stretch itself while the other thread
-// formats the next one. So the bytes reach the file from the cache of the core that formatted
-// them, and the polls, progress lines and flushes between the high halves come in walk order.
-// A build without threads (rng::kWriterThreads) takes all the turns on the calling thread.
+// The shiny walk in ordered blocks (searches/ordered_blocks.h). Stretch n of the walk (kStretch
+// high halves) is formatted by one thread into a context of its own; that thread then, at its
+// turn, when every earlier stretch has been written, writes the stretch itself while the other
+// thread formats the next one. So the bytes reach the file from the cache of the core that
+// formatted them, and the polls, progress lines and flushes between the high halves come in walk
+// order.
 class ShinyWalker {
  public:
   ShinyWalker(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, rng::OutputFile& out, rng::LineSink& memo,
-              rng::Progress& progress, uint32_t firstHigh, uint32_t lastHigh)
+              uint32_t firstHigh, uint32_t lastHigh)
       : filter_(filter),
         out_(out),
         memo_(memo),
-        progress_(progress),
         tsv_(static_cast<uint32_t>(tid ^ sid)),
         firstHigh_(firstHigh),
         lastHigh_(lastHigh),
         total_(lastHigh >= firstHigh ? lastHigh - firstHigh + 1 : 0),
         stretches_(static_cast<uint32_t>((total_ + kStretch - 1) / kStretch)) {}
 
-  WalkEnd Run() {
-    if (rng::kWriterThreads == 2 && stretches_ > 1) {
-      std::thread helper(&ShinyWalker::Work, this, 1u, 2u);
-      Work(0, 2);
-      helper.join();
-    } else {
-      Work(0, 1);
-    }
-    turns_.Rethrow();
-    if (turns_.Over()) return end_;
+  WalkEnd Run(rng::Progress& progress) {
+    const BlocksEnd end = RunOrderedBlocks<Stretch>(
+        stretches_, progress, [&](uint64_t n, Stretch& s, BlockStop&) { return Format(static_cast<uint32_t>(n), s); },
+        [&](uint64_t n, Stretch& s, BlockStop& stop) { return Commit(static_cast<uint32_t>(n), s, stop); });
+    if (end == BlocksEnd::Stopped) return out_.Flush() ? WalkEnd::Stopped : WalkEnd::WriteFailed;
+    if (end == BlocksEnd::Ended) return end_;
     if (!out_.Flush()) return WalkEnd::WriteFailed;
-    progress_.Advance(total_, total_);
+    progress.Advance(total_, total_);
     return WalkEnd::Done;
   }
 
  private:
   using Ends = std::array<size_t, kStretch>;  // where the lines of each high half end
+  struct Stretch {
+    std::unique_ptr<ShinySearchContext> ctx;
+    Ends ends;
+  };
 
-  // Formats and writes the stretches `thread`, `thread` + `step`, ... until the walk ends: every
-  // other one on two threads, all of them on one.
-  void Work(uint32_t thread, uint32_t step) {
-    try {
-      ShinySearchContext ctx(filter_);
-      Ends ends;
-      for (uint32_t n = thread; n < stretches_; n += step) {
-        const uint32_t first = firstHigh_ + n * kStretch;
-        const uint32_t last = std::min(lastHigh_, first + (kStretch - 1));
-        ctx.Clear();
-        for (uint32_t h = first; h <= last; ++h) {
-          ctx.ShinyPidsOfHigh(h, tsv_);
-          ends[h - first] = ctx.size();
-        }
-        if (!turns_.WaitFor(n)) return;
-        const bool goOn = Commit(ctx, ends, first, last);
-        turns_.Pass(n, goOn);
-        if (!goOn) return;
-      }
-    } catch (...) {
-      turns_.Abandon(std::current_exception());
+  uint32_t First(uint32_t n) const { return firstHigh_ + n * kStretch; }
+  uint32_t Last(uint32_t n) const { return std::min(lastHigh_, First(n) + (kStretch - 1)); }
+
+  // Formats the lines of stretch n.
+  bool Format(uint32_t n, Stretch& s) const {
+    if (!s.ctx) s.ctx = std::make_unique<ShinySearchContext>(filter_);
+    s.ctx->Clear();
+    const uint32_t first = First(n), last = Last(n);
+    for (uint32_t h = first; h <= last; ++h) {
+      s.ctx->ShinyPidsOfHigh(h, tsv_);
+      s.ends[h - first] = s.ctx->size();
     }
+    return true;
   }
 
   // Writes a stretch high half by high half: asks for a stop before each, shows the progress line
   // and flushes at the multiples of 1311, reports progress every 128. False when the walk ends
   // here, with end_ saying how.
-  bool Commit(const ShinySearchContext& ctx, const Ends& ends, uint32_t first, uint32_t last) {
-    const char* data = ctx.data();
+  bool Commit(uint32_t n, const Stretch& s, BlockStop& stop) {
+    const char* data = s.ctx->data();
+    const Ends& ends = s.ends;
+    const uint32_t first = First(n), last = Last(n);
     size_t written = 0;
     for (uint32_t h = first; h <= last; ++h) {
       const size_t before = h == first ? 0 : ends[h - first - 1];  // the lines of the high halves before h
-      if (progress_.Stopped()) {
+      if (stop.Stopped()) {
         end_ = Write(data + written, before - written) && out_.Flush() ? WalkEnd::Stopped : WalkEnd::WriteFailed;
         return false;
       }
@@ -102,7 +92,7 @@ class ShinyWalker {
         }
         written = before;
       }
-      if ((h & 0x7F) == 0) progress_.Advance(h - firstHigh_ + 1, total_);
+      if ((h & 0x7F) == 0) stop.Advance(h - firstHigh_ + 1, total_);
     }
     if (!Write(data + written, ends[last - first] - written)) {
       end_ = WalkEnd::WriteFailed;
@@ -116,23 +106,18 @@ class ShinyWalker {
   const rng::strShinyFilter& filter_;
   rng::OutputFile& out_;
   rng::LineSink& memo_;
-  rng::Progress& progress_;
   const uint32_t tsv_, firstHigh_, lastHigh_;
   const uint64_t total_;
   const uint32_t stretches_;
-
-  // The stretch written next; over once the walk has ended before its last high half (a stop, a
-  // failure, an exception).
-  rng::Turns turns_;
-  WalkEnd end_ = WalkEnd::Done;  // how, when it was a stop or a failure
+  WalkEnd end_ = WalkEnd::Done;  // how the walk ended, when a hand-out ended it (a stop, a failure)
 };
 
 }  // namespace
 
 WalkEnd ShinyWalk(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, rng::OutputFile& out, rng::LineSink& memo,
                   rng::Progress& progress, uint32_t firstHigh, uint32_t lastHigh) {
-  ShinyWalker walker(tid, sid, filter, out, memo, progress, firstHigh, lastHigh);
-  return walker.Run();
+  ShinyWalker walker(tid, sid, filter, out, memo, firstHigh, lastHigh);
+  return walker.Run(progress);
 }
 
 }  // namespace engine

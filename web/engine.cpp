@@ -28,6 +28,7 @@
 #include "app/control_table.h"
 #include "app/events.h"
 #include "app/headless_form.h"
+#include "app/setting_use.h"
 #include "core/lang.h"
 #include "timing/countdown.h"
 
@@ -235,20 +236,31 @@ bool IsInput(const app::ControlSpec& row) {
 // What the page shows of each input, as far as the engine knows: what it last reported or was
 // given.
 std::map<std::string, std::string, std::less<>> shown;
+// The fields the page shows disabled because the other settings leave them unused
+// (app/setting_use.h); the page draws every field enabled.
+std::map<std::string, bool, std::less<>> shownUnused;
 
 // The inputs whose state differs from what the page shows, {"NAME":STATE,…}; the page shows them
-// afterwards.
+// afterwards. A field whose use changed carries "unused" (true or false); its text and item only
+// when they changed as well, so that a change of use does not put back a text the user is typing.
 std::string ChangedInputs() {
   std::string out = "{";
   for (const app::ControlSpec& row : app::ControlTable()) {
     if (!IsInput(row)) continue;
     std::string state = InputJson(row);
     auto it = shown.find(row.name);
-    if (it != shown.end() && it->second == state) continue;
+    const bool changed = it == shown.end() || it->second != state;
+    const bool unused = !app::SettingUsed(*form, row.name);
+    bool& unusedShown = shownUnused[std::string(row.name)];
+    const bool useChanged = unused != unusedShown;
+    if (!changed && !useChanged) continue;
     if (out.size() > 1) out += ',';
     JsonString(out, row.name);
-    out += ':' + state;
-    shown.insert_or_assign(std::string(row.name), std::move(state));
+    std::string entry = changed ? state.substr(0, state.size() - 1) : std::string("{");
+    if (useChanged) entry += std::string(entry.size() > 1 ? "," : "") + "\"unused\":" + (unused ? "true" : "false");
+    out += ':' + entry + '}';
+    unusedShown = unused;
+    if (changed) shown.insert_or_assign(std::string(row.name), std::move(state));
   }
   return out + "}";
 }
@@ -269,9 +281,11 @@ extern "C" {
 
 // The control table, the event table and the client area, as JSON. Each control carries its
 // caption and items in Japanese ("caption", "items") and in English ("en": {"caption", "items"}),
-// so the page draws the window in either language without asking the engine.
+// so the page draws the window in either language without asking the engine, and whether the
+// start-up settings leave it unused ("unused"), so that it is drawn disabled from the first.
 EMSCRIPTEN_KEEPALIVE const char* rng_tables() {
   std::string& out = reply;
+  const app::HeadlessForm startup;  // whether each field is used after the start-up actions
   out = "{\"width\":" + std::to_string(app::kClientWidth) + ",\"height\":" + std::to_string(app::kClientHeight) +
         ",\"controls\":[";
   bool first = true;
@@ -290,19 +304,25 @@ EMSCRIPTEN_KEEPALIVE const char* rng_tables() {
     out += ",\"en\":{";
     RowTexts(out, row, rng::Language::English);
     out += "},\"itemIndex\":" + std::to_string(row.itemIndex) + ",\"checked\":" + (row.checked ? "true" : "false") +
-           ",\"visible\":" + (row.visible ? "true" : "false") + "}";
+           ",\"visible\":" + (row.visible ? "true" : "false") +
+           ",\"unused\":" + (app::SettingUsed(startup, row.name) ? "false" : "true") + "}";
   }
   out += "],\"events\":[";
   first = true;
-  for (const app::EventSpec& e : app::EventTable()) {
+  const auto event = [&](std::string_view control, app::Event kind, bool longRun) {
     if (!first) out += ',';
     first = false;
     out += "{\"control\":";
-    JsonString(out, e.control);
+    JsonString(out, control);
     out += ",\"event\":";
-    JsonString(out, e.event == app::Event::Click ? "click" : "change");
-    out += std::string(",\"longRun\":") + (e.longRun ? "true" : "false") + "}";
-  }
+    JsonString(out, kind == app::Event::Click ? "click" : "change");
+    out += std::string(",\"longRun\":") + (longRun ? "true" : "false") + "}";
+  };
+  for (const app::EventSpec& e : app::EventTable()) event(e.control, e.event, e.longRun);
+  // A change of a control that decides whether other fields are used reaches the engine as an
+  // event of its own where it has none, so that its answer says which fields are used now.
+  for (const app::ControlSpec& row : app::ControlTable())
+    if (app::DecidesUse(row.name) && !app::FindEvent(row.name, app::Event::Change)) event(row.name, app::Event::Change, false);
   out += "]}";
   return out.c_str();
 }
@@ -333,6 +353,7 @@ EMSCRIPTEN_KEEPALIVE const char* rng_start() {
   form = std::make_unique<WebForm>();
   memoLines.Send();
   shown.clear();
+  shownUnused.clear();
   reply = ChangedInputs();
   return reply.c_str();
 }

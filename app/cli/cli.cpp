@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -15,6 +16,8 @@
 #include "app/control_table.h"
 #include "app/handlers/common.h"
 #include "app/headless_form.h"
+#include "app/setting_use.h"
+#include "app/tool.h"
 #include "core/format.h"
 #include "core/lang.h"
 
@@ -199,6 +202,16 @@ int RunTool(std::span<const std::string_view> args, std::ostream& out, std::ostr
   for (const Setting& s : settings) {
     if (s.kind == Setting::Text) form.Preset(s.name, s.text);
     else form.PresetChecked(s.name, s.checked);
+  }
+  // A value given to a field the tool reads but the other settings leave unused: said, and ignored.
+  for (size_t i = 0; i < settings.size(); ++i) {
+    const std::string& name = settings[i].name;
+    const UseRule* rule = FindUseRule(name);
+    const bool later = std::any_of(settings.begin() + static_cast<std::ptrdiff_t>(i) + 1, settings.end(),
+                                   [&name](const Setting& s) { return s.name == name; });
+    const bool read =
+        std::any_of(tool->fields.begin(), tool->fields.end(), [&name](const Field& f) { return f.control == name; });
+    if (rule && !later && read && !rule->used(form)) err << "rngcalc: " << IgnoredSettingText(*rule) << '\n';
   }
   form.keepMemoLines = false;  // printed as they come; nothing reads them back
   StdoutBlocks stdoutLines(out, outError);

@@ -30,7 +30,7 @@ inline constexpr ControlSpec kGbaTabRows[] = {
     Label("Label_GbaLead", "GroupGbaSettings", 552, 27, 28, "先頭"),
     Combo("GbaLead", "GroupGbaSettings", 584, 24, 170, "なし", kGbaLeads),
     ShortLabel("Label_GbaSyncNature", "GroupGbaSettings", 766, 27, 48, "シンクロ"),
-    Combo("GbaSyncNature", "GroupGbaSettings", 818, 24, 100, "がんばりや", kNatures),
+    Combo("GbaSyncNature", "GroupGbaSettings", 818, 24, 100, "ようき", kNatures),
     Label("Label_GbaGenderRatio", "GroupGbaSettings", 12, 57, 40, "性別比"),
     Combo("GbaGenderRatio", "GroupGbaSettings", 56, 54, 170, "♂1：♀1", kGenderRatios),
     Label("Label_GbaLevel", "GroupGbaSettings", 240, 57, 40, "レベル"),

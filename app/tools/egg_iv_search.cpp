@@ -1,8 +1,5 @@
 // "個体値の初期seedを検索" on the "egg" tab: the start-up seeds of a year and delay range whose
 // picked-up egg passes the IV filter at a frame of the range.
-#include "app/disk_folder.h"
-#include "app/handlers/common.h"
-#include "app/memo_sink.h"
 #include "app/tools/egg_tab.h"
 #include "app/tools/tools.h"
 
@@ -22,20 +19,15 @@ constexpr OutputFile kFiles[] = {
 
 void SearchPickedUpEggs(Context& ctx) {
   Form& f = ctx.form;
-  f.MemoClear(kEggMemo);
-  engine::EggIvSearchSettings s;
-  const StartupSearchInput range = ReadStartupSearch(f, kEggSearchFields);
-  s.seeds = range.seeds;
-  s.frameMax = range.frameMax;
+  auto s = StartEggSearch<engine::EggIvSearchSettings>(f);
   const PickupQuery q = ReadPickup(f);
   s.game = q.game;
   s.a = q.a;
   s.b = q.b;
   s.filter = q.filter;
-  DiskFolder folder;
-  MemoSink memo(f, kEggMemo);
-  FormProgress progress(f);
-  ShowWriterEnd(f, kEggMemo, folder, engine::RunEggIvSearch(s, folder, memo, progress).end);
+  RunIntoCurrentFolder(f, kEggMemo, [&](DiskFolder& folder, MemoSink& memo, FormProgress& progress) {
+    return engine::RunEggIvSearch(s, folder, memo, progress).end;
+  });
 }
 
 }  // namespace
@@ -47,7 +39,7 @@ const Tool kEggIvSearchTool{
     .run = SearchPickedUpEggs,
     .fields = kFields,
     .longRun = true,
-    .output = "EggMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the picked-up egg's row), a line when there were more than 100000 rows, and the end line with the number of rows; 処理を中断しました。 when stopped",
+    .output = "EggMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the picked-up egg's row) as they are found, a line when there were more than 100000 rows, a line naming the file's number of rows when it holds more than the memo shows, and the end line with the number of rows; 処理を中断しました。 when stopped",
     .files = kFiles,
     .boxes = kBoxes,
 };

@@ -22,16 +22,13 @@ constexpr ShownBox kBoxes[] = {
 
 void ListPickedUpEggs(Context& ctx) {
   Form& f = ctx.form;
-  f.MemoClear(kEggMemo);
-  const uint32_t seed = ReadHexField(f, kSeed);
-  const uint32_t frameMax = static_cast<uint32_t>(ReadField(f, kFrameMax));
+  const auto [seed, frameMax] = StartEggList(f, kSeed, kFrameMax);
   const PickupQuery q = ReadPickup(f);
   f.MemoAppend(kEggMemo, rng::Tr(engine::kEggIvHeader));
   const engine::RowWords& words = engine::CurrentRowWords();
   FormProgress progress(f);
   constexpr uint32_t kPollEvery = 4096;
-  uint32_t rows = 0;
-  std::string row;
+  EggMemoRows rows(f);
   uint32_t state = seed;
   for (uint32_t m = 0; m <= frameMax; ++m, state = rng::PrngNext(state)) {
     if (m % kPollEvery == 0) {
@@ -43,12 +40,9 @@ void ListPickedUpEggs(Context& ctx) {
     }
     const engine::EggIvs egg = engine::PickupEgg(state, q.game, q.a, q.b);
     if (!engine::EggIvsPass(egg.iv, q.filter)) continue;
-    if (rows++ >= kEggMemoRows) continue;
-    row.clear();
-    engine::AppendEggIvRow(row, m, egg, words);
-    f.MemoAppend(kEggMemo, row);
+    rows.Passed([&](std::string& row) { engine::AppendEggIvRow(row, m, egg, words); });
   }
-  f.MemoAppend(kEggMemo, EggCountLine(rows));
+  rows.End();
 }
 
 }  // namespace

@@ -17,22 +17,16 @@ constexpr auto kFields = Fields(std::array{kSeed, kFrameMax}, kHeldEggFields);
 
 void ListHeldEggs(Context& ctx) {
   Form& f = ctx.form;
-  f.MemoClear(kEggMemo);
-  const uint32_t seed = ReadHexField(f, kSeed);
-  const uint32_t frameMax = static_cast<uint32_t>(ReadField(f, kFrameMax));
+  const auto [seed, frameMax] = StartEggList(f, kSeed, kFrameMax);
   const HeldEggQuery q = ReadHeldEgg(f);
   f.MemoAppend(kEggMemo, rng::Tr(engine::kHeldEggHeader));
   const engine::RowWords& words = engine::CurrentRowWords();
-  uint32_t rows = 0;
-  std::string row;
+  EggMemoRows rows(f);
   engine::ForEachHeldEgg(seed, frameMax, q.held, [&](uint32_t advance, uint32_t pid) {
     if (!engine::HeldEggPasses(pid, q.held, q.filter)) return;
-    if (rows++ >= kEggMemoRows) return;
-    row.clear();
-    engine::AppendHeldEggRow(row, advance, pid, q.held, words);
-    f.MemoAppend(kEggMemo, row);
+    rows.Passed([&](std::string& row) { engine::AppendHeldEggRow(row, advance, pid, q.held, words); });
   });
-  f.MemoAppend(kEggMemo, EggCountLine(rows));
+  rows.End();
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 // "タマゴの初期seedを検索" on the "egg" tab: the start-up seeds of a year and delay range whose held
 // egg passes the held egg's filter at an advance of the range.
-#include "app/disk_folder.h"
-#include "app/handlers/common.h"
-#include "app/memo_sink.h"
 #include "app/tools/egg_tab.h"
 #include "app/tools/tools.h"
 
@@ -21,18 +18,13 @@ constexpr OutputFile kFiles[] = {
 
 void SearchHeldEggs(Context& ctx) {
   Form& f = ctx.form;
-  f.MemoClear(kEggMemo);
-  engine::EggSearchSettings s;
-  const StartupSearchInput range = ReadStartupSearch(f, kEggSearchFields);
-  s.seeds = range.seeds;
-  s.frameMax = range.frameMax;
+  auto s = StartEggSearch<engine::EggSearchSettings>(f);
   const HeldEggQuery q = ReadHeldEgg(f);
   s.held = q.held;
   s.filter = q.filter;
-  DiskFolder folder;
-  MemoSink memo(f, kEggMemo);
-  FormProgress progress(f);
-  ShowWriterEnd(f, kEggMemo, folder, engine::RunEggSearch(s, folder, memo, progress).end);
+  RunIntoCurrentFolder(f, kEggMemo, [&](DiskFolder& folder, MemoSink& memo, FormProgress& progress) {
+    return engine::RunEggSearch(s, folder, memo, progress).end;
+  });
 }
 
 }  // namespace
@@ -44,7 +36,7 @@ const Tool kEggSearchTool{
     .run = SearchHeldEggs,
     .fields = kFields,
     .longRun = true,
-    .output = "EggMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the held egg's row), a line when there were more than 100000 rows, and the end line with the number of rows; 処理を中断しました。 when stopped",
+    .output = "EggMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the held egg's row) as they are found, a line when there were more than 100000 rows, a line naming the file's number of rows when it holds more than the memo shows, and the end line with the number of rows; 処理を中断しました。 when stopped",
     .files = kFiles,
     .boxes = kBoxes,
 };

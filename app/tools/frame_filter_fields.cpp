@@ -27,11 +27,17 @@ uint32_t ReadSlots(Form& f, const Field& field, int32_t slotCount) {
 
 }  // namespace
 
-engine::FrameFilter ReadFrameFilter(Form& f, const FrameFilterFields& fields, int32_t slotCount) {
+engine::FrameFilter ReadFrameFilter(Form& f, const FrameFilterFields& fields, int32_t slotCount, bool genderApplies) {
   engine::FrameFilter filter;
   if (!fields.nature.control.empty()) filter.nature = ReadIndex(f, fields.nature) - 1;
   if (!fields.ability.control.empty()) filter.ability = ReadIndex(f, fields.ability) - 1;
-  if (!fields.gender.control.empty()) filter.gender = static_cast<engine::FrameGender>(ReadIndex(f, fields.gender));
+  if (!fields.gender.control.empty()) {
+    const int32_t gender = f.ItemIndex(fields.gender.control);
+    if (genderApplies) {
+      CheckRange(f, fields.gender, gender);
+      filter.gender = static_cast<engine::FrameGender>(gender);
+    }
+  }
   for (size_t k = 0; k < 6; ++k) {
     if (fields.ivMin[k].control.empty()) continue;
     filter.ivMin[k] = static_cast<uint32_t>(ReadField(f, fields.ivMin[k]));

@@ -88,8 +88,10 @@ constexpr FrameFilterFields MakeFrameFilterFields(const FrameFilterNames& n) {
 
 // Reads the filter group into an engine filter (its ratio and IDs are the caller's). `slotCount`:
 // the slots of the kind, slot numbers 0 to slotCount - 1; 0 for a kind without slots (the slot
-// field's text is read and not used). A combo without a chosen item, an IV or power outside its range or a
-// least IV above its most, and a slot number beyond the last show their box and end the tool.
-engine::FrameFilter ReadFrameFilter(Form& f, const FrameFilterFields& fields, int32_t slotCount);
+// field's text is read and not used). `genderApplies`: false for a species of a fixed gender ratio,
+// whose gender filter is read and not used. A combo without a chosen item, an IV or power outside
+// its range or a least IV above its most, and a slot number beyond the last show their box and end
+// the tool.
+engine::FrameFilter ReadFrameFilter(Form& f, const FrameFilterFields& fields, int32_t slotCount, bool genderApplies);
 
 }  // namespace app

@@ -19,7 +19,6 @@ constexpr Field kCount{.control = "GbaCount", .reader = Reader::Int, .note = "fr
                        .range = {1, kCountMax, "行数は1から1000000までの数を入力してください"}};
 constexpr auto kFields = Fields(std::array{kSeed, kCount}, kGbaTabFields);
 constexpr ShownBox kBoxes[] = {
-    {kGbaLeadBox, "{box} for a lead outside Emerald"},
     {kGbaLevelBox, "{box} and {box} when a least is above its most"},
     {kFilterIvBox},
     {kFilterSlotsBoxFormat, "{box} (%d the kind's last slot) for a slot beyond it"},

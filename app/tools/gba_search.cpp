@@ -24,8 +24,7 @@ constexpr Field kFrameMax{.control = "GbaFrameMax", .reader = Reader::Int,
                           .range = {0, engine::kGbaFrameMax, "フレームは0から1000000000までの数を入力してください"}};
 constexpr auto kFields = Fields(kGbaTabFields, std::array{kSeedMin, kSeedMax, kFrameMax});
 constexpr ShownBox kBoxes[] = {
-    {kGbaLeadBox, "the boxes of the settings and the filter as gba-list's"},
-    {kGbaLevelBox},
+    {kGbaLevelBox, "the boxes of the settings and the filter as gba-list's"},
     {kFilterIvBox},
     {kFilterSlotsBoxFormat},
     {kSeedBox, "{box} when the seeds are not so"},
@@ -74,8 +73,9 @@ const Tool kGbaSearchTool{
     .run = SearchGba,
     .fields = kFields,
     .longRun = true,
-    .output = "GbaMemo, emptied first: the first 1000 rows as in the file (the start-up seed, then the row), a line "
-              "when there were more than 100000 rows, and the end line with the number of rows",
+    .output = "GbaMemo, emptied first: the file's header, the first 1000 rows as in the file (the start-up seed, "
+              "then the row), a line when there were more than 100000 rows, a line naming the file's number of "
+              "rows when it holds more than the memo shows, and the end line with the number of rows",
     .files = kFiles,
     .boxes = kBoxes,
 };

@@ -13,8 +13,12 @@ GbaTabInput ReadGbaTab(Form& f) {
   s.game = static_cast<engine::GbaGame>(ReadIndex(f, kGbaGame));
   s.kind = static_cast<engine::GbaKind>(ReadIndex(f, kGbaKind));
   s.method = static_cast<engine::GbaMethod>(ReadIndex(f, kGbaMethod));
-  s.lead = static_cast<engine::GbaLead>(ReadIndex(f, kGbaLead));
-  if (s.lead != engine::GbaLead::None && !engine::GbaTraits(s.game).leadsAct) EndWithBox(f, kGbaLeadBox);
+  // The lead is taken where leads act; elsewhere it acts as なし, whatever is chosen.
+  const int32_t lead = f.ItemIndex(kGbaLead.control);
+  if (engine::GbaTraits(s.game).leadsAct) {
+    CheckRange(f, kGbaLead, lead);
+    s.lead = static_cast<engine::GbaLead>(lead);
+  }
   const int32_t sync = ReadIndex(f, kGbaSyncNature);
   if (engine::GbaTraits(s.lead).synchronize) {
     if (sync < 0 || static_cast<size_t>(sync) >= rng::kNatureNames.size()) EndWithItemBox(f, kGbaSyncNature, kGbaSyncBox);
@@ -34,8 +38,8 @@ GbaTabInput ReadGbaTab(Form& f) {
   }
   const uint32_t tid = static_cast<uint32_t>(ReadField(f, kGbaTid));
   const uint32_t sid = static_cast<uint32_t>(ReadField(f, kGbaSid));
-  in.filter = ReadFrameFilter(f, kGbaFilterFields,
-                              static_cast<int32_t>(engine::GbaTraits(s.kind).slotBounds.size()));
+  in.filter = ReadFrameFilter(f, kGbaFilterFields, static_cast<int32_t>(engine::GbaTraits(s.kind).slotBounds.size()),
+                              s.ratio != engine::kFixedRatio);
   in.filter.ratio = s.ratio;
   in.filter.tid = tid;
   in.filter.sid = sid;

@@ -12,7 +12,6 @@
 namespace app {
 
 inline constexpr std::string_view kGbaMemo = "GbaMemo";
-inline constexpr std::string_view kGbaLeadBox = "先頭のポケモンの特性はエメラルドでのみ働きます。なしを選んでください";
 inline constexpr std::string_view kGbaLevelBox =
     "レベルは1から100までの範囲で、最小が最大以下になるように入力してください";
 inline constexpr std::string_view kGbaSyncBox = "シンクロの性格を1つ選んでください";
@@ -33,12 +32,11 @@ inline constexpr Field kGbaMethod{.control = "GbaMethod", .reader = Reader::Inde
                                   .range = ItemRange(engine::kGbaMethodNames, "メソッドを1つ選んでください")};
 inline constexpr Field kGbaLead{
     .control = "GbaLead", .reader = Reader::Index,
-    .note = "items 0 to 3; a lead other than なし outside Emerald gives the box {box}",
-    .noteBox = kGbaLeadBox,
+    .note = "items 0 to 3, used in Emerald only: elsewhere every lead acts as なし and the choice is ignored",
     .range = ItemRange(engine::kGbaLeadNames, "先頭のポケモンを1つ選んでください")};
 inline constexpr Field kGbaSyncNature{
     .control = "GbaSyncNature", .reader = Reader::Index,
-    .note = "items 0 to 24, used with シンクロ only (then no item chosen gives the box {box})",
+    .note = "items 0 to 24, used with シンクロ in Emerald only (then no item chosen gives the box {box})",
     .noteBox = kGbaSyncBox};
 inline constexpr Field kGbaGenderRatio{
     .control = "GbaGenderRatio", .reader = Reader::Index,

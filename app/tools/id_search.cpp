@@ -11,6 +11,7 @@
 #include "core/cp932_line_file.h"
 #include "core/lang.h"
 #include "searches/id_search.h"
+#include "searches/startup_search.h"
 
 namespace app {
 
@@ -105,6 +106,8 @@ void SearchIds(Context& ctx) {
     f.MemoAppend(kSeedMemo, rng::Tr(kStopped));
     return;
   }
+  if (r.rows > engine::kIdSearchMemoRows)
+    f.MemoAppend(kSeedMemo, engine::MemoFirstRowsLine(r.rows, rng::Tr(kFiles[0].name)));
   f.MemoAppend(kSeedMemo, engine::IdSearchEndLine(r.rows));
   if (r.capped) f.MemoAppend(kSeedMemo, rng::Tr(engine::kIdSearchCapLine));
 }
@@ -119,7 +122,8 @@ const Tool kIdSearchTool{
     .fields = kFields,
     .longRun = true,
     .output = "SeedMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, ID, secret "
-              "ID), the end line with the number of rows, and a last line when the search stopped at 100000 rows; "
+              "ID) as they are found, a line naming the file's number of rows when it holds more than the memo "
+              "shows, the end line with the number of rows, and a last line when the search stopped at 100000 rows; "
               "a line when the file cannot be created or written, or when the search was stopped",
     .files = kFiles,
     .boxes = kBoxes,

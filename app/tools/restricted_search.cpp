@@ -30,25 +30,19 @@ void RestrictedSearch(Context& ctx) {
   Form& f = ctx.form;
   // Nothing is created before the answer: キャンセル leaves the folder as it was.
   if (!f.Confirm(rng::Tr(kRestrictedConfirm))) return;
-  DiskFolder folder;
-  CsvFile file = folder.Create(rng::Tr(kFiles[0].name));
-  if (!file || !WriteHeader(file)) {
-    ReportFileFailure(f, folder);
-    return;
-  }
-
-  rng::strShinyFilter filter = ReadShinyFilter(f);
-  filter.patternOn = {};
-  for (const size_t id : kEventPatterns) filter.patternOn[id] = ReadChecked(f, kPatternBoxes[id]);
-
-  f.MemoAppend(kMemo, rng::Tr(
-      "処理結果はRestricted.csvに出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください"));
-  f.MemoAppend(kMemo, rng::Tr(kRunning));
-  f.MemoAppend(kMemo, rng::Tr(kNoPercent));
-  MemoSink memo(f, kMemo);
-  FormProgress progress(f);
-  const engine::WalkEnd end = engine::RestrictedWalk(filter, *file, memo, progress);
-  Finish(f, folder, file, end, rng::Tr("Restricted検索処理終了。結果はRestricted.csvに出力されました。"));
+  WalkToFile(
+      f, kFiles[0].name,
+      rng::Tr("処理結果はRestricted.csvに出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください"),
+      rng::Tr("Restricted検索処理終了。結果はRestricted.csvに出力されました。"),
+      [&f] {
+        rng::strShinyFilter filter = ReadShinyFilter(f);
+        filter.patternOn = {};
+        for (const size_t id : kEventPatterns) filter.patternOn[id] = ReadChecked(f, kPatternBoxes[id]);
+        return filter;
+      },
+      [](const rng::strShinyFilter& filter, rng::OutputFile& file, MemoSink& memo, FormProgress& progress) {
+        return engine::RestrictedWalk(filter, file, memo, progress);
+      });
 }
 
 }  // namespace

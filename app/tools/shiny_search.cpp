@@ -43,22 +43,13 @@ void ShinySearch(Context& ctx) {
                   tid, sid);
   // Nothing is created before the answer: キャンセル leaves the folder as it was.
   if (!f.Confirm(question)) return;
-  DiskFolder folder;
-  CsvFile file = folder.Create(rng::Tr(kFiles[0].name));
-  if (!file || !WriteHeader(file)) {
-    ReportFileFailure(f, folder);
-    return;
-  }
-
-  f.MemoAppend(kMemo, rng::Tr(
-      "処理結果はout.csvに出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください"));
-  f.MemoAppend(kMemo, rng::Tr(kRunning));
-  f.MemoAppend(kMemo, rng::Tr(kNoPercent));
-  MemoSink memo(f, kMemo);
-  FormProgress progress(f);
-  const engine::WalkEnd end =
-      engine::ShinyWalk(static_cast<uint16_t>(tid), static_cast<uint16_t>(sid), filter, *file, memo, progress);
-  Finish(f, folder, file, end, rng::Tr("色違い性格値個体値計算処理終了。結果はout.csvに出力されました。"));
+  WalkToFile(
+      f, kFiles[0].name,
+      rng::Tr("処理結果はout.csvに出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください"),
+      rng::Tr("色違い性格値個体値計算処理終了。結果はout.csvに出力されました。"), [&filter] { return filter; },
+      [tid, sid](const rng::strShinyFilter& walked, rng::OutputFile& file, MemoSink& memo, FormProgress& progress) {
+        return engine::ShinyWalk(static_cast<uint16_t>(tid), static_cast<uint16_t>(sid), walked, file, memo, progress);
+      });
 }
 
 }  // namespace

@@ -65,10 +65,9 @@ void SearchTargets(Context& ctx) {
   ReadListFilter(f, ctx.state.ShinyFilter);
   s.filter = ctx.state.ShinyFilter;
 
-  DiskFolder folder;
-  MemoSink memo(f, kSeedMemo);
-  FormProgress progress(f);
-  ShowWriterEnd(f, kSeedMemo, folder, engine::RunTargetSearch(s, folder, memo, progress).end);
+  RunIntoCurrentFolder(f, kSeedMemo, [&](DiskFolder& folder, MemoSink& memo, FormProgress& progress) {
+    return engine::RunTargetSearch(s, folder, memo, progress).end;
+  });
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ const Tool kTargetSearchTool{
     .run = SearchTargets,
     .fields = kFields,
     .longRun = true,
-    .output = "SeedMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the list row of the frame), a line when there were more than 100000 rows, and the end line with the number of rows; \"処理失敗\" for an unknown type",
+    .output = "SeedMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the list row of the frame), a line when there were more than 100000 rows, a line naming the file's number of rows when it holds more than the memo shows, and the end line with the number of rows; \"処理失敗\" for an unknown type",
     .files = kFiles,
     .boxes = kBoxes,
 };

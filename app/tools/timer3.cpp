@@ -26,9 +26,7 @@ constexpr ShownBox kBoxes[] = {
 };
 
 void Timer3(Context& ctx) {
-  const engine::TimerResult<engine::TimerPhases> r = engine::Gen3Phases(ReadGen3(ctx.form));
-  if (!r.ok()) EndWithTimerBox(ctx.form, r.error);
-  ShowPhases(ctx, r.value);
+  ShowPhases(ctx, engine::Gen3Phases(ReadGen3(ctx.form)));
 }
 
 }  // namespace

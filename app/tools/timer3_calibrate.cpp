@@ -23,9 +23,7 @@ constexpr std::string_view kWrites[] = {kTimerCalibrationField.control, kHit.con
 void Timer3Calibrate(Context& ctx) {
   const engine::Gen3Timer timer = ReadGen3(ctx.form);
   const int64_t hit = ReadHit(ctx.form, kHit, kHitMissingBox);
-  const engine::TimerResult<engine::TimerCalibration> r = engine::Gen3Calibrate(timer, hit);
-  if (!r.ok()) EndWithTimerBox(ctx.form, r.error, kNewCalibrationBox);
-  ShowCalibration(ctx, r.value, kTimerCalibrationField, kHit);
+  ShowCalibration(ctx, engine::Gen3Calibrate(timer, hit), kNewCalibrationBox, kTimerCalibrationField, kHit);
 }
 
 }  // namespace

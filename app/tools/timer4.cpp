@@ -29,9 +29,7 @@ constexpr ShownBox kBoxes[] = {
 };
 
 void Timer4(Context& ctx) {
-  const engine::TimerResult<engine::TimerPhases> r = engine::Gen4Phases(ReadGen4(ctx.form));
-  if (!r.ok()) EndWithTimerBox(ctx.form, r.error);
-  ShowPhases(ctx, r.value);
+  ShowPhases(ctx, engine::Gen4Phases(ReadGen4(ctx.form)));
 }
 
 }  // namespace

@@ -22,9 +22,7 @@ constexpr std::string_view kWrites[] = {kTimerCalDelayField.control, kHit.contro
 void Timer4Calibrate(Context& ctx) {
   const engine::Gen4Timer timer = ReadGen4(ctx.form);
   const int64_t hit = ReadHit(ctx.form, kHit, engine::kTimerHitMissingBox);
-  const engine::TimerResult<engine::TimerCalibration> r = engine::Gen4Calibrate(timer, hit);
-  if (!r.ok()) EndWithTimerBox(ctx.form, r.error, kNewCalibrationBox);
-  ShowCalibration(ctx, r.value, kTimerCalDelayField, kHit);
+  ShowCalibration(ctx, engine::Gen4Calibrate(timer, hit), kNewCalibrationBox, kTimerCalDelayField, kHit);
 }
 
 }  // namespace

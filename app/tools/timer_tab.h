@@ -61,9 +61,12 @@ int64_t ReadHit(Form& f, const Field& field, std::string_view missingBox);
 // gives `calibrationBox`.
 void EndWithTimerBox(Form& f, engine::TimerError error, std::string_view calibrationBox = {});
 
-// The phases to the memo (emptied first) and to the countdown, which counts them down from now on.
-void ShowPhases(Context& ctx, const engine::TimerPhases& phases);
-// A calibration: its new value into `field`, the hit field emptied, then the memo and the countdown.
-void ShowCalibration(Context& ctx, const engine::TimerCalibration& c, const Field& field, const Field& hit);
+// The phases to the memo (emptied first) and to the countdown, which counts them down from now on;
+// a failed calculation ends the tool with its box.
+void ShowPhases(Context& ctx, const engine::TimerResult<engine::TimerPhases>& r);
+// A calibration: its new value into `field`, the hit field emptied, then the memo and the countdown;
+// a failed one ends the tool with its box (`calibrationBox` for a new value out of range).
+void ShowCalibration(Context& ctx, const engine::TimerResult<engine::TimerCalibration>& r,
+                     std::string_view calibrationBox, const Field& field, const Field& hit);
 
 }  // namespace app

@@ -55,8 +55,9 @@ const Tool kWildSearchTool{
     .run = SearchWildSeeds,
     .fields = kFields,
     .longRun = true,
-    .output = "WildMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the "
-              "frame's row), a line when there were more than 100000 rows, and the end line with the number of "
+    .output = "WildMemo, emptied first: the file's header, the first 1000 rows as in the file (start-up seed, hour, "
+              "delay, then the frame's row), a line when there were more than 100000 rows, a line naming the "
+              "file's number of rows when it holds more than the memo shows, and the end line with the number of "
               "rows; a line when the search was stopped",
     .files = kFiles,
     .boxes = kBoxes,

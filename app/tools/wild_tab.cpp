@@ -33,7 +33,7 @@ WildTabInput ReadWildTab(Form& f) {
   }
   s.tid = static_cast<uint32_t>(ReadField(f, kWildTidField));
   s.sid = static_cast<uint32_t>(ReadField(f, kWildSidField));
-  in.filter = ReadFrameFilter(f, kWildFilterFields, engine::WildSlotCount(s.kind));
+  in.filter = ReadFrameFilter(f, kWildFilterFields, engine::WildSlotCount(s.kind), s.ratio != engine::kFixedRatio);
   in.filter.ratio = s.ratio;
   in.filter.tid = s.tid;
   in.filter.sid = s.sid;

@@ -63,6 +63,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), dispatcher_(Context{*this, st
   RunOnGui([](Context& ctx) { FormCreate(ctx); });
   // The timer tab's fields as the player left them, over the start-up texts.
   kept_ = new KeptFields([this](std::string_view name) { return control(name); }, this);
+  // A store that cannot be written: said in a box once, after the change that found it out.
+  kept_->cannotKeep = [this](const std::string& message) {
+    QMetaObject::invokeMethod(this, [this, message] { Information(message); }, Qt::QueuedConnection);
+  };
   kept_->Restore();
 }
 
@@ -110,6 +114,7 @@ void TForm1::RunOnGui(const std::function<void(Context&)>& body) {
   keepMemoLines_ = false;
   ShowKeptMemoLines();
   pending_ = nullptr;
+  ShowSettingsUsed();  // code may have chosen items without the signals that test again
 }
 
 void TForm1::ShowKeptMemoLines() const {

@@ -147,6 +147,9 @@ class TForm1 : public QWidget, public Form {
   void RethrowPending();
   void HandleDrop(const std::vector<std::string>& paths);
   void SetInputsEnabled(bool enabled);
+  // Disables each field that the other settings leave unused (app/setting_use.h), enables it again
+  // once they use it; between runs only (a run keeps every input disabled).
+  void ShowSettingsUsed();
   void ShowProgress();
   void FinishRun();
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/control_table.h"
+#include "app/setting_use.h"
 #include "app/window/main_window_parts.h"
 #include "app/window/main_window_worker.h"
 
@@ -89,6 +90,12 @@ void TForm1::SetInputsEnabled(bool enabled) {
     }
   }
   languageChoice_->setEnabled(enabled);  // the language changes between runs only
+  if (enabled) ShowSettingsUsed();
+}
+
+void TForm1::ShowSettingsUsed() {
+  if (running_) return;
+  for (const UseRule& rule : UseRules()) control(rule.control)->setEnabled(rule.used(*this));
 }
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "app/control_table.h"
+#include "app/setting_use.h"
 #include "app/window/countdown_view.h"
 #include "app/window/kept_fields.h"
 #include "app/window/main_window_parts.h"
@@ -140,7 +141,7 @@ void TForm1::ShowLanguageChosen() {
 bool TForm1::ChooseLanguage(rng::Language language) {
   if (running_ || handlerDepth_ > 0) return false;
   const rng::Language from = rng::CurrentLanguage();
-  KeepLanguage(language);
+  if (!KeepLanguage(language) && kept_) kept_->NoteCannotKeep();
   if (language == from) return true;
   rng::SetLanguage(language);
   Retranslate(from);
@@ -192,6 +193,21 @@ void TForm1::Retranslate(rng::Language from) {
 }
 
 void TForm1::Wire() {
+  // The fields whose use depends on another control are tested again on each change of it.
+  for (const ControlSpec& row : ControlTable()) {
+    if (!DecidesUse(row.name)) continue;
+    QWidget* w = control(row.name);
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+      connect(c, &QComboBox::currentIndexChanged, this, [this] { ShowSettingsUsed(); });
+      // Typing selects the item the text equals with the combo's signals blocked (below): tested
+      // once that is done.
+      connect(c->lineEdit(), &QLineEdit::textChanged, this, [this] { ShowSettingsUsed(); }, Qt::QueuedConnection);
+    } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
+      connect(b, &QCheckBox::toggled, this, [this] { ShowSettingsUsed(); });
+    } else if (auto* l = qobject_cast<QLineEdit*>(w)) {
+      connect(l, &QLineEdit::textChanged, this, [this] { ShowSettingsUsed(); });
+    }
+  }
   for (const EventSpec& e : EventTable()) {
     QWidget* w = control(e.control);
     if (!w) throw std::logic_error("an event of a control that is not in the window: " + std::string(e.control));

@@ -172,7 +172,8 @@ std::vector<Row> Runs() {
       {{"gba-list"}},
       {with({"gba-list"}, {set("GbaGame", En("ルビー・サファイア")), set("GbaKind", En("なみのり")), set("GbaMethod", "4")})},
       {with({"gba-list"}, {set("GbaGame", En("ファイアレッド・リーフグリーン")), set("GbaKind", En("いわくだき"))})},
-      {with({"gba-list"}, {set("GbaGame", En("ルビー・サファイア")), set("GbaLead", En("シンクロ"))}), 1},
+      // Outside Emerald the lead is ignored, and the line that says so is English.
+      {with({"gba-list"}, {set("GbaGame", En("ルビー・サファイア")), set("GbaLead", En("シンクロ"))})},
       {with({"gba-search"}, {set("GbaFrameMax", "300")})},
       {with({"gba-search"}, {set("GbaGame", En("ルビー・サファイア")), set("GbaSeedMax", "3"), set("GbaFrameMax", "50")})},
       {{"rs-seed"}},

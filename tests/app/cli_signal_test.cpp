@@ -5,12 +5,9 @@
 // The search is held at a known point: its stdout is a pipe of one page that the test does not
 // read, so the search waits in its first block of memo lines until the test has sent the signal.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,37 +22,8 @@ namespace {
 
 using testing_support::ChildRun;
 using testing_support::LinesFault;
-using testing_support::ReadPipe;
+using testing_support::RunAndSignal;
 using testing_support::Slurp;
-using testing_support::WaitForChild;
-
-// Runs `rngcalc ARGS...` in the current folder and sends `sig` once its first output came.
-ChildRun RunAndSignal(std::vector<std::string> args, int sig) {
-  ChildRun r;
-  args = testing_support::RngcalcArgs(std::move(args));
-  if (args.empty()) return r;
-  int out[2];
-  if (pipe(out) != 0) return r;
-  fcntl(out[1], F_SETPIPE_SZ, 4096);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, 2);
-    close(out[0]);
-    close(out[1]);
-    testing_support::ExecArgs(args);
-  }
-  close(out[1]);
-  const bool first = ReadPipe(out[0], r.output, true);
-  EXPECT_TRUE(first) << "no output";
-  if (first) kill(pid, sig);
-  EXPECT_TRUE(ReadPipe(out[0], r.output, false)) << "the program did not end";
-  close(out[0]);
-  kill(pid, SIGKILL);  // does nothing once it ended
-  WaitForChild(pid, r);
-  return r;
-}
 
 class CliSignal : public testing_support::InTempFolder {};
 

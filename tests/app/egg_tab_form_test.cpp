@@ -12,6 +12,7 @@
 #include "tests/support/file_checks.h"
 #include "tests/support/file_failures.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/form_settings.h"
 
 namespace app {
 namespace {
@@ -171,12 +172,7 @@ TEST(EggTabForm, BadInputShowsItsBoxOrErrorAndNothingElse) {
   for (const Case& c : cases) {
     HeadlessForm form;
     form.MemoAppend("EggMemo", "an earlier result");
-    std::string where = c.button;
-    for (const auto& [name, text] : c.fields) {
-      form.Preset(name, text);
-      where += std::string(" ") + name + "=" + text;
-    }
-    form.Click(c.button);
+    const std::string where = testing_support::PresetAndClick(form, c.button, c.fields);
     EXPECT_EQ(form.MemoLines("EggMemo"), Lines{}) << where;
     EXPECT_EQ(form.Boxes(), Lines{c.box}) << where;
     EXPECT_EQ(form.Errors(), c.error ? Lines{c.box} : Lines{}) << where;

@@ -150,7 +150,7 @@ TEST_F(FramesInEnglish, FilesAndMemoAreEnglishRowForRow) {
        "wild_search.csv",
        kWildHeader,
        true,
-       {StartupEndLine(2, "wild_search.csv")},
+       {StartupKeyHeader() + kWildHeader, StartupEndLine(2, "wild_search.csv")},
        {"390902AF,09,661,570,○,2,-,9574BEEE,Jolly,1,238,♂,30,30,31,31,30,31,Ghost,70,-,None,E,ML"}},
       {"gba list",
        {"GbaListButton", "GbaMemo", {{"GbaSeed", "0x1C71C71C"}, {"GbaCount", "3"}}, {{"GbaNatureFilter", kQuiet}}},
@@ -164,7 +164,7 @@ TEST_F(FramesInEnglish, FilesAndMemoAreEnglishRowForRow) {
        "gba_search.csv",
        std::string("seed,") + kGbaHeader,
        false,
-       {"Seed search done: 3 found. The results are in gba_search.csv."},
+       {std::string("seed,") + kGbaHeader, "Seed search done: 3 found. The results are in gba_search.csv."},
        {"0000,31183,○,5,4,369C1921,Jolly,2,33,♀,25,29,29,23,25,31,Dark,45,-"}},
       {"gba search, Ruby/Sapphire surfing",
        {"GbaSearchButton", "GbaMemo",
@@ -174,7 +174,7 @@ TEST_F(FramesInEnglish, FilesAndMemoAreEnglishRowForRow) {
        "gba_search.csv",
        std::string("seed,") + kGbaHeader,
        false,
-       {},
+       {std::string("seed,") + kGbaHeader, "Seed search done: 80 found. The results are in gba_search.csv."},
        {"5169,5654,○,1,34,0F1E72D3,Modest,2,211,♂,21,24,28,30,16,22,Fighting,45,-"}},
       {"held egg",
        {"EggPidButton", "EggMemo",
@@ -273,7 +273,7 @@ TEST_F(FramesInEnglish, FilesAndMemoAreEnglishRowForRow) {
     for (const std::string& line : c.exact)
       EXPECT_NE(std::find(en.memo.begin(), en.memo.end(), line), en.memo.end()) << line;
     if (c.startupSearch) {
-      const size_t rows = en.memo.size() - 1;
+      const size_t rows = en.memo.size() - std::max<size_t>(c.texts.size(), 1);  // the lines that are no rows
       EXPECT_EQ(en.memo.back(), StartupEndLine(rows, c.file.c_str()));
     }
 
@@ -344,7 +344,6 @@ TEST_F(FramesInEnglish, EveryBoxIsEnglish) {
       {wild({{"WildSlots", "1 12"}}), "Enter slot numbers from 0 to 11, separated by spaces or commas"},
       {wild({{"WildSlots", "5"}}, {{"WildKind", 2}}), "Enter slot numbers from 0 to 4, separated by spaces or commas"},
       {Input{"WildSearchButton", "WildMemo", {{"WildSearchFrameMax", "1000001"}}}, "Enter frames from 0 to 1000000"},
-      {gba("GbaListButton", {}, {{"GbaGame", 0}, {"GbaLead", 1}}), "A lead's ability works in Emerald only. Choose None"},
       {gba("GbaListButton", {}, {{"GbaMethod", -1}}), "Choose a method"},
       {gba("GbaListButton", {{"GbaRockRate", "101"}}, {{"GbaGame", 0}, {"GbaKind", 3}}),
        "Enter a Rock Smash rate from 0 to 100"},

@@ -49,14 +49,16 @@ TEST_F(GbaTab, EverySearchRowIsTheListsRowOfItsSeedAndFrame) {
   Apply(form, settings);
   form.Click("GbaSearchButton");
   const Lines memo = form.MemoLines("GbaMemo");
-  ASSERT_GE(memo.size(), 2u);
-  EXPECT_EQ(memo.back(), "seed検索終了。" + std::to_string(memo.size() - 1) +
+  ASSERT_GE(memo.size(), 3u);
+  EXPECT_EQ(memo.back(), "seed検索終了。" + std::to_string(memo.size() - 2) +
                              "件見つかりました。結果はGBAseed検索.csvに出力されました。");
   const std::string file = rng::FromCp932(Slurp("GBAseed検索.csv"));
-  EXPECT_EQ(file.substr(0, file.find('\r')),
-            "seed,回数,出現,スロット,レベル,性格値,性格,特性値,性別値,性別,H,A,B,C,D,S,めざぱタイプ,めざぱ威力,色違い");
+  const std::string header =
+      "seed,回数,出現,スロット,レベル,性格値,性格,特性値,性別値,性別,H,A,B,C,D,S,めざぱタイプ,めざぱ威力,色違い";
+  EXPECT_EQ(file.substr(0, file.find('\r')), header);
+  EXPECT_EQ(memo.front(), header);  // the memo starts with the file's header
   // Each row again from the list of its seed.
-  for (size_t i = 0; i + 1 < memo.size(); ++i) {
+  for (size_t i = 1; i + 1 < memo.size(); ++i) {
     const std::string& row = memo[i];
     const unsigned frame = std::stoul(row.substr(5));
     HeadlessForm list;
@@ -137,12 +139,10 @@ TEST_F(GbaTab, BadInputShowsItsBoxAndWritesNothing) {
     Settings settings;
     std::string box;
   };
-  const std::string lead = "先頭のポケモンの特性はエメラルドでのみ働きます。なしを選んでください";
   const std::string level = "レベルは1から100までの範囲で、最小が最大以下になるように入力してください";
   const std::string seeds = "seedは0からFFFFまでの16進数で、最小が最大以下になるように入力してください";
   const std::string seed16 = "seedは0からFFFFまでの16進数を入力してください";
   const std::vector<Case> cases = {
-      {"GbaListButton", {{"GbaGame", "ファイアレッド・リーフグリーン"}, {"GbaLead", "シンクロ"}}, lead},
       {"GbaListButton", {{"GbaLevelMin", "0"}}, level},
       {"GbaListButton", {{"GbaLevelMin", "9"}, {"GbaLevelMax", "8"}}, level},
       {"GbaListButton", {{"GbaKind", "いわくだき"}, {"GbaRockRate", "101"}}, "いわくだきの確率は0から100までの数を入力してください"},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/headless_form.h"
+#include "tests/support/form_settings.h"
 
 namespace app {
 namespace {
@@ -110,12 +111,7 @@ TEST(SeedTabForm, BadInputShowsItsBoxOrErrorAndNothingElse) {
     HeadlessForm form;
     AimCalibration(form);
     form.MemoAppend("SeedMemo", "an earlier result");
-    std::string where = c.button;
-    for (const auto& [name, text] : c.fields) {
-      form.Preset(name, text);
-      where += std::string(" ") + name + "=" + text;
-    }
-    form.Click(c.button);
+    const std::string where = testing_support::PresetAndClick(form, c.button, c.fields);
     EXPECT_EQ(form.MemoLines("SeedMemo"), Lines{}) << where;
     EXPECT_EQ(form.Boxes(), Lines{c.box ? c.box : c.error}) << where;
     EXPECT_EQ(form.Errors(), c.error ? Lines{c.error} : Lines{}) << where;

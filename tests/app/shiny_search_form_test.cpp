@@ -50,22 +50,27 @@ struct NoLines : rng::LineSink {
   void Line(std::string_view) override {}
 };
 
-// The file the engine writes for a filter, header included.
-std::string Expected(const rng::strShinyFilter& f, uint16_t tid, uint16_t sid, uint32_t lastHigh = 0xFFFF) {
+// The file a walk writes, header included.
+template <class Walk>
+std::string WalkFile(Walk walk) {
   StringOut out;
   NoLines memo;
   rng::Progress progress;
   out.bytes = engine::ShinyCsvHeader();
-  engine::ShinyWalk(tid, sid, f, out, memo, progress, 1, lastHigh);
+  walk(out, memo, progress);
   return out.bytes;
 }
+
+// The file the engine writes for a filter.
+std::string Expected(const rng::strShinyFilter& f, uint16_t tid, uint16_t sid, uint32_t lastHigh = 0xFFFF) {
+  return WalkFile([&](StringOut& out, NoLines& memo, rng::Progress& progress) {
+    engine::ShinyWalk(tid, sid, f, out, memo, progress, 1, lastHigh);
+  });
+}
 std::string ExpectedRestricted(const rng::strShinyFilter& f) {
-  StringOut out;
-  NoLines memo;
-  rng::Progress progress;
-  out.bytes = engine::ShinyCsvHeader();
-  engine::RestrictedWalk(f, out, memo, progress);
-  return out.bytes;
+  return WalkFile([&](StringOut& out, NoLines& memo, rng::Progress& progress) {
+    engine::RestrictedWalk(f, out, memo, progress);
+  });
 }
 
 rng::strShinyFilter StartUpFilter() {
@@ -174,14 +179,21 @@ TEST_F(ShinySearchForm, MinusOneIsStoredAs255) {
 
 // Nothing is created before the answer: キャンセル leaves an earlier result as it was.
 TEST_F(ShinySearchForm, CancelLeavesTheEarlierFile) {
-  std::ofstream("out.csv") << "an earlier result\n";
-  form_.onConfirm = [](std::string_view) { return false; };
-  form_.Click("Button5");
-  EXPECT_EQ(ReadFile("out.csv"), "an earlier result\n");
-  EXPECT_EQ(testing_support::NamesHere(), std::vector<std::string>{"out.csv"});
-  EXPECT_TRUE(shown_.empty());
-  EXPECT_EQ(form_.MemoLines("CheckMemo"), std::vector<std::string>{"pkmファイルを放り込むとチェックします"});
-  EXPECT_EQ(form_.Boxes().size(), 1u);
+  for (const auto& [button, file] : {std::pair{"Button5", "out.csv"}, std::pair{"Button8", "Restricted.csv"}}) {
+    SCOPED_TRACE(button);
+    std::ofstream(file) << "an earlier result\n";
+    HeadlessForm form;
+    bool shown = false;
+    form.onMemoAppend = [&shown](std::string_view, std::string_view) { shown = true; };
+    form.onConfirm = [](std::string_view) { return false; };
+    form.Click(button);
+    EXPECT_EQ(ReadFile(file), "an earlier result\n");
+    EXPECT_EQ(testing_support::NamesHere(), std::vector<std::string>{file});
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(form.MemoLines("CheckMemo"), std::vector<std::string>{"pkmファイルを放り込むとチェックします"});
+    EXPECT_EQ(form.Boxes().size(), 1u);
+    fs::remove(file);
+  }
 }
 
 TEST_F(ShinySearchForm, IdsOutsideTheirRangeStopBeforeTheFile) {
@@ -311,15 +323,6 @@ TEST_F(ShinySearchForm, RestrictedTakesOnlyTheEventSwitches) {
   const std::string want = ExpectedRestricted(f);
   EXPECT_GT(want.size(), engine::ShinyCsvHeader().size());
   EXPECT_EQ(ReadFile("Restricted.csv"), want);
-}
-
-TEST_F(ShinySearchForm, RestrictedCancelLeavesTheEarlierFile) {
-  std::ofstream("Restricted.csv") << "an earlier result\n";
-  form_.onConfirm = [](std::string_view) { return false; };
-  form_.Click("Button8");
-  EXPECT_EQ(ReadFile("Restricted.csv"), "an earlier result\n");
-  EXPECT_EQ(testing_support::NamesHere(), std::vector<std::string>{"Restricted.csv"});
-  EXPECT_TRUE(shown_.empty());
 }
 
 using testing_support::Cli;

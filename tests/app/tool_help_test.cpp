@@ -16,6 +16,7 @@
 #include "app/cli/help.h"
 #include "app/headless_form.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/read_log.h"
 #include "tests/support/temp_folder.h"
 
 namespace app {
@@ -24,36 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::Cli;
 using testing_support::CliResult;
+using testing_support::ReadLog;
 
-// Notes every control read, in order, leaving out the fields the tool wrote itself before.
-class ReadLog : public HeadlessForm {
- public:
-  std::string Text(std::string_view control) const override {
-    Note(control);
-    return HeadlessForm::Text(control);
-  }
-  bool Checked(std::string_view control) const override {
-    Note(control);
-    return HeadlessForm::Checked(control);
-  }
-  int ItemIndex(std::string_view control) const override {
-    Note(control);
-    return HeadlessForm::ItemIndex(control);
-  }
-  void SetText(std::string_view control, std::string_view text) override {
-    written.emplace(control);
-    HeadlessForm::SetText(control, text);
-  }
-  std::vector<std::string> reads;
-  std::set<std::string, std::less<>> written;
-
- private:
-  void Note(std::string_view control) const {
-    if (written.count(control)) return;
-    auto& log = const_cast<std::vector<std::string>&>(reads);
-    if (log.empty() || log.back() != control) log.emplace_back(control);
-  }
-};
 
 // Each test runs in a folder of its own: some tools write their files to the current folder.
 class ToolRecords : public testing_support::InTempFolder {

@@ -48,9 +48,9 @@ class WildListForm : public testing_support::InTempFolder {};
 
 TEST_F(WildListForm, WritesEveryFrameAndShowsThePassingOnes) {
   HeadlessForm form;
-  form.MemoAppend("WildMemo", "an earlier line");
-  Apply(form, {{"WildSeed", "0x1745D174"}, {"WildCount", "40"}, {"WildNatureFilter", "なまいき"}});
-  form.Click("WildListButton");
+  testing_support::ClickAfterAnEarlierLine(
+      form, "WildMemo", {{"WildSeed", "0x1745D174"}, {"WildCount", "40"}, {"WildNatureFilter", "なまいき"}},
+      "WildListButton");
   EXPECT_TRUE(form.Boxes().empty());
   const std::string bytes = Slurp(kFile);
   EXPECT_EQ(LinesFault(bytes), "");

@@ -8,6 +8,7 @@
 
 #include "core/rng.h"
 #include "creatures/gba_ids.h"
+#include "tests/support/search_run.h"
 
 namespace {
 
@@ -161,10 +162,7 @@ TEST(GbaIds, TheChecksHold) {
 
 namespace {
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view s) override { lines.emplace_back(s); }
-};
+using engine::testing_support::Lines;
 
 TEST(GbaIds, TheListKeepsThePairsThatFitAndAgreesWithEachFrame) {
   struct Case {

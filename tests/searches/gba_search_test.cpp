@@ -211,6 +211,34 @@ TEST(GbaSearch, BothWaysStopAtTheCapPlusOneAndAtAStop) {
   }
 }
 
+// The walk back polls by the frames it looks at, not by IV sets: one IV set of Ruby/Sapphire's
+// every seed and a billion frames leads to some fifteen thousand seeds a frame found, and a
+// stop is asked for at least every 16,384 of them, so it is noticed within a moment.
+TEST(GbaSearch, TheWalkBackAsksForAStopByTheFramesItLooksAt) {
+  GbaSearchSettings s;
+  s.gen = {.game = GbaGame::RubySapphire, .kind = GbaKind::Grass, .levelMin = 2, .levelMax = 4};
+  s.seedMax = 0xFFFF;
+  s.frameMax = engine::kGbaFrameMax;
+  s.ivMin = {31, 31, 31, 31, 31, 31};
+  s.passes = [](const GbaFrame&) { return true; };  // every frame of the IV set
+  s.way = GbaSearchWay::FromIvs;
+  struct Count : rng::Progress {
+    mutable uint64_t polls = 0;
+    bool Stopped() const override { return ++polls == 0; }
+  } count;
+  const engine::GbaSearchFound found = engine::FindGbaTargets(s, count);
+  ASSERT_FALSE(found.stopped);
+  ASSERT_FALSE(found.rows.empty());
+  // The frames of the PID loops walked back, each within reach of some 15,000 seeds: millions of
+  // seeds and frames looked at for the one IV set (about 4.2 million), a poll every 16,384 of them.
+  EXPECT_GE(count.polls, 100u);
+  struct StopAtSecond : rng::Progress {
+    mutable int polls = 0;
+    bool Stopped() const override { return ++polls >= 2; }
+  } stop;
+  EXPECT_TRUE(engine::FindGbaTargets(s, stop).stopped);
+}
+
 TEST(GbaSearch, AFrameFarAlongEmeraldsOneSeedIsFoundFromItsIvs) {
   // The frame 987,654,321 of seed 0, asked for by its own IVs and nature.
   const engine::GbaSettings gen{.game = GbaGame::Emerald, .kind = GbaKind::Grass, .levelMin = 2, .levelMax = 4};

@@ -27,6 +27,7 @@
 
 #include "app/control_table.h"
 #include "app/headless_form.h"
+#include "app/setting_use.h"
 #include "app/window/main_window.h"
 #include "tests/window/window_test_util.h"
 
@@ -97,7 +98,8 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
     EXPECT_EQ(c->parentWidget(), row.parent.empty() ? static_cast<QWidget*>(&w) : w.control(row.parent));
     EXPECT_EQ(c->geometry(), QRect(row.left, row.top, row.width, row.height));
     EXPECT_EQ(c->isHidden(), !row.visible);
-    EXPECT_TRUE(c->isEnabled());
+    // Enabled, but for the fields the start-up settings leave unused.
+    EXPECT_EQ(c->isEnabled(), SettingUsed(startup, row.name));
     switch (row.kind) {
       case Kind::Page: EXPECT_NE(qobject_cast<QTabWidget*>(c), nullptr); break;
       case Kind::Tab: break;
@@ -276,10 +278,15 @@ TEST(Window, EveryRowOfTheEventTableReachesItsHandler) {
   }
 }
 
-TEST(Window, ACheckBoxFiresOnEveryChangeOfItsStateAndNeverForTheStateItHas) {
+// A window whose events are recorded as they reach their handlers.
+class WindowEvents : public testing::Test {
+ protected:
+  void SetUp() override { calls.Attach(w); }
   TForm1 w;
   Calls calls;
-  calls.Attach(w);
+};
+
+TEST_F(WindowEvents, ACheckBoxFiresOnEveryChangeOfItsStateAndNeverForTheStateItHas) {
   auto* check5 = Get<QCheckBox>(w, "Check5");
   w.SetChecked("Check5", false);  // already clear
   EXPECT_EQ(calls.Count("Check5"), 0u);
@@ -294,10 +301,7 @@ TEST(Window, ACheckBoxFiresOnEveryChangeOfItsStateAndNeverForTheStateItHas) {
   EXPECT_EQ(calls.Count("Check5"), 3u);
 }
 
-TEST(Window, AnEditFiresOnEveryChangeOfItsTextByTypingOrByCode) {
-  TForm1 w;
-  Calls calls;
-  calls.Attach(w);
+TEST_F(WindowEvents, AnEditFiresOnEveryChangeOfItsTextByTypingOrByCode) {
   w.SetText("GenderValue", "0");  // the text it has
   EXPECT_EQ(calls.Count("GenderValue"), 0u);
   w.SetText("GenderValue", "12");
@@ -311,10 +315,7 @@ TEST(Window, AnEditFiresOnEveryChangeOfItsTextByTypingOrByCode) {
   EXPECT_EQ(calls.Count("GenderValue"), 4u);
 }
 
-TEST(Window, AComboFiresOnAPickOrAnEditButNeverOnASelectionByCode) {
-  TForm1 w;
-  Calls calls;
-  calls.Attach(w);
+TEST_F(WindowEvents, AComboFiresOnAPickOrAnEditButNeverOnASelectionByCode) {
   auto* combo = Get<QComboBox>(w, "NatureList");
   w.SetItemIndex("NatureList", 5);
   w.SetText("NatureList", "ようき");

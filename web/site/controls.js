@@ -66,3 +66,18 @@ export function showInput(c, v) {
   else if (c.row.kind === 'combo') setComboIndex(c, v.index, v.index >= 0 ? c.items[v.index] : v.text);
   else c.input.value = v.text;
 }
+
+// The controls that stay usable during a long run, as in the window: the countdown's button. Its
+// click runs in the worker beside the run (worker.js, runAside).
+export const kUsableDuringRuns = new Set(['TimerStart']);
+
+// One control as the inputs' enabling leaves it (`enabled`: no run going on); a field the other
+// settings leave unused (app/setting_use.h, the engine's "unused") stays disabled.
+export function setInputEnabled(c, enabled) {
+  const k = c.row.kind;
+  const on = enabled && !c.unused;
+  if (k === 'edit' || k === 'check') c.input.disabled = !on;
+  else if (k === 'combo') c.input.disabled = c.opener.disabled = !on;
+  else if (k === 'button') c.el.disabled = !enabled && !kUsableDuringRuns.has(c.row.name);
+  else if (k === 'memo') c.input.readOnly = !enabled;
+}

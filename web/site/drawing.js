@@ -3,7 +3,7 @@
 // gives the inputs. The rows of the event table are wired by the engine's part of the page
 // (engine.js), as each control is made.
 import { buildCombo } from './combos.js';
-import { controls, form1, inputState, isInput, mark, testHooks } from './controls.js';
+import { controls, form1, inputState, isInput, mark, setInputEnabled, testHooks } from './controls.js';
 import { rowTexts } from './texts.js';
 
 // Places a control: its geometry as one style attribute (set before any other style of the
@@ -62,6 +62,12 @@ function makeControls(rows) {
   for (const c of made) if (c.tabs && c.tabs.length) showTab(c, c.tabs[0]);
   nameInputs();
   madeHooks.wire(tables.events, made);
+  // A field the start-up settings leave unused is drawn disabled from the first paint.
+  for (const c of made) {
+    if (!c.row.unused) continue;
+    c.unused = true;
+    setInputEnabled(c, true);
+  }
   for (const c of made) if (isInput(c)) drawnState.set(c.row.name, inputState(c));
 }
 
@@ -216,10 +222,31 @@ export function nameInputs() {
     const before = near.filter((l) => l.left < row.left && Math.abs(centre(l) - centre(row)) <= 8 &&
       !beside.some((f) => f !== row && f.left > l.left && f.left < row.left && Math.abs(centre(f) - centre(row)) <= 8))
       .sort((a, b) => b.left - a.left)[0];
+    const grid = gridName(row, near, beside);
     const label = above || before;
     const c = controls.get(row.name);
-    if (c) c.input.setAttribute('aria-label', label ? rowTexts(label).caption : row.name);
+    if (c) c.input.setAttribute('aria-label', grid || (label ? rowTexts(label).caption : row.name));
   }
+}
+
+// A field of a grid of several rows (the egg tab's parents' IVs: a label starts each row, one
+// heads each column) is named by both, its row's and its column's ("親B H"); null for a field
+// outside such a grid. Its column is the fields straight above and below it, the heading label on
+// top; its row the fields before it on its line back to the row's label.
+function gridName(row, labels, fields) {
+  const centre = (r) => r.top + r.height / 2;
+  const onLine = (r) => Math.abs(centre(r) - centre(row)) <= 8;
+  const rowLabel = labels.filter((l) => l.left < row.left && onLine(l)).sort((a, b) => b.left - a.left)[0];
+  if (!rowLabel || !fields.some((f) => f !== row && onLine(f) && f.left < row.left) &&
+      !fields.some((f) => f !== row && onLine(f) && f.left > row.left)) return null;
+  const next = (a, b) => a.left === b.left && a.width === b.width && b.top > a.top && b.top - (a.top + a.height) <= 8;
+  let top = row;
+  for (let up; (up = fields.find((f) => next(f, top))); top = up);
+  if (top === row && !fields.some((f) => next(row, f))) return null;  // one row: its headings name it
+  const heading = labels.find((l) => l.top + l.height <= top.top + 2 && top.top - (l.top + l.height) <= 8 &&
+    l.left === top.left && l.width === top.width);
+  if (!heading || heading === rowLabel) return null;
+  return rowTexts(rowLabel).caption + ' ' + rowTexts(heading).caption;
 }
 
 // The bar ends at the window's right and reaches at most to the tab strip, wherever the strip

@@ -3,7 +3,10 @@
 // out here; long runs show their progress and can be stopped. The window is drawn while the engine
 // starts; events wait for it.
 import { closeComboList } from './combos.js';
-import { controls, earlyMessages, form1, inputState, isInput, mark, sameState, showInput, testHooks, worker } from './controls.js';
+import {
+  controls, earlyMessages, form1, inputState, isInput, kUsableDuringRuns, mark, sameState, setInputEnabled, showInput, testHooks,
+  worker,
+} from './controls.js';
 import { countdown, countdownRunning } from './timer.js';
 import { drawnState, ensureBuilt } from './drawing.js';
 import { fileOp, files, openFile, say, takeBack } from './files.js';
@@ -74,10 +77,21 @@ function changedInputs() {
 // meanwhile elsewhere stays, and goes with the next event.
 function applyState(changed) {
   for (const [name, v] of Object.entries(changed)) {
+    const c = controls.get(name);
+    showUse(c, v);
+    if (!('text' in v || 'checked' in v)) continue;  // only its use changed
     engineHolds.set(name, v);
-    showInput(controls.get(name), v);
+    showInput(c, v);
   }
   saveKept();
+}
+
+// A field the other settings leave unused (app/setting_use.h) is drawn disabled, as in the
+// window: the engine's state of the input says so with "unused", sent when it changes.
+function showUse(c, v) {
+  if (!('unused' in v)) return;
+  c.unused = v.unused;
+  setInputEnabled(c, !running);
 }
 
 // The state of every input after the start-up actions, once the engine has run them. A field
@@ -89,6 +103,7 @@ function takeStartState(start, language) {
   for (const [name, v] of Object.entries(start)) {
     engineHolds.set(name, v);
     const c = controls.get(name);
+    showUse(c, v);
     if (!sameState(inputState(c), drawnState.get(name))) continue;
     const startText = 'text' in v && language !== pageLanguage && v.text === rowTexts(c.row, language).caption;
     showInput(c, startText ? { ...v, text: rowTexts(c.row).caption } : v);
@@ -100,9 +115,6 @@ let inFlight = null;
 export let running = false;
 let focusBeforeRun = null;
 
-// The controls that stay usable during a long run, as in the window: the countdown's button. Its
-// click runs in the worker beside the run (worker.js, runAside).
-const kUsableDuringRuns = new Set(['TimerStart']);
 let asides = 0;  // such clicks sent and not yet answered
 // Nothing waiting for the engine or running in it, and the engine ready.
 export const queueIdle = () => engineReady && !inFlight && pending.length === 0 && asides === 0;
@@ -153,13 +165,7 @@ function finishRun() {
 }
 
 function setInputsEnabled(enabled) {
-  for (const c of controls.values()) {
-    const k = c.row.kind;
-    if (k === 'edit' || k === 'check') c.input.disabled = !enabled;
-    else if (k === 'combo') c.input.disabled = c.opener.disabled = !enabled;
-    else if (k === 'button') c.el.disabled = !enabled && !kUsableDuringRuns.has(c.row.name);
-    else if (k === 'memo') c.input.readOnly = !enabled;
-  }
+  for (const c of controls.values()) setInputEnabled(c, enabled);
   // A run goes on in the language it started in.
   document.getElementById('language').disabled = !enabled;
   if (!enabled) closeComboList();

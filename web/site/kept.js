@@ -1,4 +1,5 @@
 import { controls, isInput, setComboIndex } from './controls.js';
+import { say } from './files.js';
 import { pageLanguage, rowTexts } from './texts.js';
 
 // The fields of the timer tab (every edit, combo and check box on it) stay in the browser's local
@@ -44,8 +45,16 @@ function writeKept(name, entry) {
   try {
     localStorage.setItem(kKeptPrefix + name, entry);
   } catch {
-    // no storage for this page: the field is not kept
+    sayCannotKeep();  // no storage for this page, or none left: the field is not kept
   }
+}
+
+// Storage that refuses a write is said once, beside the window; the page goes on keeping nothing.
+let saidCannotKeep = false;
+export function sayCannotKeep() {
+  if (saidCannotKeep) return;
+  saidCannotKeep = true;
+  say('このブラウザの保存領域に書き込めません。timerタブの値と言語の選択は保存されません');
 }
 
 // Shows a stored entry in its field; false (and nothing shown) when it is no value of the field.

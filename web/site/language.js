@@ -5,7 +5,7 @@ import { countdown } from './timer.js';
 import { drawnState, ensureBuilt, nameInputs } from './drawing.js';
 import { engineReady } from './engine.js';
 import { drawNotice, files } from './files.js';
-import { keepAcrossSwitch } from './kept.js';
+import { keepAcrossSwitch, sayCannotKeep } from './kept.js';
 import { languageKey, pageLanguage, rowTexts, setPageLanguage, tr } from './texts.js';
 
 // The choice beside the tab strip: it applies at once to the window and the page's texts, keeps
@@ -17,7 +17,7 @@ languageChoice.addEventListener('change', () => {
   try {
     localStorage.setItem(languageKey, languageChoice.value);
   } catch {
-    // no storage for this page: the choice lasts as long as the page
+    sayCannotKeep();  // the choice lasts as long as the page
   }
   const address = new URL(location.href);
   if (address.searchParams.has('lang')) {

@@ -62,7 +62,10 @@ describe('the window drawn from the control table', () => {
         assert.deepEqual(f.place, [row.left, row.top, row.width, row.height], `${f.name} at its place`);
         if (f.caption !== null) assert.equal(f.caption, row.caption, `${f.name}'s caption`);
         if (f.checked !== null) assert.equal(f.checked, row.checked, `${f.name}'s start-up state`);
-        if (row.kind === 'combo') {
+        // A field the start-up settings leave unused is drawn disabled, as in the window.
+        if (['edit', 'combo', 'check'].includes(row.kind))
+          assert.equal(await page.locator(`[name="${row.name}"]`).isDisabled(), row.unused, `${f.name} disabled`);
+        if (row.kind === 'combo' && !row.unused) {
           // Its list, opened by its button and closed by Escape.
           await page.locator(`[data-name="${row.name}"] .combo-open`).click();
           assert.deepEqual(await page.locator('#combo-list [role="option"]').allTextContents(), row.items, `${f.name}'s items`);

@@ -304,6 +304,38 @@ describe('a run and what goes on around it', () => {
   });
 });
 
+describe('fields the settings leave unused', () => {
+  test('are disabled as in the window, follow the controls that decide them, and stay so after a run', async () => {
+    const { page } = await session();
+    await ui.idle(page);
+    await ui.tab(page, 'gba');
+    const disabled = (name) => page.locator(`[name="${name}"]`).isDisabled();
+    const waitDisabled = (name, is) => page.waitForFunction(([n, d]) =>
+      document.querySelector(`[name="${n}"]`).disabled === d, [name, is], { timeout: 5000 });
+    // Emerald, 草むら, no lead at start-up.
+    assert.equal(await disabled('GbaLead'), false);
+    assert.equal(await disabled('GbaSyncNature'), true);
+    assert.equal(await disabled('GbaSeedMin'), true);
+    await ui.pick(page, 'GbaGame', 'ルビー・サファイア');
+    await waitDisabled('GbaLead', true);
+    assert.equal(await disabled('GbaSeedMin'), false);
+    assert.equal(await disabled('GbaIdWantTID'), false);
+    // A run disables every input and gives the unused ones back disabled.
+    await ui.type(page, 'GbaSeedMax', '3');
+    await ui.type(page, 'GbaFrameMax', '50');
+    await ui.click(page, 'GbaSearchButton');
+    await ui.idle(page);
+    assert.equal(await disabled('GbaSeedMin'), false);
+    assert.equal(await disabled('GbaLead'), true);
+    assert.equal(await disabled('GbaSyncNature'), true);
+    await ui.tab(page, 'wild');
+    assert.equal(await disabled('WildLevelMin'), true);
+    await ui.pick(page, 'WildKind', 'なみのり');
+    await waitDisabled('WildLevelMin', false);
+    assert.equal(await disabled('WildRate'), true);
+  });
+});
+
 describe('captions, keyboard and names', () => {
   let s;
   const tabsOf = (page, language = 'ja') => page.evaluate((l) => window.rngcalcTestHooks.tables.controls
@@ -437,6 +469,10 @@ describe('captions, keyboard and names', () => {
       assert.ok(await found.count() >= 1, `${role} "${name}"`);
       if (control) assert.equal(await found.first().getAttribute('name'), control);
     }
+    // A field of a grid is named by its row and its column: the egg tab's parents' IVs.
+    await ui.tab(page, 'egg');
+    for (const [name, control] of [['親A H', 'EggAHP'], ['親A A', 'EggAAtk'], ['親B S', 'EggBSpe'], ['下限 B', 'EggDefMin']])
+      assert.equal(await page.getByRole('textbox', { name, exact: true }).getAttribute('name'), control, name);
   });
 });
 
