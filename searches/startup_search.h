@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/output_file.h"
+#include "core/portable.h"
 #include "searches/ordered_blocks.h"
 #include "core/rng.h"
 #include "core/sink.h"
@@ -80,31 +81,34 @@ struct SeedFrameBlocks {
 // for the frames up to the one that passes the cap. Each search estimates both and takes the
 // cheaper; these are the parts they share.
 
-// The forward walk's cost in nanoseconds: the seeds walked (all of them, or those that hold the
-// first cap + 1 passing frames), each its frames made and tested.
+// The forward walk's cost in nanoseconds of the wall clock: the seeds walked (all of them, or
+// those that hold the first cap + 1 passing frames), each its frames made and tested, shared by
+// the rng::kWriterThreads threads the blocks of the walk run on.
 struct ForwardWalkCost {
   double seeds = 0;   // seeds in the range
   double frames = 0;  // frames of each seed
   uint32_t cap = kStartupRowCap;
-  double perFrame = 0;  // a frame made and tested
-  double perSeed = 0;   // a seed started
+  double perFrame = 0;  // a frame made and tested, on one thread
+  double perSeed = 0;   // a seed started, on one thread
 
   // With `share` of the frames passing (0: none; then every seed is walked).
   double At(double share) const {
     const double walked = share > 0 ? std::min(seeds, std::ceil((cap + 1.0) / (frames * share))) : seeds;
-    return walked * (frames * perFrame + perSeed);
+    return walked * (frames * perFrame + perSeed) / rng::kWriterThreads;
   }
   // The most it costs: every seed walked.
   double Most() const { return At(0); }
 };
 
-// The share of frames that pass, from consecutive frames after one state: passes(state) for the
-// frame at `state`. At most `most` frames are made, fewer once `enough` have passed, so a filter
-// many frames pass is told from a few hundred; none passing counts as one in `most`.
+// The share of frames that pass, from frames a million calls apart (neighbouring frames share
+// their calls, and pass or fail together): passes(state) for the frame at `state`. At most `most`
+// frames are made, fewer once `enough` have passed, so a filter many frames pass is told from a
+// few hundred; none passing counts as one in `most`.
 template <class Passes>
 double SampledShare(Passes&& passes, uint32_t most = 8192, uint32_t enough = 64) {
+  constexpr rng::LcgStep kApart = rng::Jump(1000003);
   uint32_t state = 0x5EED5EEDu, made = 0, passed = 0;
-  for (; made < most && passed < enough; ++made, state = rng::PrngNext(state)) passed += passes(state) ? 1 : 0;
+  for (; made < most && passed < enough; ++made, state = kApart(state)) passed += passes(state) ? 1 : 0;
   return passed > 0 ? passed / static_cast<double>(made) : 1.0 / most;
 }
 
