@@ -267,6 +267,20 @@ TEST(WildSearch, ChoosesTheWayByTheFilter) {
   EXPECT_FALSE(none.stopped);
 }
 
+// The way is chosen by its cost with the cap: with every IV 18..31 (7.5 million IV sets) the
+// forward walk passes the cap within the first 140,000 of 2.5 million seeds, long before the walk
+// back has gone through its sets; with 28..31 the 4,096 sets are walked back at once.
+TEST(WildSearch, ChoosesTheWayByItsCostWithTheCap) {
+  WildSearchSettings s{.seeds = {2026, 600, 1000},
+                       .frameMax = 100,
+                       .wild = Wild(WildGame::Platinum, WildKind::Grass, WildLead::None),
+                       .filter = {}};
+  s.filter.ivMin = {18, 18, 18, 18, 18, 18};
+  EXPECT_EQ(ChooseWildSearchMethod(s), WildSearchMethod::Forward);
+  s.filter.ivMin = {28, 28, 28, 28, 28, 28};
+  EXPECT_EQ(ChooseWildSearchMethod(s), WildSearchMethod::FromIvs);
+}
+
 // ---- the cap, frames past a cycle, the memo ----
 
 // The walks back keep only the first rows once more have come in, whatever order they were
