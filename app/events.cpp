@@ -62,6 +62,8 @@ constexpr std::pair<std::string_view, int> kStartItems[] = {
     // The "egg" tab: ♂1：♀1, and filters that let every egg pass.
     {"EggGenderRatio", 3}, {"EggNatureFilter", 0}, {"EggAbilityFilter", 0}, {"EggGenderFilter", 0}, {"EggIvGame", 0},
     {"EggHiddenType", 0},
+    // The seed tab's aim: target-search.
+    {"AimTool", 0},
 };
 
 const std::vector<EventSpec>& Events() {

@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "app/controls/rows.h"
+#include "timing/aim.h"
 #include "timing/calls.h"
 
 namespace app::rows {
 
 inline constexpr std::array<std::string_view, 2> kCallAnswerKinds = engine::kCallAnswerKindNames;
+inline constexpr std::array<std::string_view, 6> kAimTools = engine::kAimToolNames;
 
 inline constexpr ControlSpec kSeedTabRows[] = {
     // The dates and times that give a seed in a year.
@@ -114,6 +116,23 @@ inline constexpr ControlSpec kSeedTabRows[] = {
     Button("IdSearchButton", "GroupId", 420, 52, 110, "IDを検索"),
 
     Memo("SeedMemo", "seed", 19, 366, 939, 346, ""),
+
+    // A search's row aimed at: its tool, seed and frame, the year and first day of the dates, and
+    // for a held egg the pickup's row; the plan fills the timer and the calibration's aim.
+    Group("GroupAim", "seed", 19, 116, 300, 90, "行を狙う"),
+    Combo("AimTool", "GroupAim", 12, 18, 116, "target-search", kAimTools),
+    Label("Label_AimSeed", "GroupAim", 134, 21, 30, "seed"),
+    Edit("AimSeed", "GroupAim", 166, 18, 122, "0"),
+    Label("Label_AimFrame", "GroupAim", 12, 45, 40, "回数"),
+    Edit("AimFrame", "GroupAim", 54, 42, 54, "0"),
+    Label("Label_AimYear", "GroupAim", 112, 45, 18, "年"),
+    Edit("AimYear", "GroupAim", 132, 42, 46, ""),
+    Label("Label_AimFrom", "GroupAim", 182, 45, 32, "から"),
+    Edit("AimFrom", "GroupAim", 214, 42, 74, ""),
+    Label("Label_AimPickupSeed", "GroupAim", 12, 68, 44, "受取"),
+    Edit("AimPickupSeed", "GroupAim", 58, 65, 62, ""),
+    Edit("AimPickupFrame", "GroupAim", 124, 65, 38, "0"),
+    Button("AimButton", "GroupAim", 166, 63, 122, "この行を狙う"),
 };
 
 }  // namespace app::rows

@@ -41,4 +41,5 @@
   X(kGbaSearchTool)            \
   X(kRsSeedTool)               \
   X(kRsSeedTimesTool)          \
-  X(kGbaIdsTool)
+  X(kGbaIdsTool)               \
+  X(kAimTool)

@@ -100,6 +100,9 @@ Reader ReaderOf(std::string_view tool, std::string_view field) {
       {"EggGenderRatio", Reader::Index}, {"EggNatureFilter", Reader::Index}, {"EggAbilityFilter", Reader::Index},
       {"EggGenderFilter", Reader::Index}, {"EggIvGame", Reader::Index}, {"EggHiddenType", Reader::Index},
       {"EggSeed", Reader::Hex}, {"EggIvSeed", Reader::Hex},
+      // the seed tab's aim: the row's seed and frame, the year, and a held egg's pickup (empty for none)
+      {"AimTool", Reader::Index}, {"AimSeed", Reader::Hex}, {"AimFrame", Reader::Strict}, {"AimYear", Reader::Strict},
+      {"AimPickupSeed", Reader::OptionalHex}, {"AimPickupFrame", Reader::Strict},
       {"EggFrameMax", Reader::Strict}, {"EggTID", Reader::Strict}, {"EggSID", Reader::Strict},
       {"EggIvFrameMax", Reader::Strict}, {"EggAHP", Reader::Strict}, {"EggAAtk", Reader::Strict},
       {"EggADef", Reader::Strict}, {"EggASAtk", Reader::Strict}, {"EggASDef", Reader::Strict},

@@ -179,6 +179,22 @@ std::vector<Row> Runs() {
       {{"rs-seed"}},
       {{"rs-seed-times"}},
       {{"gba-ids"}},
+      {{"aim"}},
+      {with({"aim"}, {set("AimSeed", "390902AF"), set("AimFrame", "56"), set("AimYear", "2026"),
+                      set("AimFrom", "2026/03/01")})},
+      {with({"aim"}, {set("AimTool", "wild-search"), set("WildGame", En("ハートゴールド・ソウルシルバー")),
+                      set("AimSeed", "000E03BB"), set("AimFrame", "1200"), set("AimYear", "2026"), set("AimFrom", "")})},
+      {with({"aim"}, {set("AimTool", "egg-search"), set("AimSeed", "000602E7"), set("AimFrame", "3"),
+                      set("AimYear", "2026"), set("AimFrom", "2026/05/28"), set("AimPickupSeed", "00040343"),
+                      set("AimPickupFrame", "21")})},
+      {with({"aim"}, {set("AimTool", "egg-search"), set("AimSeed", "000602E7"), set("AimYear", "2026"), set("AimFrom", "")})},
+      {with({"aim"}, {set("AimTool", "id-search"), set("AimSeed", "320413A5"), set("AimYear", "2026"), set("AimFrom", "")})},
+      {with({"aim"}, {set("AimTool", "gba-search"), set("GbaGame", En("ルビー・サファイア")), set("AimSeed", "5169"),
+                      set("AimFrame", "5654"), set("AimYear", "2005"), set("AimFrom", "2005/01/01")})},
+      {with({"aim"}, {set("AimTool", "gba-search"), set("GbaGame", En("ファイアレッド・リーフグリーン")),
+                      set("AimSeed", "1234"), set("AimFrame", "5654")})},
+      {with({"aim"}, {set("AimTool", "gba-search"), set("AimSeed", "5169")}), 1},
+      {with({"aim"}, {set("AimFrom", "2026/02/30")}), 1},
   };
 }
 

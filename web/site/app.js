@@ -18,15 +18,19 @@
 //   files.js      the written files, their list and panel, dropped files, and the line beside the window
 //   kept.js       the timer tab's fields, kept in this browser
 //   timer.js      the timer tab's countdown (countdown.js)
+//   awake.js      the screen kept on while the countdown runs
 //   language.js   the choice of the language, and switching to it
+//   offline.js    the service worker (sw.js) that keeps the site for use offline, and the line
+//                 that offers a new version
 import { mark, testHooks } from './controls.js';
 import { makeCountdown } from './timer.js';
 import { build, ensureBuilt } from './drawing.js';
-import { engineReady, enqueue, listen, queueIdle, running, wire } from './engine.js';
+import { engineReady, enqueue, listen, onEngineReady, queueIdle, running, wire } from './engine.js';
 import { fileOpsWaiting, files, takeDrops } from './files.js';
 import { restoreKept } from './kept.js';
 import { drawPageTexts } from './language.js';
 import { boxQueue, memoView } from './memo.js';
+import { startOffline } from './offline.js';
 
 testHooks.idle = () => queueIdle() && files.storageKnown && fileOpsWaiting === 0 && boxQueue.length === 0 &&
   memoView.drawing === 0;
@@ -59,4 +63,5 @@ requestAnimationFrame(() => {
 });
 
 takeDrops({ ready: () => engineReady, running: () => running, enqueue });
+onEngineReady.push(startOffline);
 listen();

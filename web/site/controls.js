@@ -28,8 +28,10 @@ export const testHooks = {
   startMarks: [],         // the steps of the page's start: [what, ms] by the page's clock
   countdownStartMs: null, // the start instant of the countdown's last run
   beepSchedules: [],      // each placing of a run's beeps: the clocks read together, the start times
+  dropsTaken: 0,          // drops whose files were read and handed on (or found to hold none)
   beepsPlaced: null,      // the latest placing, also when the output's clock moved (and by how much)
   beepsMuted: false,
+  wakeLock: null,         // the screen's wake lock the countdown last held (awake.js)
   // True once the page is ready, no event is waiting or running and every written file is ready
   // for download (app.js).
   idle: () => false,

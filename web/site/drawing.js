@@ -4,13 +4,15 @@
 // (engine.js), as each control is made.
 import { buildCombo } from './combos.js';
 import { controls, form1, inputState, isInput, mark, setInputEnabled, testHooks } from './controls.js';
-import { rowTexts } from './texts.js';
+import { pageLanguage, rowTexts } from './texts.js';
 
 // Places a control: its geometry as one style attribute (set before any other style of the
-// control), parsed once.
+// control), parsed once. On a narrow screen the controls flow in their group instead (style.css):
+// in the order of `flowOrder`, from the designer's sizes (--w, --h).
 function place(el, row) {
   el.classList.add('ctl');
-  el.setAttribute('style', `left:${row.left}px;top:${row.top}px;width:${row.width}px;height:${row.height}px`);
+  el.setAttribute('style', `left:${row.left}px;top:${row.top}px;width:${row.width}px;height:${row.height}px;` +
+    `--w:${row.width}px;--h:${row.height}px;order:${flowOrder.get(row.name) || 0}`);
   el.setAttribute('data-name', row.name);
   el.setAttribute('data-kind', row.kind);
   if (!row.visible) el.hidden = true;
@@ -29,6 +31,7 @@ function childArea(name) {
 // only for what it shows.
 let tables = null;
 let laterRows = [];  // the rows not made yet, in the table's order
+const flowOrder = new Map();  // name -> the control's place among its parent's, as they flow
 // What the rest of the page does with the controls made: `wire(events, made)` wires the rows of
 // the event table for the controls `made`; `restMade()` runs once every tab is made.
 let madeHooks = null;
@@ -36,6 +39,7 @@ export function build(t, hooks) {
   tables = t;
   madeHooks = hooks;
   testHooks.tables = t;
+  orderFlow();
   form1.style.width = t.width + 'px';
   form1.style.height = t.height + 'px';
   // A row waits when a tab behind the front one holds it.
@@ -61,6 +65,7 @@ function makeControls(rows) {
   const made = rows.map(makeControl).filter((c) => c);
   for (const c of made) if (c.tabs && c.tabs.length) showTab(c, c.tabs[0]);
   nameInputs();
+  pairCaptions();
   madeHooks.wire(tables.events, made);
   // A field the start-up settings leave unused is drawn disabled from the first paint.
   for (const c of made) {
@@ -199,21 +204,20 @@ document.addEventListener('keydown', (e) => {
   e.preventDefault();
 });
 
-// Every edit, combo and memo is named for a screen reader by the caption that stands for it in
-// the window: a label just above it, or else the nearest label before it on its line with no
-// other input between; one without such a label is named by its name in the table. A check box
-// is named by its own caption.
-export function nameInputs() {
+// The caption that stands for each edit, combo and memo in the window: a label just above it, or
+// else the nearest label before it on its line with no other input between. Returns the captions
+// (field name -> label row), and the visible labels with a caption and the visible fields by parent.
+function captionLabels(language = 'ja') {
   const isField = (r) => r.kind === 'edit' || r.kind === 'combo' || r.kind === 'memo';
   const centre = (r) => r.top + r.height / 2;
-  // The visible labels with a caption and the visible fields, by parent.
   const labels = new Map(), fields = new Map();
   const add = (map, row) => (map.get(row.parent) || map.set(row.parent, []).get(row.parent)).push(row);
   for (const r of tables.controls) {
     if (!r.visible) continue;
-    if (r.kind === 'label' && rowTexts(r).caption.trim() !== '') add(labels, r);
+    if (r.kind === 'label' && rowTexts(r, language).caption.trim() !== '') add(labels, r);
     else if (isField(r)) add(fields, r);
   }
+  const captions = new Map();
   for (const row of [...fields.values()].flat()) {
     const near = labels.get(row.parent) || [];
     const beside = fields.get(row.parent);
@@ -222,10 +226,81 @@ export function nameInputs() {
     const before = near.filter((l) => l.left < row.left && Math.abs(centre(l) - centre(row)) <= 8 &&
       !beside.some((f) => f !== row && f.left > l.left && f.left < row.left && Math.abs(centre(f) - centre(row)) <= 8))
       .sort((a, b) => b.left - a.left)[0];
-    const grid = gridName(row, near, beside);
-    const label = above || before;
+    if (above || before) captions.set(row.name, above || before);
+  }
+  return { captions, labels, fields };
+}
+
+// Every edit, combo and memo is named for a screen reader by its caption in the window (a field of
+// a grid by its row's and its column's); one without a caption is named by its name in the table.
+// A check box is named by its own caption.
+export function nameInputs() {
+  const { captions, labels, fields } = captionLabels(pageLanguage);
+  for (const row of [...fields.values()].flat()) {
+    const grid = gridName(row, labels.get(row.parent) || [], fields.get(row.parent));
+    const label = captions.get(row.name);
     const c = controls.get(row.name);
     if (c) c.input.setAttribute('aria-label', grid || (label ? rowTexts(label).caption : row.name));
+  }
+}
+
+// On a narrow screen each edit and combo flows with its caption: both in one box of their own in
+// the field's place (a comment keeps the caption's), so that a line never breaks between them. At
+// the window's width they stand where the window has them, as made.
+const narrowScreen = matchMedia('(max-width: 999px)');
+const captionPairs = [];  // [field name, caption name]
+narrowScreen.addEventListener('change', () => pairCaptions());
+function pairCaptions() {
+  for (const [fieldName, captionName] of captionPairs) {
+    const field = controls.get(fieldName), caption = controls.get(captionName);
+    if (!field || !caption) continue;
+    if (narrowScreen.matches && !field.pair) {
+      field.pair = document.createElement('span');
+      field.pair.className = 'pair';
+      field.pair.style.order = flowOrder.get(fieldName);
+      caption.home = document.createComment(captionName);
+      caption.el.before(caption.home);
+      field.el.before(field.pair);
+      field.pair.append(caption.el, field.el);
+    } else if (!narrowScreen.matches && field.pair) {
+      caption.home.replaceWith(caption.el);
+      field.pair.replaceWith(field.el);
+      field.pair = caption.home = null;
+    }
+  }
+}
+
+// The order in which the controls of each group (or tab) flow on a narrow screen: line by line as
+// the window shows them (a line: the controls whose middle is within the first one's height), left
+// to right, each field right after its caption, so that a caption above a field stands beside it.
+function orderFlow() {
+  const captionOf = captionLabels().captions;
+  const captions = new Set([...captionOf.values()].map((l) => l.name));
+  const children = new Map();
+  for (const r of tables.controls) {
+    if (r.kind === 'tab') continue;
+    (children.get(r.parent) || children.set(r.parent, []).get(r.parent)).push(r);
+  }
+  for (const field of tables.controls) {
+    const caption = captionOf.get(field.name);
+    if (caption && field.kind !== 'memo' && caption.parent === field.parent) captionPairs.push([field.name, caption.name]);
+  }
+  for (const rows of children.values()) {
+    const byTop = rows.filter((r) => !captions.has(r.name)).sort((a, b) => a.top - b.top || a.left - b.left);
+    const lines = [];
+    for (const r of byTop) {
+      const line = lines[lines.length - 1];
+      if (line && r.top + r.height / 2 < line.top + line.height) line.rows.push(r);
+      else lines.push({ top: r.top, height: r.height, rows: [r] });
+    }
+    let n = 0;
+    for (const line of lines) {
+      for (const r of line.rows.sort((a, b) => a.left - b.left)) {
+        const caption = captionOf.get(r.name);
+        if (caption && caption.parent === r.parent) flowOrder.set(caption.name, ++n);
+        flowOrder.set(r.name, ++n);
+      }
+    }
   }
 }
 

@@ -15,6 +15,8 @@ import { copyMemo, memoView, showBox } from './memo.js';
 import { pageLanguage, rowTexts } from './texts.js';
 
 export let engineReady = false;  // the engine has run the start-up actions and takes events
+// What waits for the engine to be ready: called once it is, in order.
+export const onEngineReady = [];
 
 // The progress bar and the Stop button of long runs (the window's own, not the table's), on the
 // bar beside the tab strip (index.html).
@@ -236,6 +238,7 @@ export function listen() {
       testHooks.readyAt = performance.now();
       mark('usable');
       pump();
+      for (const f of onEngineReady.splice(0)) f();
     } else if (m.type === 'aside-done') {
       asides--;
       applyState(m.state);

@@ -1,6 +1,7 @@
 // The files the tools write, in the list beside the window from which they download, and the
 // panel that shows one; files dropped on the page; and the line beside the window that names
 // those an event wrote.
+import { testHooks } from './controls.js';
 import { formatText, tr } from './texts.js';
 
 // The worker writes every file into this page's own folder of the browser's private storage for
@@ -193,11 +194,13 @@ export function takeDrops(engine) {
     const dropped = [...e.dataTransfer.files];
     if (!engine.ready()) {
       say('読み込みが終わってから、もう一度ファイルを放り込んでください。');
+      testHooks.dropsTaken++;
       return;
     }
     // Only the first bytes of each file are read, as the desktop reads them; a folder or a file the
-    // browser cannot read reaches the handler as a path it cannot open.
-    const entries = await Promise.all(dropped.map(async (file, i) => {
+    // browser cannot read reaches the handler as a path it cannot open. Drops go to the engine in
+    // the order they came, however long each one's reading takes.
+    const read = Promise.all(dropped.map(async (file, i) => {
       const entry = items[i] && items[i].webkitGetAsEntry ? items[i].webkitGetAsEntry() : null;
       if (entry && entry.isDirectory) return { name: file.name, bytes: null };
       try {
@@ -206,12 +209,19 @@ export function takeDrops(engine) {
         return { name: file.name, bytes: null };
       }
     }));
-    if (!entries.length) return;
-    const message = { type: 'event', drop: entries, longRun: false };
-    if (engine.running()) say('実行中です。放り込まれたファイル（%d 個）は、終わってからチェックします。', [], message, [entries.length]);
-    engine.enqueue(message);
+    const turn = dropsInOrder.then(() => read);
+    dropsInOrder = turn.then(() => {}, () => {});
+    const entries = await turn;
+    if (entries.length) {
+      const message = { type: 'event', drop: entries, longRun: false };
+      if (engine.running()) say('実行中です。放り込まれたファイル（%d 個）は、終わってからチェックします。', [], message, [entries.length]);
+      engine.enqueue(message);
+    }
+    testHooks.dropsTaken++;
   });
 }
+// The last drop's turn: a drop's files are handed on after those of every drop before it.
+let dropsInOrder = Promise.resolve();
 
 // ---- the line beside the window ----------------------------------------------------------------------
 

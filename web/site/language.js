@@ -7,6 +7,7 @@ import { engineReady } from './engine.js';
 import { drawNotice, files } from './files.js';
 import { keepAcrossSwitch, sayCannotKeep } from './kept.js';
 import { languageKey, pageLanguage, rowTexts, setPageLanguage, tr } from './texts.js';
+import { showManifest } from './offline.js';
 
 // The choice beside the tab strip: it applies at once to the window and the page's texts, keeps
 // what is typed and each combo's item, and is kept in this browser (a ?lang= in the address
@@ -25,6 +26,7 @@ languageChoice.addEventListener('change', () => {
     history.replaceState(history.state, '', address);
   }
   switchLanguage(languageChoice.value);
+  showManifest(languageChoice.value);
 });
 
 // The texts of the page's markup, by their Japanese as written there: [data-tr] elements' text,

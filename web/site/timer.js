@@ -3,6 +3,7 @@
 import { controls, testHooks } from './controls.js';
 import { PageCountdown, usePageTexts } from './countdown.js';
 import { formatText, rowTexts, tr } from './texts.js';
+import { keepScreenOn } from './awake.js';
 
 usePageTexts({ tr, formatText });
 
@@ -21,7 +22,10 @@ export function makeCountdown() {
     phase: caption('TimerPhase'),
     upcoming: caption('TimerUpcoming'),
     note: caption('TimerAudioNote'),
-    button: (isRunning) => { start.caption.textContent = isRunning ? tr('ストップ') : rowTexts(start.row).caption; },
+    button: (isRunning) => {
+      start.caption.textContent = isRunning ? tr('ストップ') : rowTexts(start.row).caption;
+      keepScreenOn(isRunning);
+    },
   }, testHooks);
   // The audio context may start only in the user's gesture: in the click itself, before the engine
   // has decided anything.

@@ -37,7 +37,9 @@ function nativeCheck(files) {
 }
 
 // Drops files on the page as a user's drag and drop does.
+// Drops `files` on the window and waits until the page has read them and handed them on.
 async function drop(page, files) {
+  const taken = await page.evaluate(() => window.rngcalcTestHooks.dropsTaken);
   await page.evaluate((list) => {
     const dt = new DataTransfer();
     for (const f of list) dt.items.add(new File([new Uint8Array(f.bytes)], f.name));
@@ -45,6 +47,7 @@ async function drop(page, files) {
     target.dispatchEvent(new DragEvent('dragover', { dataTransfer: dt, bubbles: true, cancelable: true }));
     target.dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true }));
   }, files.map((f) => ({ name: f.name, bytes: [...f.bytes] })));
+  await page.waitForFunction((n) => window.rngcalcTestHooks.dropsTaken > n, taken);
 }
 
 // Starts a run that goes on until it is stopped (the encounter count towards a far target) and
@@ -516,12 +519,13 @@ describe('serving', () => {
       const page = await fetch(`${base}/`);
       assert.equal(page.headers['cache-control'], 'no-cache');
       const named = new Map();
-      for (const file of ['index.html', 'worker.js', 'app.js']) {
+      for (const file of ['index.html', 'worker.js', 'app.js', 'manifest-ja.webmanifest', 'manifest-en.webmanifest']) {
         const text = readFileSync(join(siteFolder, file), 'utf8');
         for (const [, name, version] of text.matchAll(/['"]([\w.-]+)\?v=([0-9a-f]+)['"]/g)) named.set(name, version);
       }
-      assert.deepEqual([...named.keys()].sort(), ['app.js', 'countdown.js', 'favicon.svg', 'rngcalc-engine.js',
-        'rngcalc-engine.wasm', 'style.css', 'tables.js', 'worker.js']);
+      assert.deepEqual([...named.keys()].sort(), ['app.js', 'apple-touch-icon.png', 'countdown.js', 'favicon.svg',
+        'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'manifest-en.webmanifest', 'manifest-ja.webmanifest',
+        'rngcalc-engine.js', 'rngcalc-engine.wasm', 'style.css', 'tables.js', 'worker.js']);
       for (const [name, version] of named) {
         const bytes = readFileSync(join(siteFolder, name));
         assert.equal(version, createHash('sha256').update(bytes).digest('hex').slice(0, 12), name);

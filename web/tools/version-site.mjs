@@ -7,7 +7,7 @@
 // joined, each entry of index.html with the modules only it imports, into one file.
 //   node web/tools/version-site.mjs SITE
 import { createHash } from 'node:crypto';
-import { readFileSync, unlinkSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, unlinkSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 const site = process.argv[2];
@@ -121,6 +121,20 @@ const preloads = modules.map(([name]) => name).filter((name) => !entries.include
   writeFileSync(page, text.replace(last, last + preloads.map((name) => `<link rel="modulepreload" href="./${name}">\n`).join('')));
 }
 
+// ---- the app's manifests ---------------------------------------------------------------------------
+
+// One manifest for each language of the page, from manifest.webmanifest: an app installed from the
+// page opens in the language it had (index.html links the one of its language).
+const kLanguages = ['ja', 'en'];
+const manifestNames = kLanguages.map((language) => `manifest-${language}.webmanifest`);
+{
+  const manifest = JSON.parse(read('manifest.webmanifest'));
+  kLanguages.forEach((language, i) => writeFileSync(join(site, manifestNames[i]),
+    `${JSON.stringify({ ...manifest, lang: language, start_url: `./?lang=${language}` }, null, 2)}\n`));
+  unlinkSync(join(site, 'manifest.webmanifest'));
+}
+const icons = ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'apple-touch-icon.png'];
+
 // ---- the versions ---------------------------------------------------------------------------------
 
 // Each file, after the files it names: its references are rewritten first, then it is hashed.
@@ -133,7 +147,10 @@ const files = [
   ...modules,
   ['style.css', []],
   ['favicon.svg', []],
-  ['index.html', ['worker.js', 'style.css', 'tables.js', ...entries, ...preloads, 'favicon.svg']],
+  ...icons.map((name) => [name, []]),
+  ...manifestNames.map((name) => [name, icons.filter((icon) => icon !== 'apple-touch-icon.png')]),
+  ['index.html', ['worker.js', 'style.css', 'tables.js', ...entries, ...preloads, 'favicon.svg', 'apple-touch-icon.png',
+    ...manifestNames]],
 ];
 const versions = new Map();
 for (const [name, refs] of files) {
@@ -147,4 +164,20 @@ for (const [name, refs] of files) {
     writeFileSync(join(site, name), text);
   }
   versions.set(name, hash(name));
+}
+
+// ---- the service worker ----------------------------------------------------------------------------
+
+// sw.js keeps every file above, as the page asks for it, in its cache: its list of them, with their
+// versions, is written into it here. Every other file of the site is one of those.
+{
+  const worker = 'sw.js';
+  const listed = files.map(([name]) => [name === 'index.html' ? name : `${name}?v=${versions.get(name)}`, versions.get(name)]);
+  const unlisted = readdirSync(site).filter((name) => name !== worker && !versions.has(name));
+  if (unlisted.length) throw new Error(`the service worker would not keep ${unlisted.join(', ')}`);
+  const text = read(worker);
+  const empty = "const site = { version: 'unbuilt', files: [] };";
+  if (!text.includes(empty)) throw new Error(`${worker} has no ${empty}`);
+  const version = createHash('sha256').update(JSON.stringify(listed)).digest('hex').slice(0, 12);
+  writeFileSync(join(site, worker), text.replace(empty, `const site = ${JSON.stringify({ version, files: listed })};`));
 }
