@@ -1,0 +1,262 @@
+#include "searches/hit_check.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstdlib>
+#include <limits>
+
+#include "core/format.h"
+#include "core/lang.h"
+#include "core/rng.h"
+#include "timing/seen_check.h"
+
+namespace engine {
+
+namespace {
+
+int Distance(int offset) { return std::abs(offset); }
+
+// The frames of the grid's seeds: the first one tried and how many.
+struct FrameSpan {
+  uint32_t first;
+  uint32_t count;
+};
+FrameSpan FramesOf(const HitCheckSettings& s) {
+  const int32_t first = std::max(s.frame - s.frameRange, 0);
+  return {static_cast<uint32_t>(first), static_cast<uint32_t>(s.frame + s.frameRange - first + 1)};
+}
+
+// The calls of a seed held after the last frame's first possible PID search start: enough that
+// nearly every frame finds the pairs of its nature that bound its search.
+constexpr uint32_t kTailCalls = 128;
+constexpr uint32_t kMaxFrames = 2 * kHitFrameRangeMax + 1;
+constexpr uint32_t kMaxCalls = kMaxFrames + kHitCallsBeforePid + 2 + kTailCalls;
+constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+
+// The matches of one grid pair at a time, from the seed's calls made once.
+class PairFrames {
+ public:
+  explicit PairFrames(const HitCheckSettings& s)
+      : s_(s),
+        span_(FramesOf(s)),
+        toFirst_(rng::Jump(span_.first)),
+        calls_(span_.count + kHitCallsBeforePid + 2 + kTailCalls),
+        charm_(IsCharm(WildActingLead(s.wild))) {
+    // Which halves of the two IV calls give IVs in the caught ranges: H A B, then S C D.
+    const FrameFilter& c = s.caught;
+    constexpr std::array<size_t, 3> kFirst = {0, 1, 2}, kSecond = {5, 3, 4};  // H A B C D S order
+    for (uint32_t x = 0; x < 32768; ++x) {
+      bool first = true, second = true;
+      for (size_t k = 0; k < 3; ++k) {
+        const uint32_t iv = x >> (5 * k) & 31u;
+        first = first && iv >= c.ivMin[kFirst[k]] && iv <= c.ivMax[kFirst[k]];
+        second = second && iv >= c.ivMin[kSecond[k]] && iv <= c.ivMax[kSecond[k]];
+      }
+      firstHalf_[x] = first;
+      secondHalf_[x] = second;
+    }
+  }
+
+  // Adds the matches of the pair's frames to `out`.
+  template <class Add>
+  void Walk(const CalibrationPoint& p, Add&& add) {
+    std::array<uint32_t, kMaxCalls + 1>& st = states_;
+    st[0] = toFirst_(p.seed);
+    for (uint32_t k = 1; k <= calls_; ++k) st[k] = rng::PrngNext(st[k - 1]);
+    // Going back from the last call whose PID and IVs are all held: the next pair of each nature on
+    // each side, the next pair that may be the caught creature's PID, the next IV calls that may be
+    // its IVs; at each frame's latest search start, the bound of its search.
+    const uint32_t last = calls_ - 3;
+    std::array<std::array<uint32_t, 25>, 2> nextOfNature;
+    for (auto& side : nextOfNature) side.fill(kNone);
+    uint32_t nextPid = kNone, nextIvs = kNone;
+    const FrameFilter& c = s_.caught;
+    for (uint32_t k = last; k >= 1; --k) {
+      const uint32_t pid = rng::MakePid(st[k], st[k + 1]);
+      nextOfNature[k & 1u][rng::NatureIndex(pid)] = k;
+      if (IvsMayPass(st[k + 2], st[k + 3]) && c.PidPasses(pid)) nextPid = k;
+      if (charm_ && IvsMayPass(st[k], st[k + 1])) nextIvs = k;
+      // Frame i's search starts at call i + 1 + kHitCallsBeforePid at the latest: its bound is
+      // taken there; the frame is tried at its first call, i + 1.
+      if (k >= 1 + kHitCallsBeforePid && k - 1 - kHitCallsBeforePid < span_.count)
+        bounds_[k - 1 - kHitCallsBeforePid] = SearchBound(nextOfNature);
+      if (k - 1 >= span_.count) continue;
+      const uint32_t i = k - 1;
+      // A bound beyond the calls held: the frame is generated.
+      const uint32_t bound = bounds_[i];
+      if (bound != kNone && nextPid > bound && !(charm_ && nextIvs <= i + 1 + kHitCallsBeforePid)) continue;
+      const WildFrame w = GenerateWildFrame(st[i], s_.wild);
+      if (c.Passes(w.encounter, w.slot, w.pid, w.ivWord)) {
+        const uint32_t frame = span_.first + i;
+        add(HitMatch{p, frame, static_cast<int32_t>(frame) - s_.frame, w});
+      }
+    }
+  }
+
+ private:
+  static bool IsCharm(WildLead lead) { return lead == WildLead::CuteCharmFemale || lead == WildLead::CuteCharmMale; }
+
+  bool IvsMayPass(uint32_t first, uint32_t second) const {
+    return firstHalf_[rng::Half(first)] && secondHalf_[rng::Half(second)];
+  }
+
+  // The last call a search that starts at k or k + 1 can end at, when it has the caught nature
+  // (any nature when none was caught): the latest of the first pairs of those natures on each side.
+  uint32_t SearchBound(const std::array<std::array<uint32_t, 25>, 2>& next) const {
+    uint32_t bound = 0;
+    const int32_t nature = s_.caught.nature;
+    for (const auto& side : next) {
+      if (nature >= 0) {
+        bound = std::max(bound, side[static_cast<size_t>(nature)]);
+      } else {
+        for (const uint32_t at : side) bound = std::max(bound, at);
+      }
+    }
+    return bound;
+  }
+
+  const HitCheckSettings& s_;
+  const FrameSpan span_;
+  const rng::LcgStep toFirst_;
+  const uint32_t calls_;
+  const bool charm_;
+  std::bitset<32768> firstHalf_, secondHalf_;
+  std::array<uint32_t, kMaxCalls + 1> states_{};
+  std::array<uint32_t, kMaxFrames> bounds_{};
+};
+
+// The key NearerHit orders by.
+std::array<int, 6> NearKey(const HitMatch& m) {
+  return {Distance(m.point.secondOffset), Distance(m.point.delayOffset), Distance(m.frameOffset),
+          m.point.secondOffset,           m.point.delayOffset,           m.frameOffset};
+}
+
+}  // namespace
+
+bool NearerHit(const HitMatch& a, const HitMatch& b) { return NearKey(a) < NearKey(b); }
+
+HitMatches FindHits(const HitCheckSettings& s, rng::Progress* progress) {
+  HitMatches r;
+  PairFrames frames(s);
+  std::vector<HitMatch>& kept = r.nearest;
+  const size_t cap = s.cap;
+  // The nearest cap matches are kept: when twice as many are held, the farther half goes.
+  auto trim = [&] {
+    if (kept.size() <= cap) return;
+    std::nth_element(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(cap), kept.end(), NearerHit);
+    kept.resize(cap);
+  };
+  std::optional<int> firstDelay;
+  r.stopped = WalkCalibrationGrid(
+      s.grid,
+      [&](const CalibrationPoint& p) {
+        const uint64_t before = r.count;
+        frames.Walk(p, [&](const HitMatch& m) {
+          ++r.count;
+          if (cap == 0) return;
+          kept.push_back(m);
+          if (kept.size() >= 2 * cap) trim();
+        });
+        if (r.count != before && ++r.pairs == 1) firstDelay = p.delay;
+      },
+      progress);
+  trim();
+  std::sort(kept.begin(), kept.end(), NearerHit);
+  if (r.pairs == 1 && !r.stopped) r.hitDelay = firstDelay;
+  return r;
+}
+
+std::string HitLineText(const HitMatch& m) {
+  char line[kCalibrationLineMax];
+  const int n = CalibrationLineText(m.point, CurrentCalibrationLineWords(), line, sizeof line);
+  std::string text(line, static_cast<size_t>(n));
+  text += rng::Format(rng::Tr(" フレーム %u (フレーム%+d) 性格値 %08X"), m.frame, m.frameOffset, m.w.pid);
+  if (m.w.slot >= 0) text += rng::Format(rng::Tr(" スロット %d"), m.w.slot);
+  return text;
+}
+
+std::vector<HitAlternative> HitAlternatives(const HitCheckSettings& s, rng::Progress* progress, bool* stopped) {
+  std::vector<HitAlternative> found;
+  bool stop = false;
+  auto count = [&](const HitCheckSettings& other, std::string what) {
+    if (stop) return;
+    HitCheckSettings t = other;
+    t.cap = 0;
+    const HitMatches m = FindHits(t, progress);
+    if (m.stopped) {
+      stop = true;
+    } else if (m.count > 0) {
+      found.push_back({std::move(what), m.count});
+    }
+  };
+  HitCheckSettings t = s;
+  if (s.caught.gender != FrameGender::None || s.caught.ability >= 0) {
+    t.caught.gender = FrameGender::None;
+    t.caught.ability = -1;
+    count(t, rng::Tr("性別・特性を指定しなければ"));
+  }
+  t = s;
+  t.caught.nature = -1;
+  count(t, rng::Tr("性格を指定しなければ"));
+  const WildLead acting = WildActingLead(s.wild);
+  for (size_t lead = 0; lead < kWildLeadNames.size(); ++lead) {
+    t = s;
+    t.wild.lead = static_cast<WildLead>(lead);
+    if (t.wild.lead == WildLead::Synchronize) t.wild.syncNature = static_cast<uint32_t>(std::max(s.caught.nature, 0));
+    const WildLead other = WildActingLead(t.wild);
+    if (other == acting && (other != WildLead::Synchronize || t.wild.syncNature == s.wild.syncNature)) continue;
+    if (other != t.wild.lead) continue;  // a lead that does nothing here is なし, tried once
+    count(t, rng::Format(rng::Tr("先頭が「%s」なら"), std::string(rng::Tr(kWildLeadNames[lead])).c_str()));
+  }
+  // The game of the other method (Diamond/Pearl and Platinum compute alike).
+  t = s;
+  t.wild.game = IsMethodK(s.wild.game) ? WildGame::Platinum : WildGame::HeartGoldSoulSilver;
+  if (WildKindInGame(t.wild.game, t.wild.kind))
+    count(t, rng::Format(rng::Tr("ゲームが「%s」なら"),
+                         std::string(rng::Tr(kWildGameNames[static_cast<size_t>(t.wild.game)])).c_str()));
+  for (size_t kind = 0; kind < kWildKindNames.size(); ++kind) {
+    t = s;
+    t.wild.kind = static_cast<WildKind>(kind);
+    if (t.wild.kind == s.wild.kind || !WildKindInGame(t.wild.game, t.wild.kind)) continue;
+    count(t, rng::Format(rng::Tr("種類が「%s」なら"), std::string(rng::Tr(kWildKindNames[kind])).c_str()));
+  }
+  if (stopped) *stopped = stop;
+  return found;
+}
+
+HitCheckResult HitCheck(const HitCheckSettings& s, rng::LineSink& out, rng::Progress* progress) {
+  HitCheckResult r;
+  const HitMatches m = FindHits(s, progress);
+  for (const HitMatch& match : m.nearest) out.Line(HitLineText(match));
+  r.count = m.count;
+  r.stopped = m.stopped;
+  if (m.stopped) return r;
+  if (m.count > m.nearest.size())
+    out.Line(rng::Format(rng::Tr("（近い順に%zu件を表示。全%llu件）"), m.nearest.size(),
+                         static_cast<unsigned long long>(m.count)));
+  if (m.count == 0) {
+    out.Line(rng::Tr(kHitNoMatch));
+    bool stopped = false;
+    const std::vector<HitAlternative> alternatives = HitAlternatives(s, progress, &stopped);
+    if (stopped) {
+      r.stopped = true;
+      return r;
+    }
+    for (const HitAlternative& a : alternatives)
+      out.Line(rng::Format(rng::Tr("%s %llu件一致します"), a.what.c_str(), static_cast<unsigned long long>(a.count)));
+    if (alternatives.empty())
+      out.Line(rng::Tr("先頭・ゲーム・種類を変えても一致しません。個体値と範囲（秒・遅延・フレーム）を確かめてください"));
+    return r;
+  }
+  if (m.hitDelay) {
+    r.hitDelay = m.hitDelay;
+    out.Line(rng::Format(rng::Tr("当たった遅延 %d をタイマーの補正に入れました"), *m.hitDelay));
+  } else {
+    out.Line(rng::Format(rng::Tr("一致 %llu件（seed %llu通り）。コイン・ペラップ・電話で絞り込んでください"),
+                         static_cast<unsigned long long>(m.count), static_cast<unsigned long long>(m.pairs)));
+  }
+  return r;
+}
+
+}  // namespace engine
