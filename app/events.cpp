@@ -76,7 +76,7 @@ void FormCreate(Context& ctx) {
   ctx.form.SetItemIndex("ListIVNature", 0);
   ctx.form.SetItemIndex("ListSync", 13);
   ctx.form.SetItemIndex("CalCallAnswers", 0);
-  for (const std::string_view combo : {"HitNature", "HitGender", "HitAbility"}) ctx.form.SetItemIndex(combo, 0);
+  for (const std::string_view combo : {"HitNature", "HitGender", "HitAbility", "HitSource"}) ctx.form.SetItemIndex(combo, 0);
   // The "wild" tab: プラチナ, 草むら, no lead, ようき, ♂1：♀1, and a filter that lets every frame pass.
   ctx.form.SetItemIndex("WildGame", 1);
   ctx.form.SetItemIndex("WildKind", 1);

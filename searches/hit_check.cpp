@@ -126,6 +126,40 @@ class PairFrames {
   std::array<uint32_t, kMaxFrames> bounds_{};
 };
 
+// The matches of one grid pair at a time from the list's rows, made as the target search makes
+// them.
+class PairListRows {
+ public:
+  explicit PairListRows(const HitCheckSettings& s)
+      : s_(s),
+        span_(FramesOf(s)),
+        toFirst_(rng::Jump(int64_t{s.list->callsToFrameZero} + span_.first)),
+        maker_(s.list->kind, s.list->syncNature, span_.count),
+        made_(span_.count) {}
+
+  template <class Add>
+  void Walk(const CalibrationPoint& p, Add&& add) {
+    maker_.Make(toFirst_(p.seed), span_.count, made_.data());
+    for (uint32_t i = 0; i < span_.count; ++i) {
+      const ListCreature& c = made_[i];
+      if (!s_.caught.PidPasses(c.pid) || !s_.caught.IvWordPasses(c.ivWord)) continue;
+      WildFrame w;
+      w.pid = c.pid;
+      w.nature = rng::NatureIndex(c.pid);
+      w.ivWord = c.ivWord;
+      const uint32_t frame = span_.first + i;
+      add(HitMatch{p, frame, static_cast<int32_t>(frame) - s_.frame, w});
+    }
+  }
+
+ private:
+  const HitCheckSettings& s_;
+  const FrameSpan span_;
+  const rng::LcgStep toFirst_;
+  ListFrames maker_;
+  std::vector<ListCreature> made_;
+};
+
 // The key NearerHit orders by.
 std::array<int, 6> NearKey(const HitMatch& m) {
   return {Distance(m.point.secondOffset), Distance(m.point.delayOffset), Distance(m.frameOffset),
@@ -136,9 +170,11 @@ std::array<int, 6> NearKey(const HitMatch& m) {
 
 bool NearerHit(const HitMatch& a, const HitMatch& b) { return NearKey(a) < NearKey(b); }
 
-HitMatches FindHits(const HitCheckSettings& s, rng::Progress* progress) {
+namespace {
+
+template <class Pairs>
+HitMatches FindHitsOf(const HitCheckSettings& s, Pairs& frames, rng::Progress* progress) {
   HitMatches r;
-  PairFrames frames(s);
   std::vector<HitMatch>& kept = r.nearest;
   const size_t cap = s.cap;
   // The nearest cap matches are kept: when twice as many are held, the farther half goes.
@@ -165,6 +201,17 @@ HitMatches FindHits(const HitCheckSettings& s, rng::Progress* progress) {
   std::sort(kept.begin(), kept.end(), NearerHit);
   if (r.pairs == 1 && !r.stopped) r.hitDelay = firstDelay;
   return r;
+}
+
+}  // namespace
+
+HitMatches FindHits(const HitCheckSettings& s, rng::Progress* progress) {
+  if (s.list) {
+    PairListRows rows(s);
+    return FindHitsOf(s, rows, progress);
+  }
+  PairFrames frames(s);
+  return FindHitsOf(s, frames, progress);
 }
 
 std::string HitLineText(const HitMatch& m) {
@@ -199,6 +246,17 @@ std::vector<HitAlternative> HitAlternatives(const HitCheckSettings& s, rng::Prog
   t = s;
   t.caught.nature = -1;
   count(t, rng::Tr("性格を指定しなければ"));
+  if (s.list) {
+    for (size_t kind = 0; kind < kListKindNames.size(); ++kind) {
+      t = s;
+      t.list->kind = static_cast<ListKind>(kind);
+      if (t.list->kind == ListKind::Sync) t.list->syncNature = static_cast<uint32_t>(std::max(s.caught.nature, 0));
+      if (t.list->kind == s.list->kind && t.list->syncNature == s.list->syncNature) continue;
+      count(t, rng::Format(rng::Tr("タイプが「%s」なら"), std::string(rng::Tr(kListKindNames[kind])).c_str()));
+    }
+    if (stopped) *stopped = stop;
+    return found;
+  }
   const WildLead acting = WildActingLead(s.wild);
   for (size_t lead = 0; lead < kWildLeadNames.size(); ++lead) {
     t = s;
@@ -246,7 +304,8 @@ HitCheckResult HitCheck(const HitCheckSettings& s, rng::LineSink& out, rng::Prog
     for (const HitAlternative& a : alternatives)
       out.Line(rng::Format(rng::Tr("%s %llu件一致します"), a.what.c_str(), static_cast<unsigned long long>(a.count)));
     if (alternatives.empty())
-      out.Line(rng::Tr("先頭・ゲーム・種類を変えても一致しません。個体値と範囲（秒・遅延・フレーム）を確かめてください"));
+      out.Line(s.list ? rng::Tr("タイプを変えても一致しません。個体値と範囲（秒・遅延・フレーム）を確かめてください")
+                      : rng::Tr("先頭・ゲーム・種類を変えても一致しません。個体値と範囲（秒・遅延・フレーム）を確かめてください"));
     return r;
   }
   if (m.hitDelay) {

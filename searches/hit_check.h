@@ -23,6 +23,7 @@
 
 #include "core/sink.h"
 #include "creatures/frame_filter.h"
+#include "creatures/list_frames.h"
 #include "creatures/wild_frame.h"
 #include "timing/calibrate.h"
 
@@ -35,11 +36,20 @@ inline constexpr uint32_t kHitLinesMax = 1000;     // the nearest matches listed
 // lead's, メロメロボディ's and シンクロ's calls, the nature), with room to spare.
 inline constexpr uint32_t kHitCallsBeforePid = 8;
 
+// The list tab's STEP-2 list as the target search reads it: frame f of a start-up seed is the
+// list's row f, its frame 0 the seed advanced `callsToFrameZero` times.
+struct HitListSettings {
+  ListKind kind = ListKind::Sync;
+  uint32_t syncNature = 0;  // 0..24 (Sync)
+  uint32_t callsToFrameZero = 0;
+};
+
 struct HitCheckSettings {
   CalibrationGrid grid;
   int32_t frame = 0;       // the aimed frame, 0..kHitFrameMax
   int32_t frameRange = 0;  // 0..kHitFrameRangeMax: the frames tried on either side (from 0 at least)
-  WildSettings wild;
+  WildSettings wild;       // the wild tab's encounters, unless `list` is set
+  std::optional<HitListSettings> list;  // the list tab's rows instead (no gender: the list has no ratio)
   // The creature caught: its nature (0..24), each IV's range (an IV not known: 0..31), its gender
   // and ability where known; the ratio and IDs are the settings'. No slot or hidden power is asked.
   FrameFilter caught;
@@ -50,7 +60,7 @@ struct HitMatch {
   CalibrationPoint point;
   uint32_t frame;
   int32_t frameOffset;  // from the aimed frame
-  WildFrame w;
+  WildFrame w;          // a list row: its PID, nature and IVs, no slot
 };
 
 // Whether `a` lies nearer the aim than `b`: by the second, then the delay, then the frame (each by
@@ -74,7 +84,8 @@ std::string HitLineText(const HitMatch& m);
 
 // What a check that found nothing tries instead, one input changed at a time: the gender and
 // ability left out, the nature left out, each other lead, the game of the other method, each other
-// kind; with the matches each gives (only those with any).
+// kind (a list: each other type, シンクロ of the caught nature); with the matches each gives (only
+// those with any).
 struct HitAlternative {
   std::string what;  // in the current language: "先頭が「シンクロ」なら" and the like
   uint64_t count;

@@ -135,7 +135,9 @@ inline constexpr ControlSpec kSeedTabRows[] = {
     Edit("HitSDef", "GroupHitCheck", 372, 54, 36, ""),
     Label("Label_HitSpe", "GroupHitCheck", 422, 57, 28, "素早"),
     Edit("HitSpe", "GroupHitCheck", 454, 54, 36, ""),
-    Label("Label_HitIvNote", "GroupHitCheck", 504, 57, 260, "分からない個体値は空欄"),
+    Label("Label_HitIvNote", "GroupHitCheck", 504, 57, 150, "分からない個体値は空欄"),
+    Label("Label_HitSource", "GroupHitCheck", 664, 57, 56, "設定"),
+    Combo("HitSource", "GroupHitCheck", 724, 54, 150, "wildタブ", kHitSources),
 
     Memo("SeedMemo", "seed", 19, 456, 939, 256, ""),
 };

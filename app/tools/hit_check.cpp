@@ -8,6 +8,7 @@
 #include "app/combo_items.h"
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
+#include "app/tools/list_tab.h"
 #include "app/tools/seed_tab.h"
 #include "app/tools/tools.h"
 #include "app/tools/wild_tab.h"
@@ -38,10 +39,12 @@ constexpr Field kGender = ComboField("HitGender", engine::kGenderFilterNames, "�
                                      "item 0 when not known, else ♂ or ♀ (judged by the wild tab's gender ratio)");
 constexpr Field kAbility = ComboField("HitAbility", kAbilities, "捕まえた個体の特性を1つ選んでください",
                                       "item 0 when not known, else the first or the second ability");
+constexpr Field kSource = ComboField("HitSource", kHitSources, "設定を読むタブを1つ選んでください",
+                                     "item 0: the wild tab's encounters (its settings; its filter is read too, not used); item 1: the list tab's STEP-2 list as the target search reads it (its type, synchronize nature and offsets; no gender)");
 constexpr auto kFields =
     Fields(Fields(Fields(kCalibrationGridFields, std::array{kFrame, kFrameRange, kNature}),
-                  Fields(kIvs, std::array{kGender, kAbility})),
-           kWildTabFields);
+                  Fields(kIvs, std::array{kGender, kAbility, kSource})),
+           Fields(kWildTabFields, kListStartFields));
 constexpr auto kBoxes = Joined(
     std::array<ShownBox, 1>{{{kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099"}}},
     kWildBoxes);
@@ -63,13 +66,30 @@ void CheckHit(Context& ctx) {
   }
   s.caught.gender = static_cast<engine::FrameGender>(ReadIndex(f, kGender));
   s.caught.ability = ReadIndex(f, kAbility) - 1;
+  const bool fromList = ReadIndex(f, kSource) == 1;
   // The game, kind and lead the seed was found with: the wild tab as it stands (its filter is read
-  // with it and not used).
+  // with it and not used), or STEP-2's list; both are read, the one chosen is used.
   const WildTabInput wild = ReadWildTab(f);
   s.wild = wild.settings;
   s.caught.ratio = s.wild.ratio;
   s.caught.tid = s.wild.tid;
   s.caught.sid = s.wild.sid;
+  const int32_t calls = ReadField(f, kListCallsField);
+  const std::optional<engine::ListKind> type = engine::ListKindOf(ReadTextField(f, kListTypeField));
+  const int32_t sync = ReadIndex(f, kListSyncField);
+  const int32_t offset = ReadField(f, kListOffsetField);
+  if (fromList) {
+    if (!type) {
+      f.MemoAppend(kSeedMemo, rng::Tr(kUnknownType));
+      return;
+    }
+    if (*type == engine::ListKind::Sync && (sync < 0 || sync > 24)) EndWithBox(f, kListSyncBox);
+    // As the target search: A calls, then the offset (not in the plain rule).
+    const uint32_t a = calls > 0 ? static_cast<uint32_t>(calls) : 0;
+    s.list = engine::HitListSettings{*type, *type == engine::ListKind::Sync ? static_cast<uint32_t>(sync) : 0,
+                                     *type == engine::ListKind::Plain ? a : a + static_cast<uint32_t>(offset)};
+    s.caught.ratio = engine::kFixedRatio;  // the list has no gender ratio
+  }
   MemoSink sink(f, kSeedMemo);
   FormProgress progress(f);
   const engine::HitCheckResult r = engine::HitCheck(s, sink, &progress);
@@ -86,7 +106,7 @@ const Tool kHitCheckTool{
     .run = CheckHit,
     .fields = kFields,
     .longRun = true,  // the largest grid with frames ±100 tries 48,666,321 frames
-    .output = "SeedMemo, emptied first: one line per match, nearest the aim first (by the second, the delay, then the frame): the calibration's line up to the seed, the frame and its offset, the PID and the slot; at most 1,000, then a line with the number of all; then for one matching seed the line saying its delay went into TimerDelayHit, for several the number of matches and seeds and a request to narrow them with the coins, Chatot or the calls, for none a line saying so and, for each lead, game of the other method and kind that would match (and the creature without its gender and ability, or without its nature), a line with its number of matches; the stop line instead of the end when stopped",
+    .output = "SeedMemo, emptied first (with the list chosen, an unknown STEP-2 type gives its failure line alone): one line per match, nearest the aim first (by the second, the delay, then the frame): the calibration's line up to the seed, the frame and its offset, the PID and the slot; at most 1,000, then a line with the number of all; then for one matching seed the line saying its delay went into TimerDelayHit, for several the number of matches and seeds and a request to narrow them with the coins, Chatot or the calls, for none a line saying so and, for each lead, game of the other method and kind that would match (and the creature without its gender and ability, or without its nature), a line with its number of matches; the stop line instead of the end when stopped",
     .writes = kWrites,
     .boxes = kBoxes,
 };

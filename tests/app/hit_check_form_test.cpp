@@ -44,6 +44,29 @@ TEST(HitCheckForm, TheCaughtCreatureGivesItsSeedDelayAndFrame) {
   EXPECT_TRUE(form.Boxes().empty());
 }
 
+// STEP-2's list of the same seed (シンクロ有り, ようき; the target search lists its row 8 with
+// H23 A21 B23 C22 D13 S19 and again at rows 11, 16 and 19): every one of those rows within the
+// frames tried, nearest first.
+TEST(HitCheckForm, TheListTabsRowsAsTheTargetSearchListsThem) {
+  HeadlessForm form = Caught({{"HitFrame", "10"}, {"HitHP", "23"}, {"HitAtk", "21"}, {"HitDef", "23"},
+                              {"HitSAtk", "22"}, {"HitSDef", "13"}, {"HitSpe", "19"}});
+  form.SetItemIndex("HitNature", 13);  // ようき
+  form.SetItemIndex("HitSource", 1);
+  form.Click("HitCheckButton");
+  const std::string seed = "2010/05/17 12:30:00 遅延 600 (秒+0 遅延-2) 0x730C0262 ";
+  EXPECT_EQ(form.MemoLines("SeedMemo"), (Lines{seed + "フレーム 11 (フレーム+1) 性格値 192AED1D",
+                                                seed + "フレーム 8 (フレーム-2) 性格値 192AED1D",
+                                                seed + "フレーム 16 (フレーム+6) 性格値 192AED1D",
+                                                seed + "フレーム 19 (フレーム+9) 性格値 192AED1D",
+                                                "当たった遅延 600 をタイマーの補正に入れました"}));
+  EXPECT_EQ(form.Text("TimerDelayHit"), "600");
+  // An unknown type ends as the target search's does.
+  HeadlessForm unknown = Caught({{"ListType", "x"}});
+  unknown.SetItemIndex("HitSource", 1);
+  unknown.Click("HitCheckButton");
+  EXPECT_EQ(unknown.MemoLines("SeedMemo"), Lines{"処理失敗"});
+}
+
 TEST(HitCheckForm, SeveralSeedsOrNoneLeaveTheCorrectionAlone) {
   // Only the nature known: many frames fit, of many seeds.
   HeadlessForm several = Caught({{"HitHP", ""}, {"HitAtk", ""}, {"HitDef", ""}, {"HitSAtk", ""}, {"HitSDef", ""}, {"HitSpe", " "}});

@@ -107,6 +107,64 @@ TEST(HitCheck, FindsWhatTheLiteralWalkFinds) {
       }
 }
 
+// The list's rows as the target search makes them: frame f of a seed is the row of a list whose
+// frame 0 is the seed advanced the list's calls and f more.
+std::vector<HitMatch> LiteralList(const HitCheckSettings& s) {
+  std::vector<HitMatch> all;
+  ListFrames one(s.list->kind, s.list->syncNature, 1);
+  WalkCalibrationGrid(s.grid, [&](const CalibrationPoint& p) {
+    for (int32_t f = std::max(s.frame - s.frameRange, 0); f <= s.frame + s.frameRange; ++f) {
+      ListCreature c{};
+      one.Make(rng::Jump(int64_t{s.list->callsToFrameZero} + f)(p.seed), 1, &c);
+      if (!s.caught.PidPasses(c.pid) || !s.caught.IvWordPasses(c.ivWord)) continue;
+      WildFrame w;
+      w.pid = c.pid;
+      w.nature = rng::NatureIndex(c.pid);
+      w.ivWord = c.ivWord;
+      all.push_back({p, static_cast<uint32_t>(f), f - s.frame, w});
+    }
+  });
+  std::sort(all.begin(), all.end(), NearerHit);
+  return all;
+}
+
+// Every list type, with a row of the grid caught (and with its ability and only some IVs): the
+// literal rows' lines; a wrong type names the one that matches.
+TEST(HitCheck, TheListsRowsAsTheTargetSearchMakesThem) {
+  for (size_t kind = 0; kind < kListKindNames.size(); ++kind) {
+    HitCheckSettings s = SmallGrid();
+    s.list = HitListSettings{static_cast<ListKind>(kind), 13, 7};
+    s.caught.ratio = kFixedRatio;
+    ListCreature c{};
+    std::vector<CalibrationPoint> points;
+    WalkCalibrationGrid(s.grid, [&](const CalibrationPoint& p) { points.push_back(p); });
+    ListFrames(s.list->kind, s.list->syncNature, 1).Make(rng::Jump(7 + 25)(points.at(11).seed), 1, &c);
+    s.caught.nature = static_cast<int32_t>(rng::NatureIndex(c.pid));
+    s.caught.ivMin = s.caught.ivMax = ShownIvsOf(c.ivWord);
+    const std::vector<HitMatch> literal = LiteralList(s);
+    ASSERT_FALSE(literal.empty()) << kind;
+    const HitMatches found = FindHits(s);
+    EXPECT_EQ(found.count, literal.size()) << kind;
+    EXPECT_EQ(Lines(found.nearest, found.nearest.size()), Lines(literal, s.cap)) << kind;
+    HitCheckSettings loose = s;
+    loose.caught.ability = static_cast<int32_t>(c.pid & 1u);
+    loose.caught.ivMin[2] = 0;
+    loose.caught.ivMax[4] = 31;
+    EXPECT_EQ(Lines(FindHits(loose).nearest, 1000), Lines(LiteralList(loose), 1000)) << kind;
+
+    HitCheckSettings wrong = s;
+    wrong.list->kind = static_cast<ListKind>((kind + 1) % kListKindNames.size());
+    if (!LiteralList(wrong).empty()) continue;
+    const std::vector<HitAlternative> alternatives = HitAlternatives(wrong);
+    std::vector<std::string> what;
+    for (const HitAlternative& a : alternatives) what.push_back(a.what);
+    const std::string named = "タイプが「" + std::string(kListKindNames[kind]) + "」なら";
+    if (s.list->kind != ListKind::Sync || s.list->syncNature == static_cast<uint32_t>(s.caught.nature)) {
+      EXPECT_NE(std::find(what.begin(), what.end(), named), what.end()) << kind;
+    }
+  }
+}
+
 // A creature with no IV known: nearly every frame of its nature fits; the kept lines are the
 // nearest of the literal walk's, the count is all of them; without a nature every frame fits.
 TEST(HitCheck, KeepsTheNearestWhenManyFit) {
