@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <functional>
+#include <span>
 #include <cstdlib>
 #include <limits>
 
 #include "core/format.h"
 #include "core/lang.h"
 #include "core/rng.h"
+#include "timing/date_seed.h"
 #include "timing/seen_check.h"
 
 namespace engine {
@@ -172,47 +175,89 @@ bool NearerHit(const HitMatch& a, const HitMatch& b) { return NearKey(a) < NearK
 
 namespace {
 
+// How many pairs are walked between two asks whether to stop: a few milliseconds.
+constexpr uint64_t kPairsBetweenPolls = 1024;
+
+// The grid's pairs nearest the aim first: by the distance of the second, then of the delay; the
+// pairs of one such distance pair (up to four: either side of each) as one group, each in the
+// order NearerHit sorts them. Only whole groups are visited: a stop comes between two. True when
+// stopped.
+bool WalkNearestFirst(const CalibrationGrid& g, const std::function<void(std::span<const CalibrationPoint>)>& group,
+                      rng::Progress* progress) {
+  const uint64_t total = progress ? CalibrationGridPairs(g) : 0;
+  uint64_t done = 0, polled = 0;
+  std::array<CalibrationPoint, 4> points;
+  std::vector<DateTime> times;  // by the second's offset, from -secondRange on
+  for (int ds = -g.secondRange; ds <= g.secondRange; ++ds) times.push_back(AddSeconds(g.aim, ds));
+  for (int seconds = 0; seconds <= g.secondRange; ++seconds) {
+    for (int delays = 0; delays <= g.delayRange; ++delays) {
+      if (progress && done >= polled) {
+        if (progress->Stopped()) return true;
+        progress->Advance(done, total);
+        polled = done + kPairsBetweenPolls;
+      }
+      size_t n = 0;
+      for (const int ds : {-seconds, seconds}) {
+        const DateTime& t = times[static_cast<size_t>(ds + g.secondRange)];
+        if (!IsGameYear(t.year)) continue;
+        for (const int dd : {-delays, delays}) {
+          const int delay = g.delay + dd;
+          if (delay < 0 || delay > 65535) continue;
+          points[n++] = {t, delay, ds, dd, DateSeed({delay, t.year, t.month, t.day, t.hour, t.minute, t.second})};
+          if (delays == 0) break;  // 0 is on neither side
+        }
+        if (seconds == 0) break;
+      }
+      if (n > 0) group(std::span<const CalibrationPoint>(points.data(), n));
+      done += n;
+    }
+  }
+  if (progress) progress->Advance(done, total);
+  return false;
+}
+
+// Every match, a group of pairs at a time in the order of the list: `matches` gets each group's
+// matches sorted, nearest first.
 template <class Pairs>
-HitMatches FindHitsOf(const HitCheckSettings& s, Pairs& frames, rng::Progress* progress) {
+HitMatches FindHitsOf(const HitCheckSettings& s, Pairs& frames, rng::Progress* progress,
+                      const std::function<void(const HitMatch&)>& shown) {
   HitMatches r;
-  std::vector<HitMatch>& kept = r.nearest;
-  const size_t cap = s.cap;
-  // The nearest cap matches are kept: when twice as many are held, the farther half goes.
-  auto trim = [&] {
-    if (kept.size() <= cap) return;
-    std::nth_element(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(cap), kept.end(), NearerHit);
-    kept.resize(cap);
-  };
   std::optional<int> firstDelay;
-  r.stopped = WalkCalibrationGrid(
+  std::vector<HitMatch> group;
+  r.stopped = WalkNearestFirst(
       s.grid,
-      [&](const CalibrationPoint& p) {
-        const uint64_t before = r.count;
-        frames.Walk(p, [&](const HitMatch& m) {
-          ++r.count;
-          if (cap == 0) return;
-          kept.push_back(m);
-          if (kept.size() >= 2 * cap) trim();
-        });
-        if (r.count != before && ++r.pairs == 1) firstDelay = p.delay;
+      [&](std::span<const CalibrationPoint> points) {
+        group.clear();
+        for (const CalibrationPoint& p : points) {
+          const size_t before = group.size();
+          frames.Walk(p, [&](const HitMatch& m) { group.push_back(m); });
+          if (group.size() != before && ++r.pairs == 1) firstDelay = p.delay;
+        }
+        std::sort(group.begin(), group.end(), NearerHit);
+        for (const HitMatch& m : group) {
+          if (r.count++ >= s.cap) continue;
+          r.nearest.push_back(m);
+          if (shown) shown(m);
+        }
       },
       progress);
-  trim();
-  std::sort(kept.begin(), kept.end(), NearerHit);
   if (r.pairs == 1 && !r.stopped) r.hitDelay = firstDelay;
   return r;
 }
 
-}  // namespace
-
-HitMatches FindHits(const HitCheckSettings& s, rng::Progress* progress) {
+HitMatches FindHitsShown(const HitCheckSettings& s, rng::Progress* progress,
+                         const std::function<void(const HitMatch&)>& shown) {
   if (s.list) {
     PairListRows rows(s);
-    return FindHitsOf(s, rows, progress);
+    return FindHitsOf(s, rows, progress, shown);
   }
   PairFrames frames(s);
-  return FindHitsOf(s, frames, progress);
+  return FindHitsOf(s, frames, progress, shown);
 }
+
+}  // namespace
+
+HitMatches FindHits(const HitCheckSettings& s, rng::Progress* progress) { return FindHitsShown(s, progress, {}); }
 
 std::string HitLineText(const HitMatch& m) {
   char line[kCalibrationLineMax];
@@ -285,8 +330,8 @@ std::vector<HitAlternative> HitAlternatives(const HitCheckSettings& s, rng::Prog
 
 HitCheckResult HitCheck(const HitCheckSettings& s, rng::LineSink& out, rng::Progress* progress) {
   HitCheckResult r;
-  const HitMatches m = FindHits(s, progress);
-  for (const HitMatch& match : m.nearest) out.Line(HitLineText(match));
+  // The lines go out as the walk finds them, nearest first: a stop keeps the start of the list.
+  const HitMatches m = FindHitsShown(s, progress, [&](const HitMatch& match) { out.Line(HitLineText(match)); });
   r.count = m.count;
   r.stopped = m.stopped;
   if (m.stopped) return r;

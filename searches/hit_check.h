@@ -2,7 +2,9 @@
 // and frame were hit. Every pair of the calibration's grid (the seconds and delays around the aim,
 // timing/calibrate.h) gives a start-up seed; every frame around the aimed one after it gives the
 // static or wild encounter of the wild tab's settings (creatures/wild_frame.h); each whose creature
-// is the one caught is a match. The matches are listed nearest to the aim first.
+// is the one caught is a match. The matches are listed nearest to the aim first: the grid is walked
+// in that order (the second's distance, then the delay's), so the lines go out as they are found
+// and a stopped check has written the start of the whole list.
 //
 // The frames of a seed are not all generated: the seed's calls are made once into a stream, and
 // only a frame whose calls can hold the caught creature is generated. A frame's PID search starts
@@ -75,7 +77,8 @@ struct HitMatches {
   bool stopped = false;           // the walk was stopped: what it found before
 };
 
-// Every match of the grid. With `progress` it reports the pairs walked and ends early on Stop.
+// Every match of the grid. With `progress` it reports the pairs walked and ends early on Stop,
+// between two pairs of distances (then `nearest` is the start of the whole run's).
 HitMatches FindHits(const HitCheckSettings& s, rng::Progress* progress = nullptr);
 
 // The memo line of a match: the calibration's line up to the seed, then the frame, its offset,
