@@ -110,8 +110,8 @@ inline constexpr ControlSpec kSeedTabRows[] = {
     Button("IdSearchButton", "GroupId", 420, 52, 110, "IDを検索"),
 
     // After an attempt: the creature caught, against the calibration's grid and the frames around
-    // the aimed one, with the wild tab's game, kind and lead.
-    Group("GroupHitCheck", "seed", 19, 366, 939, 84, "捕まえた個体から（キャリブレーションの日時・遅延とwildタブの設定で、当たったseed・遅延・フレームを調べる）"),
+    // the aimed one, with the settings of the tab the seed was found with (wild, or list's STEP-2).
+    Group("GroupHitCheck", "seed", 19, 366, 939, 84, "捕まえた個体から（キャリブレーションの日時・遅延と「設定」のタブで、当たったseed・遅延・フレームを調べる）"),
     Label("Label_HitFrame", "GroupHitCheck", 12, 27, 96, "狙ったフレーム"),
     Edit("HitFrame", "GroupHitCheck", 112, 24, 70, "0"),
     Label("Label_HitFrameRange", "GroupHitCheck", 196, 27, 70, "フレーム±"),

@@ -1,7 +1,8 @@
 // "捕まえた個体から" on the "seed" tab: the creature caught after an attempt, against every seed of
-// the calibration's grid and the frames around the aimed one, with the wild tab's settings (the
-// game, kind and lead the seed was found with); the matches nearest the aim first, and one
-// matching seed's delay into the timer's correction.
+// the calibration's grid and the frames around the aimed one, with the settings of the tab the
+// seed was found with (the wild tab's game, kind and lead, or STEP-2's list as the target search
+// reads it); the matches nearest the aim first, and one matching seed's delay into the timer's
+// correction.
 #include <array>
 #include <string>
 
