@@ -5,11 +5,14 @@
 #include <bitset>
 #include <functional>
 #include <span>
+#include <thread>
+#include <utility>
 #include <cstdlib>
 #include <limits>
 
 #include "core/format.h"
 #include "core/lang.h"
+#include "core/portable.h"
 #include "core/rng.h"
 #include "timing/date_seed.h"
 #include "timing/seen_check.h"
@@ -175,6 +178,16 @@ bool NearerHit(const HitMatch& a, const HitMatch& b) { return NearKey(a) < NearK
 
 namespace {
 
+// N makers of the same settings.
+template <class T, size_t N, size_t... I>
+std::array<T, N> MakeArrayOf(const HitCheckSettings& s, std::index_sequence<I...>) {
+  return {{(static_cast<void>(I), T(s))...}};
+}
+template <class T, size_t N>
+std::array<T, N> MakeArray(const HitCheckSettings& s) {
+  return MakeArrayOf<T, N>(s, std::make_index_sequence<N>{});
+}
+
 // How many pairs are walked between two asks whether to stop: a few milliseconds.
 constexpr uint64_t kPairsBetweenPolls = 1024;
 
@@ -216,43 +229,68 @@ bool WalkNearestFirst(const CalibrationGrid& g, const std::function<void(std::sp
   return false;
 }
 
-// Every match, a group of pairs at a time in the order of the list: `matches` gets each group's
-// matches sorted, nearest first.
+// Every match, a group of pairs at a time in the order of the list: `shown` gets each group's
+// matches sorted, nearest first. The groups are taken a batch at a time, whose pairs are split
+// between the writer threads (each with its own frame maker), then joined in order.
 template <class Pairs>
-HitMatches FindHitsOf(const HitCheckSettings& s, Pairs& frames, rng::Progress* progress,
+HitMatches FindHitsOf(const HitCheckSettings& s, rng::Progress* progress,
                       const std::function<void(const HitMatch&)>& shown) {
   HitMatches r;
   std::optional<int> firstDelay;
+  constexpr size_t kBatchPairs = 2048;
+  std::vector<CalibrationPoint> points;
+  std::vector<size_t> groupEnds;
+  std::vector<std::vector<HitMatch>> found(kBatchPairs + 4);
+  std::array<Pairs, rng::kWriterThreads> makers = MakeArray<Pairs, rng::kWriterThreads>(s);
   std::vector<HitMatch> group;
+  auto work = [&](unsigned part, unsigned parts) {
+    for (size_t i = part; i < points.size(); i += parts) {
+      found[i].clear();
+      makers[part].Walk(points[i], [&](const HitMatch& m) { found[i].push_back(m); });
+    }
+  };
+  auto flush = [&] {
+    if constexpr (rng::kWriterThreads == 2) {
+      std::thread helper(work, 1u, 2u);
+      work(0, 2);
+      helper.join();
+    } else {
+      work(0, 1);
+    }
+    size_t start = 0;
+    for (const size_t end : groupEnds) {
+      group.clear();
+      for (size_t i = start; i < end; ++i) {
+        if (!found[i].empty() && ++r.pairs == 1) firstDelay = points[i].delay;
+        group.insert(group.end(), found[i].begin(), found[i].end());
+      }
+      start = end;
+      std::sort(group.begin(), group.end(), NearerHit);
+      for (const HitMatch& m : group) {
+        if (r.count++ >= s.cap) continue;
+        r.nearest.push_back(m);
+        if (shown) shown(m);
+      }
+    }
+    points.clear();
+    groupEnds.clear();
+  };
   r.stopped = WalkNearestFirst(
       s.grid,
-      [&](std::span<const CalibrationPoint> points) {
-        group.clear();
-        for (const CalibrationPoint& p : points) {
-          const size_t before = group.size();
-          frames.Walk(p, [&](const HitMatch& m) { group.push_back(m); });
-          if (group.size() != before && ++r.pairs == 1) firstDelay = p.delay;
-        }
-        std::sort(group.begin(), group.end(), NearerHit);
-        for (const HitMatch& m : group) {
-          if (r.count++ >= s.cap) continue;
-          r.nearest.push_back(m);
-          if (shown) shown(m);
-        }
+      [&](std::span<const CalibrationPoint> pairs) {
+        points.insert(points.end(), pairs.begin(), pairs.end());
+        groupEnds.push_back(points.size());
+        if (points.size() >= kBatchPairs) flush();
       },
       progress);
+  flush();  // the groups walked before a stop are whole
   if (r.pairs == 1 && !r.stopped) r.hitDelay = firstDelay;
   return r;
 }
 
 HitMatches FindHitsShown(const HitCheckSettings& s, rng::Progress* progress,
                          const std::function<void(const HitMatch&)>& shown) {
-  if (s.list) {
-    PairListRows rows(s);
-    return FindHitsOf(s, rows, progress, shown);
-  }
-  PairFrames frames(s);
-  return FindHitsOf(s, frames, progress, shown);
+  return s.list ? FindHitsOf<PairListRows>(s, progress, shown) : FindHitsOf<PairFrames>(s, progress, shown);
 }
 
 }  // namespace
