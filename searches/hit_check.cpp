@@ -237,6 +237,7 @@ HitMatches FindHitsOf(const HitCheckSettings& s, rng::Progress* progress,
                       const std::function<void(const HitMatch&)>& shown) {
   HitMatches r;
   std::optional<int> firstDelay;
+  bool oneDelay = true;  // every pair with matches has the first one's delay
   constexpr size_t kBatchPairs = 2048;
   std::vector<CalibrationPoint> points;
   std::vector<size_t> groupEnds;
@@ -261,9 +262,11 @@ HitMatches FindHitsOf(const HitCheckSettings& s, rng::Progress* progress,
     for (const size_t end : groupEnds) {
       group.clear();
       for (size_t i = start; i < end; ++i) {
-        if (!found[i].empty() && ++r.pairs == 1) firstDelay = points[i].delay;
-        group.insert(group.end(), found[i].begin(), found[i].end());
+        if (found[i].empty()) continue;
+        if (++r.pairs == 1) firstDelay = points[i].delay;
+        oneDelay = oneDelay && points[i].delay == *firstDelay;
       }
+      for (size_t i = start; i < end; ++i) group.insert(group.end(), found[i].begin(), found[i].end());
       start = end;
       std::sort(group.begin(), group.end(), NearerHit);
       for (const HitMatch& m : group) {
@@ -284,7 +287,7 @@ HitMatches FindHitsOf(const HitCheckSettings& s, rng::Progress* progress,
       },
       progress);
   flush();  // the groups walked before a stop are whole
-  if (r.pairs == 1 && !r.stopped) r.hitDelay = firstDelay;
+  if (r.pairs > 0 && oneDelay && !r.stopped) r.hitDelay = firstDelay;
   return r;
 }
 

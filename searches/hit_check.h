@@ -73,7 +73,7 @@ struct HitMatches {
   std::vector<HitMatch> nearest;  // the cap nearest matches, nearest first
   uint64_t count = 0;             // every match
   uint64_t pairs = 0;             // the grid pairs with a match
-  std::optional<int> hitDelay;    // the delay of the one pair with matches, when exactly one has them
+  std::optional<int> hitDelay;    // the delay of every pair with matches, when they have one (seconds aside)
   bool stopped = false;           // the walk was stopped: what it found before
 };
 
@@ -101,12 +101,13 @@ inline constexpr std::string_view kHitNoMatch = "一致なし（捕まえた個�
 
 struct HitCheckResult {
   uint64_t count = 0;
-  std::optional<int> hitDelay;  // one pair matched: its delay, for the timer's correction
+  std::optional<int> hitDelay;  // the one delay of every match, for the timer's correction
   bool stopped = false;
 };
 
 // The check's memo: the nearest matches' lines, nearest first; then, unless stopped, the count and
-// the end: for one pair "当たった遅延 %d をタイマーの補正に入れました", for several the request to
+// the end: for matches of one delay "当たった遅延 %d をタイマーの補正に入れました" (the date formula
+// gives some seeds at two seconds; the delay is what the timer corrects), for several the request to
 // narrow them down with the coins, Chatot or the calls, for none kHitNoMatch and what the
 // alternatives found (the input most likely wrong first).
 HitCheckResult HitCheck(const HitCheckSettings& s, rng::LineSink& out, rng::Progress* progress = nullptr);

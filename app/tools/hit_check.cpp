@@ -1,8 +1,8 @@
 // "捕まえた個体から" on the "seed" tab: the creature caught after an attempt, against every seed of
 // the calibration's grid and the frames around the aimed one, with the settings of the tab the
 // seed was found with (the wild tab's game, kind and lead, or STEP-2's list as the target search
-// reads it); the matches nearest the aim first, and one matching seed's delay into the timer's
-// correction.
+// reads it); the matches nearest the aim first, and their delay into the timer's correction when
+// they have one.
 #include <array>
 #include <string>
 
@@ -107,7 +107,7 @@ const Tool kHitCheckTool{
     .run = CheckHit,
     .fields = kFields,
     .longRun = true,  // the largest grid with frames ±100 tries 48,666,321 frames
-    .output = "SeedMemo, emptied first (with the list chosen, an unknown STEP-2 type gives its failure line alone): one line per match, nearest the aim first (by the second, the delay, then the frame): the calibration's line up to the seed, the frame and its offset, the PID and the slot; at most 1,000, then a line with the number of all; then for one matching seed the line saying its delay went into TimerDelayHit, for several the number of matches and seeds and a request to narrow them with the coins, Chatot or the calls, for none a line saying so and, for each lead, game of the other method and kind that would match (and the creature without its gender and ability, or without its nature), a line with its number of matches; the stop line instead of the end when stopped",
+    .output = "SeedMemo, emptied first (with the list chosen, an unknown STEP-2 type gives its failure line alone): one line per match, nearest the aim first (by the second, the delay, then the frame): the calibration's line up to the seed, the frame and its offset, the PID and the slot; at most 1,000, then a line with the number of all; then, when every match has one delay (of one seed, or of the seeds the date formula gives at two seconds), the line saying it went into TimerDelayHit, for matches of several delays the number of matches and seeds and a request to narrow them with the coins, Chatot or the calls, for none a line saying so and, for each lead, game of the other method and kind that would match (and the creature without its gender and ability, or without its nature), a line with its number of matches; the stop line instead of the end when stopped",
     .writes = kWrites,
     .boxes = kBoxes,
 };

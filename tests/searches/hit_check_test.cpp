@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,12 +73,17 @@ void ExpectSameAsLiteral(const HitCheckSettings& s, const std::string& what) {
   const HitMatches found = FindHits(s);
   EXPECT_EQ(found.count, literal.size()) << what;
   EXPECT_EQ(Lines(found.nearest, found.nearest.size()), Lines(literal, s.cap)) << what;
-  std::vector<int> delays;
-  for (const HitMatch& m : literal) delays.push_back(m.point.delay * 1000 + m.point.secondOffset);
-  std::sort(delays.begin(), delays.end());
-  const auto pairs = static_cast<uint64_t>(std::unique(delays.begin(), delays.end()) - delays.begin());
-  EXPECT_EQ(found.pairs, pairs) << what;
-  EXPECT_EQ(found.hitDelay.has_value(), pairs == 1) << what;
+  std::vector<int> pairs, delays;
+  for (const HitMatch& m : literal) {
+    pairs.push_back(m.point.delay * 1000 + m.point.secondOffset);
+    delays.push_back(m.point.delay);
+  }
+  for (std::vector<int>* v : {&pairs, &delays}) {
+    std::sort(v->begin(), v->end());
+    v->erase(std::unique(v->begin(), v->end()), v->end());
+  }
+  EXPECT_EQ(found.pairs, pairs.size()) << what;
+  EXPECT_EQ(found.hitDelay, delays.size() == 1 ? std::optional<int>(delays[0]) : std::nullopt) << what;
 }
 
 // Every game, kind and lead, with the creature of a frame of the grid caught: exactly the matches
@@ -210,7 +216,7 @@ TEST(HitCheck, EndsWithTheHitOrWhatWouldMatch) {
   const HitCheckResult r = HitCheck(s, log, nullptr);
   ASSERT_EQ(log.lines.size(), literal.size() + 1);
   EXPECT_EQ(log.lines.front(), HitLineText(literal.front()));
-  if (FindHits(s).pairs == 1) {
+  if (FindHits(s).hitDelay) {
     ASSERT_TRUE(r.hitDelay);
     EXPECT_EQ(*r.hitDelay, literal.front().point.delay);
     EXPECT_EQ(log.lines.back(), "当たった遅延 " + std::to_string(*r.hitDelay) + " をタイマーの補正に入れました");
