@@ -28,6 +28,7 @@
   X(kTimer3CalibrateTool)      \
   X(kCoinCheckTool)            \
   X(kCallCheckTool)            \
+  X(kHitCheckTool)             \
   X(kChatotTool)               \
   X(kIdOfSeedTool)             \
   X(kIdSearchTool)             \

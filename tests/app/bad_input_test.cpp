@@ -84,6 +84,10 @@ Reader ReaderOf(std::string_view tool, std::string_view field) {
       {"IdTID", Reader::OptionalStrict}, {"IdSID", Reader::OptionalStrict},
       // integer, or empty for the box that asks for one
       {"TimerDelayHit", Reader::OptionalStrict}, {"TimerFrameHit", Reader::OptionalStrict},
+      // the hit check: the frames, and the IVs, empty when not known
+      {"HitFrame", Reader::Strict}, {"HitFrameRange", Reader::Strict}, {"HitHP", Reader::OptionalStrict},
+      {"HitAtk", Reader::OptionalStrict}, {"HitDef", Reader::OptionalStrict}, {"HitSAtk", Reader::OptionalStrict},
+      {"HitSDef", Reader::OptionalStrict}, {"HitSpe", Reader::OptionalStrict},
       // by the selected item
       {"ListSync", Reader::Index}, {"ListIVNature", Reader::Index}, {"CalCallAnswers", Reader::Index},
       // the "wild" tab: the list's seed and count, the IDs, the filter's IV ranges and power; the

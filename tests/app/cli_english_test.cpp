@@ -148,6 +148,23 @@ std::vector<Row> Runs() {
       {{"coin-check"}},
       {with({"coin-check"}, {set("CalFlips", "H T H")})},
       {with({"call-check"}, {set("CalCalls", "E K P")})},
+      // A creature of the Platinum grass at 2010/05/17 12:30:00, delay 600, frame 22: found, then
+      // checked as met in HeartGold/SoulSilver, where the lines say what would match.
+      {with({"hit-check"}, {set("CalYear", "2010"), set("CalMonth", "5"), set("CalDay", "17"), set("CalHour", "12"),
+                            set("CalMinute", "30"), set("CalSecond", "0"), set("HitFrame", "20"),
+                            set("HitNature", En("ずぶとい")), set("HitHP", "17"), set("HitAtk", "23"), set("HitDef", "1"),
+                            set("HitSAtk", "24"), set("HitSDef", "31"), set("HitSpe", "28")})},
+      {with({"hit-check"}, {set("CalYear", "2010"), set("CalMonth", "5"), set("CalDay", "17"), set("CalHour", "12"),
+                            set("CalMinute", "30"), set("CalSecond", "0"), set("HitFrame", "20"),
+                            set("HitNature", En("ずぶとい")), set("HitHP", "17"), set("HitAtk", "23"), set("HitDef", "1"),
+                            set("HitSAtk", "24"), set("HitSDef", "31"), set("HitSpe", "28"),
+                            set("WildGame", En("ハートゴールド・ソウルシルバー")), set("HitGender", "♂")})},
+      // Row 8 of STEP-2's list (シンクロ有り, ようき) of the same seed, checked as 徘徊.
+      {with({"hit-check"}, {set("CalYear", "2010"), set("CalMonth", "5"), set("CalDay", "17"), set("CalHour", "12"),
+                            set("CalMinute", "30"), set("CalSecond", "0"), set("HitFrame", "10"),
+                            set("HitNature", En("ようき")), set("HitHP", "23"), set("HitAtk", "21"), set("HitDef", "23"),
+                            set("HitSAtk", "22"), set("HitSDef", "13"), set("HitSpe", "19"),
+                            set("HitSource", En("listタブ（STEP-2）")), set("ListType", En("徘徊"))})},
       {with({"call-check"}, {set("CalCallAnswers", En("2通り（E K）")), set("CalCalls", "E K")})},
       {{"chatot"}},
       {with({"chatot"}, {set("ChatotPitches", "L M H")})},
