@@ -1,9 +1,10 @@
 // The controls of the "pid" tab: IVs to PIDs and back, the IV word, and the shiny and Restricted
 // PID searches; in creation order, as the control table (app/control_table.cpp) takes them, the
-// rows of each IV column row from IvLabels and IvEdits.
+// rows of each IV column row from IvLabels and IvEdits, the pattern boxes from PatternChecks.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "app/controls/rows.h"
@@ -11,14 +12,20 @@
 
 namespace app::rows {
 
-inline constexpr std::string_view P1 = rng::kPatternNames[1];
-inline constexpr std::string_view P2 = rng::kPatternNames[2];
-inline constexpr std::string_view P3 = rng::kPatternNames[3];
-inline constexpr std::string_view P4 = rng::kPatternNames[4];
-inline constexpr std::string_view P5 = rng::kPatternNames[5];
-inline constexpr std::string_view P6 = rng::kPatternNames[6];
-inline constexpr std::string_view P7 = rng::kPatternNames[7];
-inline constexpr std::string_view P8 = rng::kPatternNames[8];
+// A group's eight pattern boxes in the order `shown`, down a column of `rows` boxes every `rowStep`
+// pixels and then down the next one `columnStep` to the right: each named from `names` and captioned
+// with its pattern's name (by pattern number), patterns 1 to 3 ticked at start.
+constexpr std::array<ControlSpec, 8> PatternChecks(const std::array<std::string_view, 9>& names,
+                                                   const std::array<size_t, 8>& shown, std::string_view parent,
+                                                   int l, int t, int w, int rowStep, size_t rows, int columnStep) {
+  std::array<ControlSpec, 8> boxes{};
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const size_t id = shown[i];
+    boxes[i] = Check(names[id], parent, l + int(i / rows) * columnStep, t + int(i % rows) * rowStep, w,
+                     rng::kPatternNames[id], id <= 3);
+  }
+  return boxes;
+}
 
 inline constexpr auto kPidTabRows = Join(
     std::to_array<ControlSpec>({
@@ -56,14 +63,9 @@ inline constexpr auto kPidTabRows = Join(
         Edit("GenderValue", kIvsToPidGroup, 56, 72, 40, "0"),
         Label("Label_GenderValue_After", kIvsToPidGroup, 100, 75, 24, "以上"),
         Group(kIvsToPidPatternGroup, kIvsToPidGroup, 16, 97, 207, 170, "パターン"),
-        Check("Check1", kIvsToPidPatternGroup, 8, 19, 140, P1, true),
-        Check("Check2", kIvsToPidPatternGroup, 8, 37, 140, P2, true),
-        Check("Check3", kIvsToPidPatternGroup, 8, 55, 140, P3, true),
-        Check("Check5", kIvsToPidPatternGroup, 8, 73, 140, P5, false),
-        Check("Check6", kIvsToPidPatternGroup, 8, 91, 140, P6, false),
-        Check("Check7", kIvsToPidPatternGroup, 8, 109, 140, P7, false),
-        Check("Check4", kIvsToPidPatternGroup, 8, 127, 140, P4, false),
-        Check("Check8", kIvsToPidPatternGroup, 8, 145, 140, P8, false),
+    }),
+    PatternChecks(kIvsToPidPatternChecks, {1, 2, 3, 5, 6, 7, 4, 8}, kIvsToPidPatternGroup, 8, 19, 140, 18, 8, 0),
+    std::to_array<ControlSpec>({
         Button(kIvsToPidAllButton, kIvsToPidPatternGroup, 152, 19, 45, "全部"),
         Label("Label_RecalcNote", kIvsToPidGroup, 16, 275, 200, "項目を変えると再計算されます"),
 
@@ -91,14 +93,9 @@ inline constexpr auto kPidTabRows = Join(
         Edit("ShinyIVHiddenPowerValueFilter", kShinyGroup, 192, 152, 40, "0"),
         Label("Label_ShinyIVHiddenPowerValueFilter_After", kShinyGroup, 236, 155, 24, "以上"),
         Group(kShinyPatternGroup, kShinyGroup, 2, 179, 290, 116, "パターン"),
-        Check("ShinyCheck1", kShinyPatternGroup, 8, 19, 136, P1, true),
-        Check("ShinyCheck2", kShinyPatternGroup, 8, 36, 136, P2, true),
-        Check("ShinyCheck3", kShinyPatternGroup, 8, 53, 136, P3, true),
-        Check("ShinyCheck5", kShinyPatternGroup, 8, 70, 136, P5, false),
-        Check("ShinyCheck6", kShinyPatternGroup, 148, 19, 136, P6, false),
-        Check("ShinyCheck4", kShinyPatternGroup, 148, 36, 136, P4, false),
-        Check("ShinyCheck7", kShinyPatternGroup, 148, 53, 136, P7, false),
-        Check("ShinyCheck8", kShinyPatternGroup, 148, 70, 136, P8, false),
+    }),
+    PatternChecks(kShinyPatternChecks, {1, 2, 3, 5, 6, 4, 7, 8}, kShinyPatternGroup, 8, 19, 136, 17, 4, 140),
+    std::to_array<ControlSpec>({
         Button(kShinyAllButton, kShinyPatternGroup, 8, 90, 45, "全部", 23),
         Label("Label_IdNote", kShinyGroup, 10, 301, 190, "左上の箱にIDを入力してください"),
         Button(kShinyCautionButton, kShinyGroup, 10, 318, 60, "注意！"),
