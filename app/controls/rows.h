@@ -92,7 +92,8 @@ using IvNames = std::array<std::string_view, 6>;
 constexpr std::array<ControlSpec, 6> IvLabels(const IvNames& names, std::string_view parent, int l, int step, int t,
                                               int w) {
   std::array<ControlSpec, 6> row{};
-  for (std::size_t i = 0; i < row.size(); ++i) row[i] = Label(names[i], parent, l + int(i) * step, t, w, kIvCaptions[i]);
+  for (std::size_t i = 0; i < row.size(); ++i)
+    row[i] = Label(names[i], parent, l + int(i) * step, t, w, kIvCaptions[i]);
   return row;
 }
 // A row of six IV edits under IvLabels' columns, each starting with `text`.
