@@ -101,8 +101,7 @@ void Aim(Context& ctx) {
   s.eggIvPhone = ReadIndex(f, kEggIvGame) == static_cast<int>(engine::EggGame::HeartGoldSoulSilver);
   s.gba = static_cast<engine::AimGba>(ReadIndex(f, kGbaGameField));
   const TimerSettings timer = ReadTimerSettings(f);
-  s.gen4.console = s.gen3.console = timer.console;
-  s.gen4.customFps = s.gen3.customFps = timer.customFps;
+  s.gen4.rate = s.gen3.rate = timer.rate;
   s.gen4.minLength = timer.minLength;
   s.gen4.calDelay = ReadField(f, kTimerCalDelayField);
   s.gen4.calSecond = ReadField(f, kTimerCalSecondField);

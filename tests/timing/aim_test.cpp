@@ -48,7 +48,7 @@ AimSettings Settings(AimKind kind, uint32_t seed, int32_t frame, int32_t year) {
 void ExpectAttemptHitsSeed(const AimSettings& s, const AimAttempt& a, uint32_t seed) {
   EXPECT_EQ(DateSeed({a.delay, a.when.year, a.when.month, a.when.day, a.when.hour, a.when.minute, a.when.second}), seed);
   EXPECT_TRUE(IsRealDateTime(a.when));
-  const double frameMs = TimerFrameMs(s.gen4.console, s.gen4.customFps).value;
+  const double frameMs = TimerFrameMs(s.gen4.rate.console, s.gen4.rate.customFps).value;
   ASSERT_EQ(a.phases.ms.size(), 2u);
   EXPECT_EQ(a.phases.ms[1], *TimerToMs(a.delay, frameMs));
   EXPECT_EQ((a.phases.ms[0] + a.phases.ms[1]) % 60000, a.when.second * 1000 + 200);
@@ -245,7 +245,7 @@ TEST(Aim, GbaRowsGetTheFrameTimerAndRubySapphireTheClockDates) {
   timer.targetFrame = 5654;
   const TimerResult<TimerPhases> phases = Gen3Phases(timer);
   ASSERT_TRUE(phases.ok());
-  EXPECT_EQ(phases.value.ms[1], *TimerToMs(5654, TimerFrameMs(timer.console, timer.customFps).value));
+  EXPECT_EQ(phases.value.ms[1], *TimerToMs(5654, TimerFrameMs(timer.rate.console, timer.rate.customFps).value));
   EXPECT_NE(IndexOf(out.lines, "フェーズ2 " + std::to_string(phases.value.ms[1]) + " ms"), out.lines.size());
 
   // Emerald and FireRed/LeafGreen list no dates.
