@@ -100,7 +100,7 @@ constexpr OptionSpec kOptions[] = {
 // An argument read as an option: its table row (nullptr when it is none of them) and the value
 // given after '=', if any.
 struct OptionArg {
-  const OptionSpec* spec = nullptr;
+  const OptionSpec* row = nullptr;
   std::optional<std::string_view> inlineValue;
 };
 OptionArg ReadOption(std::string_view a) {
@@ -165,10 +165,10 @@ int RunTool(std::span<const std::string_view> args, std::ostream& out, std::ostr
       continue;
     }
     const OptionArg option = ReadOption(a);
-    if (!option.spec) throw UsageError{"unknown option: " + std::string(a)};
-    const std::string_view name = option.spec->name;
+    if (!option.row) throw UsageError{"unknown option: " + std::string(a)};
+    const std::string_view name = option.row->name;
     std::string_view v;
-    if (option.spec->takesValue) {
+    if (option.row->takesValue) {
       if (option.inlineValue) v = *option.inlineValue;
       else if (i + 1 < args.size()) v = args[++i];
       else throw UsageError{std::string(a) + " needs a value"};
@@ -274,11 +274,11 @@ LanguageOption TakeLanguageOption(std::span<const std::string_view> args) {
       continue;
     }
     const OptionArg read = ReadOption(a);
-    if (!read.spec || read.spec->name != "--lang") {
+    if (!read.row || read.row->name != "--lang") {
       option.rest.push_back(a);
       optionsDone = a == "--";
       // The value of an option that takes one is not an option itself.
-      if (read.spec && read.spec->takesValue && !read.inlineValue && i + 1 < args.size())
+      if (read.row && read.row->takesValue && !read.inlineValue && i + 1 < args.size())
         option.rest.push_back(args[++i]);
       continue;
     }
