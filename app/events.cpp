@@ -82,6 +82,8 @@ void FormCreate(Context& ctx) {
   ctx.form.SetItemIndex("WildLead", 0);
   ctx.form.SetItemIndex("WildSyncNature", 13);
   ctx.form.SetItemIndex("WildGenderRatio", 3);
+  for (const std::string_view combo : {"WildVersion", "WildTime", "WildSecondSlot", "WildRadio"})
+    ctx.form.SetItemIndex(combo, 0);
   for (const std::string_view combo : {"WildNatureFilter", "WildAbilityFilter", "WildGenderFilter", "WildHiddenType"})
     ctx.form.SetItemIndex(combo, 0);
   // The "gba" tab: エメラルド, 草むら, method 1, no lead, がんばりや, ♂1：♀1, a filter that lets every frame pass.

@@ -33,6 +33,7 @@
   X(kIdSearchTool)             \
   X(kWildListTool)             \
   X(kWildSearchTool)           \
+  X(kWildTableTool)            \
   X(kEggPidTool)               \
   X(kEggIvsTool)               \
   X(kEggSearchTool)            \

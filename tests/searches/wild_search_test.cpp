@@ -54,7 +54,7 @@ std::string LiteralFile(const std::vector<LiteralRow>& rows, size_t count, const
     const LiteralRow& r = rows[i];
     char prefix[40];
     std::snprintf(prefix, sizeof prefix, "%08X,%02u,%d,", r.seed, r.hour, r.delay);
-    text += prefix + FrameRow(WildRowCells(r.frame, r.w), WildRowShape(wild)) + "\n";
+    text += prefix + FrameRow(WildRowCells(r.frame, r.w, wild), WildRowShape(wild)) + "\n";
   }
   return rng::ToCp932Crlf(text);
 }

@@ -23,4 +23,10 @@ inline void Apply(HeadlessForm& form, const Settings& settings) {
   }
 }
 
+// The form with the "wild" tab's place at 手入力: the typed levels, ratio and rate of the tab
+// before it knew the games' places.
+struct ManualForm : HeadlessForm {
+  ManualForm() { Preset("WildPlace", "手入力"); }
+};
+
 }  // namespace app::testing_support
