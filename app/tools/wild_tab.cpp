@@ -9,9 +9,10 @@ namespace app {
 
 namespace {
 
-// Whether `text` names the item in Japanese or in the current language.
-bool Names(std::string_view text, std::string_view japanese, std::string_view shown) {
-  return text == japanese || text == shown;
+// Whether `text` names the item in Japanese or in English (a name the page or the command line
+// kept from either language).
+bool Names(std::string_view text, std::string_view japanese, std::string_view english) {
+  return text == japanese || text == english;
 }
 
 // The position in the game's version pair of a version named in either language; -1 for none.
@@ -55,7 +56,8 @@ engine::WildSettings ReadWildSettings(Form& f) {
   const std::string placeText = ReadTextField(f, kWildPlaceField);
   const std::string staticText = ReadTextField(f, kWildStaticField);
   const std::string& chosen = isStatic ? staticText : placeText;
-  const bool manual = Names(chosen, engine::kWildManualName, rng::Tr(engine::kWildManualName));
+  const bool manual =
+      Names(chosen, engine::kWildManualName, rng::TrIn(rng::Language::English, engine::kWildManualName));
   int position = 0;
   if (!manual && s.game != engine::WildGame::Platinum) {
     position = VersionPosition(versionText);
@@ -66,7 +68,7 @@ engine::WildSettings ReadWildSettings(Form& f) {
   const engine::Place* place = nullptr;
   if (!manual && isStatic) {
     for (const engine::StaticEncounter* e : engine::WildStatics(version))
-      if (Names(chosen, engine::StaticName(*e, rng::Language::Japanese), engine::StaticName(*e, rng::CurrentLanguage())))
+      if (Names(chosen, engine::StaticName(*e, rng::Language::Japanese), engine::StaticName(*e, rng::Language::English)))
         encounter = e;
     if (encounter == nullptr) EndWithBox(f, kWildStaticBox);
   } else if (!manual) {
@@ -122,9 +124,9 @@ WildTabInput ReadWildTab(Form& f) {
   s = ReadWildSettings(f);
   in.filter = ReadFrameFilter(f, kWildFilterFields, engine::WildSlotCount(s.kind));
   const std::string species = ReadTextField(f, kWildSpeciesField);
-  if (s.placed && !Names(species, "指定無し", rng::Tr("指定無し"))) {
+  if (s.placed && !Names(species, "指定無し", rng::TrIn(rng::Language::English, "指定無し"))) {
     for (const int n : engine::WildSpeciesOf(s))
-      if (Names(species, engine::SpeciesName(n, rng::Language::Japanese), engine::SpeciesName(n, rng::CurrentLanguage())))
+      if (Names(species, engine::SpeciesName(n, rng::Language::Japanese), engine::SpeciesName(n, rng::Language::English)))
         in.filter.species = n;
     if (in.filter.species == 0) EndWithBox(f, kWildSpeciesBox);
   }
