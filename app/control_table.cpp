@@ -37,6 +37,7 @@ constexpr std::array<std::string_view, 2> kWildVersions = engine::kWildVersionNa
 constexpr std::array<std::string_view, 3> kWildTimes = engine::kWildTimeNames;
 constexpr std::array<std::string_view, 6> kWildSecondSlots = engine::kWildSecondSlotNames;
 constexpr std::array<std::string_view, 3> kWildRadios = engine::kWildRadioNames;
+constexpr std::array<std::string_view, 5> kWildFollowers = engine::kWildFollowerNames;
 constexpr std::array<std::string_view, 5> kGenderRatios = engine::kGenderRatioNames;
 constexpr std::array<std::string_view, 3> kGenderFilters = engine::kGenderFilterNames;
 // The settings of the "gba" tab.
@@ -532,6 +533,8 @@ constexpr ControlSpec kControls[] = {
     Combo("WildPlace", "GroupWildSettings", 250, 84, 250, "Oreburgh Mine B1F", {}),
     Label("Label_WildStatic", "GroupWildSettings", 514, 87, 76, "固定シンボル"),
     Combo("WildStatic", "GroupWildSettings", 594, 84, 330, "手入力", {}),
+    Label("Label_WildFollower", "GroupWildSettings", 722, 57, 60, "連れ歩き"),
+    Combo("WildFollower", "GroupWildSettings", 786, 54, 130, "なし", kWildFollowers),
     Label("Label_WildTime", "GroupWildSettings", 12, 117, 56, "時間帯"),
     Combo("WildTime", "GroupWildSettings", 72, 114, 80, "朝", kWildTimes),
     Check("WildSwarm", "GroupWildSettings", 166, 116, 90, "大量発生", false),

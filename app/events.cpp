@@ -8,6 +8,7 @@
 #include "app/tools/shiny_group.h"
 #include "app/readers.h"
 #include "app/tools/tools.h"
+#include "app/tools/wild_tab.h"
 
 namespace app {
 
@@ -45,6 +46,18 @@ constexpr EventSpec kOtherEvents[] = {
     {kCopyCheckMemoButton, C, CopyCheckMemo, false},
     // "timer" tab: the countdown
     {"TimerStart", C, TimerStartClick, false},
+    // "wild" tab: the lists that follow the game, kind, version, place and conditions
+    {"WildGame", X, RefreshWildTabEvent, false},
+    {"WildKind", X, RefreshWildTabEvent, false},
+    {"WildVersion", X, RefreshWildTabEvent, false},
+    {"WildPlace", X, RefreshWildTabEvent, false},
+    {"WildStatic", X, RefreshWildTabEvent, false},
+    {"WildTime", X, RefreshWildTabEvent, false},
+    {"WildSwarm", C, RefreshWildTabEvent, false},
+    {"WildRadar", C, RefreshWildTabEvent, false},
+    {"WildSecondSlot", X, RefreshWildTabEvent, false},
+    {"WildRadio", X, RefreshWildTabEvent, false},
+    {"WildFollower", X, RefreshWildTabEvent, false},
 };
 
 const std::vector<EventSpec>& Events() {
@@ -82,7 +95,7 @@ void FormCreate(Context& ctx) {
   ctx.form.SetItemIndex("WildLead", 0);
   ctx.form.SetItemIndex("WildSyncNature", 13);
   ctx.form.SetItemIndex("WildGenderRatio", 3);
-  for (const std::string_view combo : {"WildVersion", "WildTime", "WildSecondSlot", "WildRadio"})
+  for (const std::string_view combo : {"WildVersion", "WildTime", "WildSecondSlot", "WildRadio", "WildFollower"})
     ctx.form.SetItemIndex(combo, 0);
   for (const std::string_view combo : {"WildNatureFilter", "WildAbilityFilter", "WildGenderFilter", "WildHiddenType"})
     ctx.form.SetItemIndex(combo, 0);

@@ -103,7 +103,9 @@ int32_t WildSlotShare(WildKind kind, bool methodK, int32_t slot) {
 int32_t WildEncounterRate(const WildSettings& s) {
   const WildLead lead = ActingLead(s);
   const bool doubled = lead == WildLead::SuctionCups || lead == WildLead::ArenaTrap;
-  return std::min(100, s.rate * (doubled ? 2 : 1));
+  // FieldSystem_GetFishingEncounterRate adds the bonus to a rate the place has.
+  const int32_t bonus = IsMethodK(s.game) && IsRod(s.kind) && s.rate > 0 ? s.followBonus : 0;
+  return std::min(100, (s.rate + bonus) * (doubled ? 2 : 1));
 }
 
 namespace {

@@ -66,6 +66,9 @@ struct WildSettings {
   int32_t levelMin = 20, levelMax = 40;  // 1 <= min <= max <= 100 (kinds that draw a level)
   int32_t rate = 50;                     // 0..100 (rods, いわくだき)
   uint32_t tid = 0, sid = 0;
+  // HeartGold/SoulSilver's rods: the bite bonus of a walking Pokémon's friendship (0, 20, 30, 40
+  // or 50), added to a rate above 0 before the lead doubles it.
+  int32_t followBonus = 0;
   // A place's resolved table (the slots of the kind) or, for 固定シンボル, one static encounter
   // (slot 0); placed false (手入力): the typed levels, ratio and rate above. With a place the
   // rods and いわくだき take `rate` as the place's rate before the lead acts on it.
@@ -132,8 +135,9 @@ constexpr bool WildHasRate(WildKind kind) {
 int32_t WildSlotCount(WildKind kind);
 // The slot's share of 100 (its percentage) for the kind and the game's way of drawing.
 int32_t WildSlotShare(WildKind kind, bool methodK, int32_t slot);
-// The percentage of frames with an encounter that the rods and いわくだき use: the rate, doubled
-// where the lead acts on it (HeartGold/SoulSilver), at most 100.
+// The percentage of frames with an encounter that the rods and いわくだき use: the rate (with
+// HeartGold/SoulSilver's walking Pokémon bonus on the rods), doubled where the lead acts on it
+// (HeartGold/SoulSilver), at most 100.
 int32_t WildEncounterRate(const WildSettings& s);
 
 // A number below n from a call's output r, the game's way: Method K takes r modulo n, Method J

@@ -48,11 +48,12 @@ WildConditionUse WildConditionsUsed(WildGame game, WildKind kind) {
     case WildKind::Grass:
       return {.time = true, .swarm = true, .radio = true};
     case WildKind::Surf:
-    case WildKind::OldRod:
       return {.swarm = true};
+    case WildKind::OldRod:
+      return {.swarm = true, .follower = true};
     case WildKind::GoodRod:
     case WildKind::SuperRod:
-      return {.time = true, .swarm = true};
+      return {.time = true, .swarm = true, .follower = true};
     case WildKind::Static:
     case WildKind::RockSmash:
       return {};
@@ -128,7 +129,9 @@ void ListWildTable(const WildSettings& s, rng::LineSink& out) {
     return;
   }
   out.Line(RateLine(s.kind == WildKind::RockSmash ? "いわくだきで出る確率 %d%%" : "釣れる確率 %d%%", s.rate));
-  if (WildEncounterRate(s) != s.rate) out.Line(RateLine("先頭のポケモンの特性で %d%%", WildEncounterRate(s)));
+  if (WildEncounterRate(s) == s.rate) return;
+  out.Line(RateLine(s.followBonus > 0 ? "連れ歩きのポケモンと先頭のポケモンの特性で %d%%" : "先頭のポケモンの特性で %d%%",
+                    WildEncounterRate(s)));
 }
 
 }  // namespace engine

@@ -23,6 +23,11 @@ inline constexpr std::array<std::string_view, 3> kWildTimeNames = {"朝", "昼",
 inline constexpr std::array<std::string_view, 6> kWildSecondSlotNames = {"なし",       "ルビー",         "サファイア",
                                                                          "エメラルド", "ファイアレッド", "リーフグリーン"};
 inline constexpr std::array<std::string_view, 3> kWildRadioNames = {"なし", "ホウエンのおと", "シンオウのおと"};
+// HeartGold/SoulSilver's walking Pokémon by its friendship, and the bite bonus each gives
+// (getFriendshipBoostToFishingBiteRate).
+inline constexpr std::array<std::string_view, 5> kWildFollowerNames = {"なし", "なつき100～149", "なつき150～199",
+                                                                       "なつき200～249", "なつき250以上"};
+inline constexpr std::array<int32_t, 5> kWildFollowerBonus = {0, 20, 30, 40, 50};
 // The two versions of a game (Platinum: one), in the order of the version setting's items.
 inline constexpr std::array<std::array<std::string_view, 2>, 3> kWildVersionNames = {
     {{"ダイヤモンド", "パール"}, {"プラチナ", "プラチナ"}, {"ハートゴールド", "ソウルシルバー"}}};
@@ -35,6 +40,7 @@ TableKind WildTableKind(WildKind kind);
 // Which of the place's conditions the game reads for the kind (a setting the others leave alone).
 struct WildConditionUse {
   bool time = false, swarm = false, radar = false, secondSlot = false, radio = false;
+  bool follower = false;  // HeartGold/SoulSilver's rods: the walking Pokémon's bonus
 };
 WildConditionUse WildConditionsUsed(WildGame game, WildKind kind);
 

@@ -211,12 +211,27 @@ std::string_view KindName(app::Kind k) {
 }
 
 // One input's state as JSON: {"text":…,"index":…} for an edit or a combo, {"checked":…} for a
-// check box.
+// check box; "items":[…] for a combo whose list follows other settings, "enabled":false for a
+// setting that does not apply.
 std::string InputJson(const app::ControlSpec& row) {
-  if (row.kind == app::Kind::Check) return form->Checked(row.name) ? "{\"checked\":true}" : "{\"checked\":false}";
-  std::string out = "{\"text\":";
-  JsonString(out, form->Text(row.name));
-  if (row.kind == app::Kind::Combo) out += ",\"index\":" + std::to_string(form->ItemIndex(row.name));
+  std::string out = "{";
+  if (row.kind == app::Kind::Check) {
+    out += form->Checked(row.name) ? "\"checked\":true" : "\"checked\":false";
+  } else {
+    out += "\"text\":";
+    JsonString(out, form->Text(row.name));
+    if (row.kind == app::Kind::Combo) out += ",\"index\":" + std::to_string(form->ItemIndex(row.name));
+  }
+  if (row.kind == app::Kind::Combo && form->HasOwnItems(row.name)) {
+    out += ",\"items\":[";
+    const std::vector<std::string> items = form->Items(row.name);
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (i > 0) out += ',';
+      JsonString(out, items[i]);
+    }
+    out += ']';
+  }
+  if (!form->Enabled(row.name)) out += ",\"enabled\":false";
   return out + '}';
 }
 
@@ -322,6 +337,7 @@ EMSCRIPTEN_KEEPALIVE const char* rng_catalogue() {
 // Builds the form and runs the start-up actions; returns the state of every input.
 EMSCRIPTEN_KEEPALIVE const char* rng_start() {
   form = std::make_unique<WebForm>();
+  app::RefreshWildTab(*form);  // the lists that follow the "wild" tab's settings, as the window has them
   memoLines.Send();
   shown.clear();
   reply = ChangedInputs();

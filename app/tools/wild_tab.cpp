@@ -1,7 +1,10 @@
 #include "app/tools/wild_tab.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "app/events.h"
 #include "app/readers.h"
 #include "core/rng.h"
 
@@ -87,12 +90,14 @@ engine::WildSettings ReadWildSettings(Form& f) {
   c.secondSlot = static_cast<engine::SecondSlot>(
       ReadItem(f, kWildSecondSlotField, engine::kWildSecondSlotNames, kWildSecondSlotBox, use.secondSlot));
   c.radio = static_cast<engine::Radio>(ReadItem(f, kWildRadioField, engine::kWildRadioNames, kWildRadioBox, use.radio));
+  const int32_t follower = ReadItem(f, kWildFollowerField, engine::kWildFollowerNames, kWildFollowerBox, use.follower);
 
   if (encounter != nullptr) {
     engine::PlaceWildStatic(s, encounter->species, encounter->level, encounter->way == engine::StaticWay::Method1);
   } else if (place != nullptr) {
     engine::PlaceWildTable(s, *engine::ResolvedTable(version, place->id, engine::WildTableKind(s.kind), c));
   }
+  s.followBonus = engine::kWildFollowerBonus[static_cast<size_t>(follower)];
 
   // The lead, and the typed values where no place gives them.
   s.lead = static_cast<engine::WildLead>(ReadIndex(f, kWildLeadField));
@@ -136,5 +141,119 @@ WildTabInput ReadWildTab(Form& f) {
   in.filter.sid = s.sid;
   return in;
 }
+
+namespace {
+
+// Gives a combo its list and selects the item `text` names in either language (the names in
+// `ja` and `en`, the shown ones in `items`), else item `fallback`.
+void SetList(Form& f, std::string_view control, const std::vector<std::string>& items,
+             const std::vector<std::string>& ja, const std::vector<std::string>& en, size_t fallback) {
+  const std::string text = f.Text(control);
+  size_t index = fallback;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (Names(text, ja[i], en[i])) index = i;
+  f.SetItems(control, items);
+  if (index < items.size()) f.SetItemIndex(control, static_cast<int>(index));
+}
+
+// A list's names in Japanese, English and the current language, after its first item.
+struct NameList {
+  std::vector<std::string> shown, ja, en;
+  void Add(std::string_view japanese, std::string_view english) {
+    ja.emplace_back(japanese);
+    en.emplace_back(english);
+    shown.emplace_back(rng::CurrentLanguage() == rng::Language::English ? english : japanese);
+  }
+};
+
+int32_t ItemOf(Form& f, std::string_view control, size_t count) {
+  const int32_t i = f.ItemIndex(control);
+  return i >= 0 && static_cast<size_t>(i) < count ? i : 0;
+}
+
+}  // namespace
+
+void RefreshWildTab(Form& f) {
+  const int32_t gameIndex = f.ItemIndex(kWildGameField.control), kindIndex = f.ItemIndex(kWildKindField.control);
+  if (gameIndex < 0 || gameIndex >= static_cast<int32_t>(engine::kWildGameNames.size()) || kindIndex < 0 ||
+      kindIndex >= static_cast<int32_t>(engine::kWildKindNames.size()))
+    return;
+  const auto game = static_cast<engine::WildGame>(gameIndex);
+  const auto kind = static_cast<engine::WildKind>(kindIndex);
+  const bool isStatic = kind == engine::WildKind::Static;
+
+  // The version list: the game's two versions (Platinum: none, the list stays as it is, disabled).
+  if (game != engine::WildGame::Platinum) {
+    NameList versions;
+    for (const std::string_view v : engine::kWildVersionNames[static_cast<size_t>(gameIndex)])
+      versions.Add(v, rng::TrIn(rng::Language::English, v));
+    SetList(f, kWildVersionField.control, versions.shown, versions.ja, versions.en,
+            static_cast<size_t>(std::max(VersionPosition(f.Text(kWildVersionField.control)), 0)));
+  }
+  f.SetEnabled(kWildVersionField.control, game != engine::WildGame::Platinum);
+  const engine::GameVersion version = engine::WildGameVersion(game, f.ItemIndex(kWildVersionField.control) == 1);
+
+  // The place (or the static encounter) chosen, kept where the new list still has it.
+  NameList places, statics;
+  places.Add(engine::kWildManualName, rng::TrIn(rng::Language::English, engine::kWildManualName));
+  statics.Add(engine::kWildManualName, rng::TrIn(rng::Language::English, engine::kWildManualName));
+  std::vector<const engine::Place*> placeList;
+  std::vector<const engine::StaticEncounter*> staticList;
+  // Both lists are filled whatever the kind (固定シンボル keeps the grass places, disabled).
+  if (engine::WildKindInGame(game, kind)) {
+    placeList = engine::Places(version, engine::WildTableKind(kind));
+    for (const engine::Place* p : placeList) places.Add(p->ja, p->en);
+  }
+  staticList = engine::WildStatics(version);
+  for (const engine::StaticEncounter* e : staticList)
+    statics.Add(engine::StaticName(*e, rng::Language::Japanese), engine::StaticName(*e, rng::Language::English));
+  SetList(f, kWildPlaceField.control, places.shown, places.ja, places.en, places.shown.size() > 1 ? 1 : 0);
+  SetList(f, kWildStaticField.control, statics.shown, statics.ja, statics.en, 0);
+  f.SetEnabled(kWildPlaceField.control, !isStatic);
+  f.SetEnabled(kWildStaticField.control, isStatic);
+
+  engine::WildSettings s;
+  s.game = game;
+  s.kind = kind;
+  const int32_t placeIndex = f.ItemIndex(isStatic ? kWildStaticField.control : kWildPlaceField.control);
+  engine::Conditions c;
+  c.time = static_cast<engine::TimeOfDay>(ItemOf(f, kWildTimeField.control, engine::kWildTimeNames.size()));
+  c.swarm = f.Checked(kWildSwarmField.control);
+  c.radar = f.Checked(kWildRadarField.control);
+  c.secondSlot =
+      static_cast<engine::SecondSlot>(ItemOf(f, kWildSecondSlotField.control, engine::kWildSecondSlotNames.size()));
+  c.radio = static_cast<engine::Radio>(ItemOf(f, kWildRadioField.control, engine::kWildRadioNames.size()));
+  if (placeIndex > 0 && isStatic) {
+    const engine::StaticEncounter& e = *staticList[static_cast<size_t>(placeIndex) - 1];
+    engine::PlaceWildStatic(s, e.species, e.level, e.way == engine::StaticWay::Method1);
+  } else if (placeIndex > 0) {
+    const engine::Place& p = *placeList[static_cast<size_t>(placeIndex) - 1];
+    engine::PlaceWildTable(s, *engine::ResolvedTable(version, p.id, engine::WildTableKind(kind), c));
+  }
+
+  // The settings that apply.
+  const engine::WildConditionUse use =
+      s.placed && !isStatic ? engine::WildConditionsUsed(game, kind) : engine::WildConditionUse{};
+  f.SetEnabled(kWildTimeField.control, use.time);
+  f.SetEnabled(kWildSwarmField.control, use.swarm);
+  f.SetEnabled(kWildRadarField.control, use.radar);
+  f.SetEnabled(kWildSecondSlotField.control, use.secondSlot);
+  f.SetEnabled(kWildRadioField.control, use.radio);
+  f.SetEnabled(kWildFollowerField.control, use.follower);
+  f.SetEnabled(kWildGenderRatioField.control, !s.placed);
+  f.SetEnabled(kWildLevelMinField.control, !s.placed && engine::WildDrawsLevel(kind));
+  f.SetEnabled(kWildLevelMaxField.control, !s.placed && engine::WildDrawsLevel(kind));
+  f.SetEnabled(kWildRateField.control, !s.placed && engine::WildHasRate(kind));
+  f.SetEnabled("WildTableButton", s.placed && !isStatic);
+
+  NameList species;
+  species.Add("指定無し", rng::TrIn(rng::Language::English, "指定無し"));
+  for (const int n : engine::WildSpeciesOf(s))
+    species.Add(engine::SpeciesName(n, rng::Language::Japanese), engine::SpeciesName(n, rng::Language::English));
+  SetList(f, kWildSpeciesField.control, species.shown, species.ja, species.en, 0);
+  f.SetEnabled(kWildSpeciesField.control, s.placed);
+}
+
+void RefreshWildTabEvent(Context& ctx) { RefreshWildTab(ctx.form); }
 
 }  // namespace app

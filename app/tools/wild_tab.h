@@ -25,6 +25,7 @@ inline constexpr std::string_view kWildStaticBox = "固定シンボルを1つ選
 inline constexpr std::string_view kWildTimeBox = "時間帯を1つ選んでください";
 inline constexpr std::string_view kWildSecondSlotBox = "2番目のスロットのゲームを1つ選んでください";
 inline constexpr std::string_view kWildRadioBox = "ラジオの番組を1つ選んでください";
+inline constexpr std::string_view kWildFollowerBox = "連れ歩きのポケモンのなつきを1つ選んでください";
 inline constexpr std::string_view kWildSpeciesBox = "フィルタのポケモンを1つ選んでください";
 
 // The settings, each read on every run; the synchronize nature, the levels and the rate are taken
@@ -64,6 +65,10 @@ inline constexpr Field kWildRadioField{
     .control = "WildRadio",
     .reader = Reader::Index,
     .note = "with a place, HeartGold/SoulSilver grass: なし, ホウエンのおと or シンオウのおと (else the box ラジオの番組を1つ選んでください)"};
+inline constexpr Field kWildFollowerField{
+    .control = "WildFollower",
+    .reader = Reader::Index,
+    .note = "with a place, HeartGold/SoulSilver's rods: the walking Pokémon by its friendship, なし or 100-149, 150-199, 200-249, 250 and more (bite +20, +30, +40, +50 before the lead doubles it; else the box 連れ歩きのポケモンのなつきを1つ選んでください)"};
 inline constexpr Field kWildLeadField = ComboField("WildLead", engine::kWildLeadNames, "先頭のポケモンを1つ選んでください",
                                                   "items 0 to 7; a lead that does nothing for the kind acts as なし");
 inline constexpr Field kWildSyncNatureField{
@@ -89,11 +94,11 @@ inline constexpr Field kWildTidField{.control = "WildTID",
 inline constexpr Field kWildSidField{
     .control = "WildSID", .reader = Reader::Int, .note = "the secret ID", .range = {0, 65535, kWildIdBox}};
 // The settings in reading order.
-inline constexpr std::array<Field, 18> kWildSettingsFields = {
-    kWildGameField,       kWildKindField,     kWildVersionField,  kWildPlaceField,      kWildStaticField,
-    kWildTimeField,       kWildSwarmField,    kWildRadarField,    kWildSecondSlotField, kWildRadioField,
-    kWildLeadField,       kWildSyncNatureField, kWildGenderRatioField, kWildLevelMinField, kWildLevelMaxField,
-    kWildRateField,       kWildTidField,      kWildSidField};
+inline constexpr std::array<Field, 19> kWildSettingsFields = {
+    kWildGameField,     kWildKindField,      kWildVersionField,    kWildPlaceField,       kWildStaticField,
+    kWildTimeField,     kWildSwarmField,     kWildRadarField,      kWildSecondSlotField,  kWildRadioField,
+    kWildFollowerField, kWildLeadField,      kWildSyncNatureField, kWildGenderRatioField, kWildLevelMinField,
+    kWildLevelMaxField, kWildRateField,      kWildTidField,        kWildSidField};
 
 inline constexpr FrameFilterFields kWildFilterFields = MakeFrameFilterFields({
     .nature = "WildNatureFilter",
@@ -114,7 +119,7 @@ inline constexpr std::array<Field, 20> kWildFilterFieldList =
     Fields(kWildFilterFields.List<19>(), std::array<Field, 1>{kWildSpeciesField});
 
 // The settings and filter together, in reading order.
-inline constexpr std::array<Field, 38> kWildTabFields = Fields(kWildSettingsFields, kWildFilterFieldList);
+inline constexpr std::array<Field, 39> kWildTabFields = Fields(kWildSettingsFields, kWildFilterFieldList);
 
 struct WildTabInput {
   engine::WildSettings settings;
@@ -123,6 +128,9 @@ struct WildTabInput {
 
 // Reads the settings; a bad value shows its box and ends the tool.
 engine::WildSettings ReadWildSettings(Form& f);
+
+// RefreshWildTab (app/events.h) as the event of a setting the lists follow.
+void RefreshWildTabEvent(Context& ctx);
 // Reads the settings, then the filter; a bad value shows its box and ends the tool.
 WildTabInput ReadWildTab(Form& f);
 

@@ -239,7 +239,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), dispatcher_(Context{*this, st
   // Files dropped on any control of the window reach the window's drop handler.
   setAcceptDrops(true);
   qApp->installEventFilter(this);
-  RunOnGui([](Context& ctx) { FormCreate(ctx); });
+  RunOnGui([](Context& ctx) {
+    FormCreate(ctx);
+    RefreshWildTab(ctx.form);
+  });
   // The timer tab's fields as the player left them, over the start-up texts.
   kept_ = new KeptFields([this](std::string_view name) { return control(name); }, this);
   kept_->Restore();
@@ -391,6 +394,7 @@ bool TForm1::ChooseLanguage(rng::Language language) {
   if (language == from) return true;
   rng::SetLanguage(language);
   Retranslate(from);
+  RunOnGui([](Context& ctx) { RefreshWildTab(ctx.form); });  // the lists that follow the settings
   ShowLanguageChosen();
   return true;
 }
@@ -619,6 +623,18 @@ void TForm1::SetItemIndex(std::string_view name, int index) {
   const QSignalBlocker block(c);
   c->setCurrentIndex(index < c->count() ? index : -1);
 }
+
+void TForm1::SetItems(std::string_view name, std::span<const std::string> items) {
+  auto* c = Widget<QComboBox>(name);
+  const QSignalBlocker block(c);
+  const QString text = c->currentText();
+  c->clear();
+  for (const std::string& item : items) c->addItem(Q(item));
+  c->setCurrentIndex(-1);
+  c->setEditText(text);
+}
+
+void TForm1::SetEnabled(std::string_view name, bool enabled) { control(name)->setEnabled(enabled); }
 
 void TForm1::MemoAppend(std::string_view memo, std::string_view line) {
   AppendMemoLines(memo, QByteArray(line.data(), static_cast<qsizetype>(line.size())));

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "app/control_table.h"
+#include "app/events.h"
 #include "app/headless_form.h"
+#include "core/lang.h"
 #include "creatures/game_data.h"
+#include "creatures/wild_places.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/file_checks.h"
 #include "tests/support/form_settings.h"
@@ -125,6 +128,12 @@ TEST(WildTable, ThreePlacesOfEachGame) {
         {"WildPlace", "Dark Cave (route 31 side)"}, {"WildLead", "ありじごく・はっこう・ノーガード"}},
        {"スロット,確率,ポケモン,レベル", "0,80%,ノコッチ,4-8", "1,20%,イシツブテ,8-14", "いわくだきで出る確率 50%",
         "先頭のポケモンの特性で 100%"}},
+      // The walking Pokémon's bonus on the place's rate, then the lead's doubling: (25 + 20) x 2.
+      {"HeartGold Route 12 old rod, a walking Pokémon",
+       {{"WildGame", kHgss}, {"WildKind", "ボロいつりざお"}, {"WildPlace", "12ばんどうろ"}, {"WildFollower", "なつき100～149"},
+        {"WildLead", "きゅうばん・ねんちゃく"}},
+       {"スロット,確率,ポケモン,レベル", "0,40%,コイキング,10", "1,30%,コイキング,10", "2,15%,コイキング,10",
+        "3,10%,メノクラゲ,10", "4,5%,メノクラゲ,10", "釣れる確率 25%", "連れ歩きのポケモンと先頭のポケモンの特性で 90%"}},
       // The night species in the good rod's slot 3 (Route 12: 72).
       {"HeartGold Route 12 good rod at night",
        {{"WildGame", kHgss}, {"WildKind", "いいつりざお"}, {"WildPlace", "12ばんどうろ"}, {"WildTime", "夜"},
@@ -146,6 +155,57 @@ TEST(WildTable, StartsAtTheFirstPlaceOfPlatinumsGrass) {
   EXPECT_EQ(form.Text("WildPlace"), places[0]->ja);
   EXPECT_EQ(form.Text("WildStatic"), "手入力");
   EXPECT_EQ(form.Text("WildSpecies"), "指定無し");
+}
+
+// The lists the window and the page show follow the game, kind, place and conditions, keep a
+// choice still in the new list, and the settings that do not apply are disabled.
+TEST(WildTabLists, FollowTheGameKindPlaceAndConditions) {
+  HeadlessForm f;
+  RefreshWildTab(f);
+  const Lines places = f.Items("WildPlace");
+  ASSERT_EQ(places.size(), 1 + engine::Places(engine::GameVersion::Platinum, engine::TableKind::Grass).size());
+  EXPECT_EQ(places[0], "手入力");
+  EXPECT_EQ(f.ItemIndex("WildPlace"), 1);
+  EXPECT_EQ(f.Items("WildSpecies"), (Lines{"指定無し", "イシツブテ", "ズバット", "イワーク"}));
+  const auto enabled = [&f] {
+    std::string on;
+    for (const char* name : {"WildVersion", "WildPlace", "WildStatic", "WildTime", "WildSwarm", "WildRadar",
+                             "WildSecondSlot", "WildRadio", "WildFollower", "WildGenderRatio", "WildLevelMin", "WildRate",
+                             "WildSpecies", "WildTableButton"})
+      if (f.Enabled(name)) on += std::string(on.empty() ? "" : " ") + name;
+    return on;
+  };
+  EXPECT_EQ(enabled(), "WildPlace WildTime WildSwarm WildRadar WildSecondSlot WildSpecies WildTableButton");
+
+  f.Type("WildPlace", "201ばんどうろ");
+  f.Pick("WildGame", 0);  // Diamond/Pearl: Route 201 is there too, kept
+  EXPECT_EQ(f.Text("WildPlace"), "201ばんどうろ");
+  EXPECT_EQ(f.Items("WildVersion"), (Lines{"ダイヤモンド", "パール"}));
+  EXPECT_TRUE(f.Enabled("WildVersion"));
+  f.Pick("WildGame", 2);  // HeartGold/SoulSilver: no Route 201, the first place
+  EXPECT_EQ(f.Text("WildPlace"), "29ばんどうろ");
+  EXPECT_EQ(f.Items("WildVersion"), (Lines{"ハートゴールド", "ソウルシルバー"}));
+  EXPECT_EQ(enabled(),
+            "WildVersion WildPlace WildTime WildSwarm WildRadio WildSpecies WildTableButton");
+  f.Type("WildSpecies", "オタチ");
+  f.Pick("WildTime", 2);  // night: Hoothoot and Rattata, no Sentret
+  EXPECT_EQ(f.Items("WildSpecies"), (Lines{"指定無し", "ホーホー", "コラッタ"}));
+  EXPECT_EQ(f.Text("WildSpecies"), "指定無し");
+  f.Pick("WildKind", 5);  // super rod: the place is not a fishing place; the time still counts
+  EXPECT_NE(f.Text("WildPlace"), "29ばんどうろ");
+  EXPECT_EQ(enabled(), "WildVersion WildPlace WildTime WildSwarm WildFollower WildSpecies WildTableButton");
+  f.Pick("WildPlace", 0);  // 手入力: the typed settings
+  EXPECT_EQ(enabled(), "WildVersion WildPlace WildGenderRatio WildLevelMin WildRate");
+  f.Pick("WildKind", 0);  // 固定シンボル: the static encounters of the version
+  EXPECT_EQ(f.Items("WildStatic").size(), 1 + engine::WildStatics(engine::GameVersion::HeartGold).size());
+  f.Pick("WildStatic", 1);
+  EXPECT_EQ(enabled(), "WildVersion WildStatic WildSpecies");
+  {
+    const rng::ScopedLanguage english(rng::Language::English);
+    RefreshWildTab(f);  // a language change: the same choices in the other language
+    EXPECT_EQ(f.Items("WildStatic")[0], "Manual");
+    EXPECT_EQ(f.ItemIndex("WildStatic"), 1);
+  }
 }
 
 class WildPlaceRows : public testing_support::InTempFolder {};
@@ -222,10 +282,13 @@ TEST_F(WildPlaceRows, EachBadPlaceSettingShowsItsBox) {
       {"no time", {{"WildTime", "x"}}, "時間帯を1つ選んでください"},
       {"no second slot", {{"WildSecondSlot", "x"}}, "2番目のスロットのゲームを1つ選んでください"},
       {"no radio", {{"WildGame", kHgss}, {"WildPlace", "Route 29"}, {"WildRadio", "x"}}, "ラジオの番組を1つ選んでください"},
+      {"no walking Pokémon",
+       {{"WildGame", kHgss}, {"WildKind", "いいつりざお"}, {"WildPlace", "Route 12"}, {"WildFollower", "x"}},
+       "連れ歩きのポケモンのなつきを1つ選んでください"},
       {"a species not in the table", {{"WildSpecies", "ピカチュウ"}}, "フィルタのポケモンを1つ選んでください"},
       // Not read: the version in Platinum, the radio in Platinum, the time on the water, anything
       // of a place with 手入力.
-      {"Platinum: no version", {{"WildVersion", "x"}, {"WildRadio", "x"}}, ""},
+      {"Platinum: no version", {{"WildVersion", "x"}, {"WildRadio", "x"}, {"WildFollower", "x"}}, ""},
       {"surf: no time", {{"WildKind", "なみのり"}, {"WildPlace", "Canalave City"}, {"WildTime", "x"}}, ""},
       {"手入力", {{"WildPlace", "手入力"}, {"WildTime", "x"}, {"WildSpecies", "x"}, {"WildGame", "ダイヤモンド・パール"},
                   {"WildVersion", "x"}}, ""},

@@ -60,7 +60,9 @@ PlainFrame Plain(uint32_t seed, const WildSettings& s, const PlainPlace* place =
   if (!isStatic) {
     if (rod) {
       if (hgss) {
-        const uint32_t rate = s.lead == WildLead::SuctionCups ? 2 * s.rate : s.rate;
+        // The walking Pokémon's bonus on a rate the place has, then the lead's doubling.
+        const uint32_t base = s.rate + (s.rate > 0 ? s.followBonus : 0);
+        const uint32_t rate = s.lead == WildLead::SuctionCups ? 2 * base : base;
         f.encounter = call() % 100 < rate;
       } else {
         f.encounter = draw(100) < static_cast<uint32_t>(s.rate);
@@ -300,6 +302,7 @@ TEST(WildFrame, MatchesThePlainGeneratorAtThePlaces) {
           s.kind = kind;
           s.lead = lead;
           s.syncNature = 7;
+          s.followBonus = kWildFollowerBonus[static_cast<size_t>(lead) % kWildFollowerBonus.size()];
           PlaceWildTable(s, table);
           check(s, {table.slots}, std::string(places[p]->en) + " " + std::string(kWildKindNames[size_t(kind)]) +
                                       " lead " + std::to_string(static_cast<int>(lead)));

@@ -172,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, EveryLayout, testing::ValuesIn(LayoutCases()), [
 });
 
 // The places: every kind of both ways of drawing with a place of the game, every lead, the
-// conditions taken in turn (each time of day, swarm, radar, second slot and radio), and the
+// conditions taken in turn (each time of day, swarm, radar, second slot, radio and walking
+// Pokémon), and the
 // static encounters (Method J / K and Method 1); the filter's IVs, and by turns a species and a
 // gender judged by the species.
 struct PlaceCase {
@@ -216,6 +217,7 @@ std::vector<PlaceCase> PlaceCases() {
                            .secondSlot = static_cast<SecondSlot>(n % 6),
                            .radio = static_cast<Radio>(n % 3)};
         PlaceWildTable(w, *ResolvedTable(version, place.id, WildTableKind(kind), c));
+        w.followBonus = kWildFollowerBonus[static_cast<size_t>(n) % kWildFollowerBonus.size()];
         add(w, "kind" + std::to_string(k) + "_lead" + std::to_string(l));
       }
   }

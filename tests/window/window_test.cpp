@@ -78,7 +78,8 @@ struct Calls {
 // ---- Controls and start-up ----------------------------------------------------------------------
 
 TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState) {
-  const HeadlessForm startup;  // the form after the start-up actions, as the command line has it
+  HeadlessForm startup;  // the form after the start-up actions, as the command line has it
+  RefreshWildTab(startup);  // and the "wild" tab's lists and settings as the window fills them
   TForm1 w;
   auto* page = Get<QTabWidget>(w, "page");
   ASSERT_NE(page, nullptr);
@@ -97,7 +98,7 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
     EXPECT_EQ(c->parentWidget(), row.parent.empty() ? static_cast<QWidget*>(&w) : w.control(row.parent));
     EXPECT_EQ(c->geometry(), QRect(row.left, row.top, row.width, row.height));
     EXPECT_EQ(c->isHidden(), !row.visible);
-    EXPECT_TRUE(c->isEnabled());
+    EXPECT_EQ(c->isEnabled(), startup.Enabled(row.name));
     switch (row.kind) {
       case Kind::Page: EXPECT_NE(qobject_cast<QTabWidget*>(c), nullptr); break;
       case Kind::Tab: break;
@@ -128,8 +129,13 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
       }
       case Kind::Combo: {
         auto* combo = Get<QComboBox>(w, row.name);
-        ASSERT_EQ(combo->count(), static_cast<int>(row.items.size()));
-        for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i), Q(row.items[static_cast<size_t>(i)]));
+        // The table's items, or for a list that follows the wild tab's settings, those it gives.
+        const std::vector<std::string> items = startup.Items(row.name);
+        ASSERT_EQ(combo->count(), static_cast<int>(items.size()));
+        if (!row.items.empty()) {
+          EXPECT_EQ(combo->count(), static_cast<int>(row.items.size()));
+        }
+        for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i), Q(items[static_cast<size_t>(i)]));
         EXPECT_TRUE(combo->isEditable());
         // The start-up actions select the items the tools read by index; the rest stay unselected.
         EXPECT_EQ(combo->currentIndex(), startup.ItemIndex(row.name));
@@ -254,6 +260,7 @@ TEST(Window, EveryRowOfTheEventTableReachesItsHandler) {
     for (int i = 0; i < page->count(); ++i)
       if (page->widget(i)->isAncestorOf(c)) page->setCurrentIndex(i);
     const size_t before = calls.calls.size();
+    c->setEnabled(true);  // a setting the "wild" tab disables at start-up is wired all the same
     if (auto* b = qobject_cast<QPushButton*>(c)) {
       QTest::mouseClick(b, Qt::LeftButton);
     } else if (auto* box = qobject_cast<QCheckBox*>(c)) {

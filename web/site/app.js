@@ -536,6 +536,14 @@ function applyState(changed) {
 // A combo with an item chosen holds that item's text in the engine's language, which may be
 // another than the page's now (an event sent before a switch): the page shows the item in its own.
 function showInput(c, v) {
+  if (v.items) {  // a list that follows other settings, in the engine's language
+    c.items = v.items;
+    c.ownItems = true;
+  }
+  // A setting that does not apply (the engine says so) stays disabled.
+  c.settingOff = v.enabled === false;
+  c.input.disabled = c.settingOff;
+  if (c.opener) c.opener.disabled = c.settingOff;
   if ('checked' in v) c.input.checked = v.checked;
   else if (c.row.kind === 'combo') setComboIndex(c, v.index, v.index >= 0 ? c.items[v.index] : v.text);
   else c.input.value = v.text;
@@ -614,8 +622,8 @@ function finishRun() {
 function setInputsEnabled(enabled) {
   for (const c of controls.values()) {
     const k = c.row.kind;
-    if (k === 'edit' || k === 'check') c.input.disabled = !enabled;
-    else if (k === 'combo') c.input.disabled = c.opener.disabled = !enabled;
+    if (k === 'edit' || k === 'check') c.input.disabled = !enabled || !!c.settingOff;
+    else if (k === 'combo') c.input.disabled = c.opener.disabled = !enabled || !!c.settingOff;
     else if (k === 'button') c.el.disabled = !enabled && !kUsableDuringRuns.has(c.row.name);
     else if (k === 'memo') c.input.readOnly = !enabled;
   }
@@ -1380,6 +1388,7 @@ function switchLanguage(language) {
         if (!c.view && c.input.value === was.caption) c.input.value = now.caption;
         break;
       case 'combo':
+        if (c.ownItems) break;  // the engine's list: it comes again in the new language with the next change
         c.items = now.items;
         if (c.index >= 0) c.input.value = c.items[c.index];
         else if (c.input.value === was.caption) c.input.value = now.caption;

@@ -100,9 +100,11 @@ test('the window drawn before the engine is ready is the one it runs, and what i
   for (const [i, c] of drawn.controls.entries()) {
     const now = ready.controls[i];
     if (c.name === 'ListMemo') continue;
-    const { value, ...rest } = now;
-    const { value: drawnValue, ...drawnRest } = c;
+    const { value, disabled, ...rest } = now;
+    const { value: drawnValue, disabled: drawnDisabled, ...drawnRest } = c;
     assert.deepEqual(rest, drawnRest, `${c.name} as drawn`);
+    // A setting the start-up leaves without effect (the "wild" tab's) is disabled; the rest as drawn.
+    assert.equal(disabled, drawnDisabled || (start[c.name] || {}).enabled === false, `${c.name} enabled`);
     let expected = drawnValue;
     if (c.name in wrote) expected = wrote[c.name];
     else if (c.name in typed) expected = typed[c.name];
