@@ -1401,6 +1401,10 @@ function switchLanguage(language) {
   if (countdown) countdown.redraw();
   for (const c of stored) keptKnown.set(c.row.name, keptEntry(c));
   for (const c of untouched) drawnState.set(c.row.name, inputState(c));
+  // The lists the engine fills (they follow other settings) come again in the new language: the
+  // change of one of them, as the user would make it, has the engine fill them anew.
+  const followed = engineReady && [...controls.values()].find((c) => c.ownItems && c.fire);
+  if (followed) followed.fire();
 }
 
 // ---- the start, and the worker ---------------------------------------------------------------------

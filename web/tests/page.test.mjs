@@ -396,6 +396,31 @@ describe('captions, keyboard and names', () => {
     await checkMemo(items[items.length - 1]);
   });
 
+  test('the wild tab\'s lists follow the game and kind, and a setting without effect is disabled', async () => {
+    const { page } = s;
+    await ui.tab(page, 'wild');
+    await ui.idle(page);
+    assert.equal(await ui.value(page, 'WildPlace'), 'Oreburgh Mine B1F');
+    assert.equal(await page.locator('[name="WildRadio"]').isDisabled(), true);
+    assert.equal(await page.locator('[name="WildRate"]').isDisabled(), true);
+    // HeartGold/SoulSilver: its own places, the radio on, the radar off; the table of the place.
+    await ui.pick(page, 'WildGame', 'ハートゴールド・ソウルシルバー');
+    await ui.idle(page);
+    assert.equal(await ui.value(page, 'WildPlace'), '29ばんどうろ');
+    assert.equal(await page.locator('[name="WildRadio"]').isDisabled(), false);
+    assert.equal(await page.locator('[name="WildRadar"]').isDisabled(), true);
+    await ui.pick(page, 'WildRadio', 'ホウエンのおと');
+    await ui.click(page, 'WildTableButton');
+    await ui.idle(page);
+    assert.equal(await ui.memo(page, 'WildMemo'), memoLines(native(['wild-table', '--set', 'WildGame=ハートゴールド・ソウルシルバー',
+      '--set', 'WildPlace=29ばんどうろ', '--set', 'WildRadio=ホウエンのおと'])).join('\n'));
+    // 手入力: the typed settings again.
+    await ui.pick(page, 'WildPlace', '手入力');
+    await ui.idle(page);
+    assert.equal(await page.locator('[name="WildGenderRatio"]').isDisabled(), false);
+    assert.equal(await page.locator('[name="WildRadio"]').isDisabled(), true);
+  });
+
   test('リスト出力 opens the filter file where the page is, and Escape closes it', async () => {
     const viewport = await session({ viewport: { width: 1000, height: 600 } });
     const { page } = viewport;
