@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/lang.h"
@@ -33,7 +34,14 @@ struct ControlSpec {
   int itemIndex = -1;       // combo selection in the designer state
   bool checked = false;     // check state in the designer state
   bool visible = true;
+  // The catalogue's context of the caption (msgctxt): kShortCaption where the control has less
+  // room than the same text has elsewhere; empty for the caption's ordinary entry.
+  std::string_view captionContext = {};
 };
+
+// The context of a caption worded shorter than the same Japanese elsewhere: "シンクロ" as a label
+// names the nature a Synchronize lead passes on; "遅延" stands before the narrowest delay ranges.
+inline constexpr std::string_view kShortCaption = "short caption";
 
 // The window's client area and the controls in creation order (parents before children).
 inline constexpr int kClientWidth = 1000;
@@ -47,11 +55,25 @@ std::span<const std::string_view> AnyNatureItems();      // "指定無し" + the
 std::span<const std::string_view> AbilityItems();        // "指定無し", "特性１", "特性２"
 std::span<const std::string_view> HiddenPowerItems();    // "指定無し" + the 16 type names
 
+// Whether a control lies on one of the established tabs ("list", "pid", "gomi"), whose fields keep
+// the readers and messages they always had.
+bool OnEstablishedTab(std::string_view control);
+// The caption of the label in front of a control (Label_NAME; for the ends of a range NAMEMin and
+// NAMEMax, the range's label) in the current language, or the control's name where it has none:
+// how a box names a field.
+std::string FieldName(std::string_view control);
+
 // What a front end shows: a control's caption (for an edit, combo or memo its start-up text) and a
 // combo's item, in the current language or in a given one. The table holds the Japanese.
 std::string_view CaptionText(const ControlSpec& row);
 std::string_view CaptionTextIn(rng::Language language, const ControlSpec& row);
 std::string_view ItemText(const ControlSpec& row, size_t index);
 std::string_view ItemTextIn(rng::Language language, const ControlSpec& row, size_t index);
+// The item of a combo a typed text names: the item of that text in the current language, else
+// (outside the established tabs) the one whose text in either language it equals once both are
+// folded (full-width forms as ASCII, ASCII letters in one case, blanks dropped); -1 for none.
+int ItemOfText(const ControlSpec& row, std::string_view text);
+// A text as ItemOfText compares it.
+std::string FoldedItemText(std::string_view text);
 
 }  // namespace app

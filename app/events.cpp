@@ -2,6 +2,8 @@
 #include "app/events.h"
 
 #include <exception>
+#include <string_view>
+#include <utility>
 
 #include "app/handlers/common.h"
 #include "app/handlers/handlers.h"
@@ -60,6 +62,23 @@ constexpr EventSpec kOtherEvents[] = {
     {"WildFollower", X, RefreshWildTabEvent, false},
 };
 
+// The combos' items at start-up (a filter's item 0 lets every frame pass).
+constexpr std::pair<std::string_view, int> kStartItems[] = {
+    {"ListIVNature", 0}, {"ListSync", 13}, {"CalCallAnswers", 0},
+    // The "wild" tab: プラチナ, 草むら, no lead, ようき, ♂1：♀1, and a filter that lets every frame pass.
+    {"WildGame", 1}, {"WildKind", 1}, {"WildLead", 0}, {"WildSyncNature", 13}, {"WildGenderRatio", 3},
+    // the first version of the game, 朝, no second slot, no radio, no walking Pokémon;
+    {"WildVersion", 0}, {"WildTime", 0}, {"WildSecondSlot", 0}, {"WildRadio", 0}, {"WildFollower", 0},
+    {"WildNatureFilter", 0}, {"WildAbilityFilter", 0}, {"WildGenderFilter", 0}, {"WildHiddenType", 0},
+    // The "gba" tab: エメラルド, 草むら, method 1, no lead, ようき (as the "wild" and "list" tabs), ♂1：♀1, a
+    // filter that lets every frame pass.
+    {"GbaGame", 1}, {"GbaKind", 1}, {"GbaMethod", 0}, {"GbaLead", 0}, {"GbaSyncNature", 13}, {"GbaGenderRatio", 3},
+    {"GbaNatureFilter", 0}, {"GbaAbilityFilter", 0}, {"GbaGenderFilter", 0}, {"GbaHiddenType", 0},
+    // The "egg" tab: ♂1：♀1, and filters that let every egg pass.
+    {"EggGenderRatio", 3}, {"EggNatureFilter", 0}, {"EggAbilityFilter", 0}, {"EggGenderFilter", 0}, {"EggIvGame", 0},
+    {"EggHiddenType", 0},
+};
+
 const std::vector<EventSpec>& Events() {
   static const std::vector<EventSpec> all = [] {
     std::vector<EventSpec> rows;
@@ -86,31 +105,7 @@ void FormCreate(Context& ctx) {
   // The window registers itself as a drop target when it is built.
   for (size_t id = 1; id <= 8; ++id) ctx.state.PidLineFilter.labels[id] = std::string(engine::kPidLineLabels[id]);
   ctx.form.SetText(kDateDelayEdit, "0x25A");
-  ctx.form.SetItemIndex("ListIVNature", 0);
-  ctx.form.SetItemIndex("ListSync", 13);
-  ctx.form.SetItemIndex("CalCallAnswers", 0);
-  // The "wild" tab: プラチナ, 草むら, no lead, ようき, ♂1：♀1, and a filter that lets every frame pass.
-  ctx.form.SetItemIndex("WildGame", 1);
-  ctx.form.SetItemIndex("WildKind", 1);
-  ctx.form.SetItemIndex("WildLead", 0);
-  ctx.form.SetItemIndex("WildSyncNature", 13);
-  ctx.form.SetItemIndex("WildGenderRatio", 3);
-  for (const std::string_view combo : {"WildVersion", "WildTime", "WildSecondSlot", "WildRadio", "WildFollower"})
-    ctx.form.SetItemIndex(combo, 0);
-  for (const std::string_view combo : {"WildNatureFilter", "WildAbilityFilter", "WildGenderFilter", "WildHiddenType"})
-    ctx.form.SetItemIndex(combo, 0);
-  // The "gba" tab: エメラルド, 草むら, method 1, no lead, がんばりや, ♂1：♀1, a filter that lets every frame pass.
-  ctx.form.SetItemIndex("GbaGame", 1);
-  ctx.form.SetItemIndex("GbaKind", 1);
-  ctx.form.SetItemIndex("GbaMethod", 0);
-  ctx.form.SetItemIndex("GbaLead", 0);
-  ctx.form.SetItemIndex("GbaSyncNature", 0);
-  ctx.form.SetItemIndex("GbaGenderRatio", 3);
-  for (const std::string_view combo : {"GbaNatureFilter", "GbaAbilityFilter", "GbaGenderFilter", "GbaHiddenType"})
-    ctx.form.SetItemIndex(combo, 0);
-  ctx.form.SetItemIndex("EggGenderRatio", 3);  // ♂1：♀1
-  for (const std::string_view combo : {"EggNatureFilter", "EggAbilityFilter", "EggGenderFilter", "EggIvGame", "EggHiddenType"})
-    ctx.form.SetItemIndex(combo, 0);
+  for (const auto& [combo, index] : kStartItems) ctx.form.SetItemIndex(combo, index);
   FillClockFields(ctx.form);
 }
 

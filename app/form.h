@@ -38,8 +38,6 @@ class Form {
   // Gives a combo the items of a list that changes with other settings (the "wild" tab's places),
   // in place of the control table's; its text stays. Fires no event.
   virtual void SetItems(std::string_view /*control*/, std::span<const std::string> /*items*/) {}
-  // Enables or disables a control (a setting that does not apply); fires no event.
-  virtual void SetEnabled(std::string_view /*control*/, bool /*enabled*/) {}
 
   virtual void MemoAppend(std::string_view memo, std::string_view line) = 0;
   virtual void MemoClear(std::string_view memo) = 0;
@@ -51,6 +49,15 @@ class Form {
   virtual void Information(std::string_view message) = 0;
   virtual bool Confirm(std::string_view message) = 0;
   virtual void ErrorBox(std::string_view message) = 0;
+
+  // A file could not be created or written, so the run did not do its work: `message` names the
+  // file, its folder and why (FileFailureText). Shown where the tool reports it, as a line of
+  // `memo` or, without one, in an information box; the command line also says it on stderr and
+  // ends with exit code 1.
+  virtual void FileFailed(std::string_view message, std::string_view memo) {
+    if (memo.empty()) Information(message);
+    else MemoAppend(memo, message);
+  }
 
   // Shows a written file in the program the desktop associates with it; does not wait.
   virtual void OpenFile(std::string_view path) = 0;

@@ -111,8 +111,6 @@ void HeadlessForm::SetItems(std::string_view control, std::span<const std::strin
     if (c.items[i] == c.text) c.itemIndex = static_cast<int>(i);
 }
 
-void HeadlessForm::SetEnabled(std::string_view control, bool enabled) { GetAny(control).enabled = enabled; }
-
 std::vector<std::string> HeadlessForm::Items(std::string_view control) const {
   const Control& c = Get(control, Kind::Combo, Kind::Combo);
   std::vector<std::string> out;
@@ -148,15 +146,29 @@ void HeadlessForm::ErrorBox(std::string_view message) {
   if (onError) onError(message);
 }
 
+void HeadlessForm::FileFailed(std::string_view message, std::string_view memo) {
+  fileFailures_.emplace_back(message);
+  Form::FileFailed(message, memo);
+  if (onFileFailed) onFileFailed(message, memo);
+}
+
 void HeadlessForm::OpenFile(std::string_view path) { opened_.emplace_back(path); }
 
 void HeadlessForm::Preset(std::string_view control, std::string_view text) {
   Control& c = Get(control, Kind::Edit, Kind::Combo);
   c.text = std::string(text);
   if (c.row->kind == Kind::Combo) {
+    // A list that follows other settings holds its items in the current language; the control
+    // table's items are named in either language, or with other punctuation or blanks, and the
+    // combo shows the item as it stands in the current language.
     c.itemIndex = -1;
-    for (size_t i = 0; i < c.ItemCount(); ++i)
-      if (c.Item(i) == text) c.itemIndex = static_cast<int>(i);
+    if (c.ownItems) {
+      for (size_t i = 0; i < c.items.size(); ++i)
+        if (c.items[i] == text) c.itemIndex = static_cast<int>(i);
+    } else {
+      c.itemIndex = ItemOfText(*c.row, text);
+      if (c.itemIndex >= 0) c.text = std::string(ItemText(*c.row, static_cast<size_t>(c.itemIndex)));
+    }
   }
 }
 

@@ -31,19 +31,19 @@ class HeadlessForm : public Form {
   int ItemIndex(std::string_view control) const override;
   void SetItemIndex(std::string_view control, int index) override;
   void SetItems(std::string_view control, std::span<const std::string> items) override;
-  void SetEnabled(std::string_view control, bool enabled) override;
   void MemoAppend(std::string_view memo, std::string_view line) override;
   void MemoClear(std::string_view memo) override;
   void CopyMemoToClipboard(std::string_view memo) override;
   void Information(std::string_view message) override;
   bool Confirm(std::string_view message) override;
   void ErrorBox(std::string_view message) override;
+  void FileFailed(std::string_view message, std::string_view memo) override;
   void OpenFile(std::string_view path) override;
 
   // --- what a user does ---
   // Sets a field's text without firing anything (a preset before the tool runs). For a combo, a
-  // text equal to one of its items in the current language also selects it; any other text
-  // leaves no item selected.
+  // text that names one of its items (ItemOfText: either language, punctuation and blanks
+  // folded) selects that item and shows its text; any other text leaves no item selected.
   void Preset(std::string_view control, std::string_view text);
   void PresetChecked(std::string_view control, bool checked);
   // Types a new text into an edit or combo, firing its change event.
@@ -56,15 +56,15 @@ class HeadlessForm : public Form {
   void Drop(const std::vector<std::string>& paths);
 
   // A combo's items as they stand (the control table's in the current language, or those given
-  // by SetItems), and whether a control is enabled.
+  // by SetItems), and whether SetItems gave them.
   std::vector<std::string> Items(std::string_view control) const;
   bool HasOwnItems(std::string_view control) const { return Get(control, Kind::Combo, Kind::Combo).ownItems; }
-  bool Enabled(std::string_view control) const { return GetAny(control).enabled; }
 
   // --- what the tools did ---
   std::vector<std::string> MemoLines(std::string_view memo) const;
   const std::vector<std::string>& Boxes() const { return boxes_; }          // every box text, in order
   const std::vector<std::string>& Errors() const { return errors_; }        // error box texts
+  const std::vector<std::string>& FileFailures() const { return fileFailures_; }  // FileFailed texts
   const std::vector<std::string>& Opened() const { return opened_; }        // "open" requests
   const std::string& Clipboard() const { return clipboard_; }
   // Fields written by code since the last ClearWrites, in the order of their first write.
@@ -79,6 +79,8 @@ class HeadlessForm : public Form {
   std::function<void(std::string_view memo, std::string_view line)> onMemoAppend;
   std::function<void(std::string_view message)> onInformation;
   std::function<void(std::string_view message)> onError;
+  // After a file failure has been shown (as a box through onInformation, or a memo line).
+  std::function<void(std::string_view message, std::string_view memo)> onFileFailed;
   // Answers a confirmation; without it every confirmation answers OK.
   std::function<bool(std::string_view message)> onConfirm;
   // Stop request and progress for long runs.
@@ -108,7 +110,6 @@ class HeadlessForm : public Form {
     std::vector<std::string> lines = {};  // memo
     bool checked = false;
     int itemIndex = -1;
-    bool enabled = true;
     bool ownItems = false;            // the items below stand for the control table's
     std::vector<std::string> items = {};
     size_t ItemCount() const { return ownItems ? items.size() : row->items.size(); }
@@ -125,7 +126,7 @@ class HeadlessForm : public Form {
   AppState state_;
   Dispatcher dispatcher_;
   bool built_ = false;
-  std::vector<std::string> boxes_, errors_, opened_, writes_;
+  std::vector<std::string> boxes_, errors_, fileFailures_, opened_, writes_;
   std::string clipboard_;
 };
 

@@ -2,7 +2,8 @@
 //
 // The command line needs no Qt, so this program does not link it: a headless run starts without
 // loading the toolkit's libraries. Without arguments (or with only --lang) it hands over to the
-// window program, rngcalc-window, which lies beside it.
+// window program, rngcalc-window, which lies beside it (with --lang, given the same option).
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -62,6 +63,20 @@ void TakeShellLanguage() {
 #endif
 }
 
+// A standard stream the program was started without (`>&-`) is opened on /dev/null: else the
+// first file the program opens would take its descriptor, and memo lines, prompts or boxes
+// would go into that file.
+void OpenClosedStandardStreams() {
+#ifndef __EMSCRIPTEN__
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor is this one: those below it are open by now.
+    const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened != fd && opened >= 0) close(opened);
+  }
+#endif
+}
+
 std::filesystem::path WindowProgram(const char* argv0) {
   std::error_code ec;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -72,18 +87,26 @@ std::filesystem::path WindowProgram(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenClosedStandardStreams();
   TakeShellLanguage();
+  std::string code;  // the language given with --lang alone, handed to the window program
   if (argc > 1) {
     const std::vector<std::string_view> args(argv, argv + argc);
     const app::LanguageOption language = app::TakeLanguageOption(args);
     if (!language.error.empty() || language.rest.size() > 1 || !language.language)
       return app::RunCli(args, std::cout, std::cerr, std::cin, StopOnSignals());
-    // Only --lang: the window, told the language the way it reads it when nothing is stored.
-    setenv("RNGCALC_LANG", std::string(rng::LanguageCode(*language.language)).c_str(), 1);
+    // Only --lang: the window, told the language on its command line, where it comes before the
+    // choice the window kept.
+    code = rng::LanguageCode(*language.language);
   }
   const std::string window = WindowProgram(argv[0]).string();
-  char* windowArgs[] = {argv[0], nullptr};
-  execv(window.c_str(), windowArgs);
+  std::vector<char*> windowArgs = {argv[0]};
+  if (!code.empty()) {
+    windowArgs.push_back(const_cast<char*>("--lang"));
+    windowArgs.push_back(code.data());
+  }
+  windowArgs.push_back(nullptr);
+  execv(window.c_str(), windowArgs.data());
   std::cerr << "rngcalc: cannot start the window program " << window << ": " << std::strerror(errno)
             << "\nEvery tool also runs on the command line:\n\n";
   app::PrintUsage(std::cerr);

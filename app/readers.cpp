@@ -77,6 +77,30 @@ std::string IntErrorMessage(std::string_view text) {
 std::string FloatErrorMessage(std::string_view text) {
   return WithText(rng::Tr("'%s' は浮動小数点数ではありません"), text);
 }
+std::string HexErrorMessage(std::string_view text) {
+  return WithText(rng::Tr("'%s' は16進数ではありません（seedは16進数で、0xや$は付けても付けなくてもかまいません）"), text);
+}
+
+uint32_t ReadHex(std::string_view text) {
+  const auto fail = [&]() -> uint32_t { throw ConvertError(HexErrorMessage(text)); };
+  std::string_view t = text;
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  if (t.starts_with("0x") || t.starts_with("0X")) t.remove_prefix(2);
+  else if (t.starts_with("$") || t.starts_with("x") || t.starts_with("X")) t.remove_prefix(1);
+  if (t.empty()) return fail();
+  uint64_t value = 0;
+  for (const char c : t) {
+    int d;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    else return fail();
+    value = value * 16 + static_cast<uint64_t>(d);
+    if (value > 0xFFFFFFFFull) return fail();
+  }
+  return static_cast<uint32_t>(value);
+}
 
 int32_t ReadInt(std::string_view text) {
   const auto v = ParseInteger(text, 32);

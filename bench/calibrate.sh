@@ -6,10 +6,8 @@
 # calibration's grid the same way, e.g.
 #   bench/calibrate.sh call-check --check CalRaikou --check CalEntei --check CalLati --set CalCalls=EKPEKPEKPEKPEKPEKPEK
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-bin="${RNGCALC:-$root/build/rngcalc}"
+source "$(dirname "$0")/common.sh"
 rounds="${ROUNDS:-5}"
-[ -x "$bin" ] || { echo "build rngcalc first (scripts/build): $bin" >&2; exit 2; }
 tool="${1:-calibrate}"
 shift $(( $# > 0 ? 1 : 0 ))
 extra=("$@")

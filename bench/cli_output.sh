@@ -10,13 +10,9 @@
 # ROUNDS (default 7) runs of each, the three commands of a tool in turn; prints the median wall
 # time of each and the ratios of the tool to the two writers.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-bin="${RNGCALC:-$root/build/rngcalc}"
+source "$(dirname "$0")/common.sh"
 rounds="${ROUNDS:-7}"
-[ -x "$bin" ] || { echo "build rngcalc first (scripts/build): $bin" >&2; exit 2; }
-work="$(mktemp -d "${TMPDIR:-/tmp}/cli_output_bench.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+enter_temp_folder cli_output_bench
 
 cat >writer.cpp <<'CPP'
 // Writes the lines of a file to stdout, one fputs each, as a plain program prints its lines.

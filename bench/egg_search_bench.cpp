@@ -1,20 +1,23 @@
 // The egg tab's start-up seed searches, to a file thrown away as it is written:
 //   egg-search: a whole year's delays 600..10599 (61 million seeds), held advances 0..20,
 //     国際孵化, shiny only, nature ようき, on each way of running the Twister;
-//   egg-iv-search: delays 600..1000, frames 0..100, 31 in every stat with parents 31, both games.
+//   egg-iv-search: delays 600..1000, frames 0..100, 31 in every stat with parents 31, both games;
+//   the widest range, every delay 0..65535 and frames 0..1000, with filters that most eggs pass:
+//   the result is capped at 100,000 rows, and the counter "peak MB" is the process's peak
+//   resident memory after the run (run alone, --benchmark_filter=WidestRange, to read the run's).
 // The counter "seeds/s" is the start-up seeds run per second.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <string>
 
-#include "bench/null_folder.h"
+#include "bench/search_run.h"
 #include "searches/egg_search.h"
 
 namespace {
 
-struct NoLines : rng::LineSink {
-  void Line(std::string_view) override {}
-};
+using bench::NoLines;
 
 template <class Settings, class Run>
 void StartupSearchEndCount(benchmark::State& state, const Settings& s, Run run) {
@@ -54,5 +57,29 @@ void BM_EggIvSearch(benchmark::State& state) {
   StartupSearchEndCount(state, s, engine::RunEggIvSearch);
 }
 BENCHMARK(BM_EggIvSearch)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The process's peak resident memory so far, in megabytes.
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Range: 0 egg-search (the held egg's every nature), 1 egg-iv-search (every IV).
+void BM_EggSearchWidestRange(benchmark::State& state) {
+  if (state.range(0) == 0) {
+    engine::EggSearchSettings s;
+    s.seeds = {2026, 0, 65535};
+    s.frameMax = engine::kEggSearchFrameMax;
+    StartupSearchEndCount(state, s, engine::RunEggSearch);
+  } else {
+    engine::EggIvSearchSettings s;
+    s.seeds = {2026, 0, 65535};
+    s.frameMax = engine::kEggSearchFrameMax;
+    StartupSearchEndCount(state, s, engine::RunEggIvSearch);
+  }
+  state.counters["peak MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_EggSearchWidestRange)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bench/counting_sink.h"
+#include "bench/id_search_query.h"
 #include "searches/id_search.h"
 
 namespace {
@@ -25,14 +26,7 @@ void Search(benchmark::State& state, engine::IdSearchSettings s) {
   state.SetLabel(std::string(ways[static_cast<int>(s.path)]) + " (Auto: " + std::string(engine::IdSearchVectorUnit()) + ")");
 }
 
-engine::IdSearchSettings OneId(int32_t delayMin, int32_t delayMax) {
-  engine::IdSearchSettings s;
-  s.year = 2009;
-  s.delayMin = delayMin;
-  s.delayMax = delayMax;
-  s.tid = 12345;
-  return s;
-}
+using bench::OneId;
 
 // Range: the way (0 Auto, 1 Scalar, 2 Vector128, 3 Avx2).
 void BM_IdSearchDefault(benchmark::State& state) {

@@ -8,11 +8,9 @@
 # `sync`, so that no step pays for the pending writes of the one before; times are wall-clock.
 # Writes several gigabytes under BENCH_DIR (default build/bench-iv-list) and deletes them.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-bin="${RNGCALC:-$root/build/rngcalc}"
+source "$(dirname "$0")/common.sh"
 work="${BENCH_DIR:-$root/build/bench-iv-list}"
 rounds="${ROUNDS:-3}"
-[ -x "$bin" ] || { echo "build rngcalc first (scripts/build): $bin" >&2; exit 2; }
 
 mkdir -p "$work"
 work="$(cd "$work" && pwd)"
@@ -26,8 +24,6 @@ fi
 cleanup() { rm -rf "$work/list" "$work/copy" "$work/all"; }
 trap cleanup EXIT
 
-now() { date +%s.%N; }
-elapsed() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", b - a}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 total_bytes() { du -cb -- * | tail -1 | cut -f1; }
 

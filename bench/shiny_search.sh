@@ -12,14 +12,10 @@
 # The files are written to a temporary directory (TMPDIR) and removed at the end.
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-bin="${RNGCALC:-$root/build/rngcalc}"
+source "$(dirname "$0")/common.sh"
 runs="${1:-3}"
-[ -x "$bin" ] || { echo "no rngcalc at $bin; build first (cmake --build build)" >&2; exit 2; }
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/shiny_search_bench.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+enter_temp_folder shiny_search_bench
 
 free_kb="$(df -Pk . | awk 'NR == 2 { print $4 }')"
 echo "disk: $(df -h . | awk 'NR == 2 { print $4 " free on " $6 }')"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/search_run.h"
 #include "searches/shiny_search.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
@@ -79,9 +80,7 @@ struct CountingOut : rng::OutputFile {
   bool Flush() override { return true; }
   bool Close() override { return true; }
 };
-struct NoLines : rng::LineSink {
-  void Line(std::string_view) override {}
-};
+using bench::NoLines;
 
 rng::strShinyFilter OpenFilter() {
   rng::strShinyFilter f;

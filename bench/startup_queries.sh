@@ -9,13 +9,9 @@
 # ROUNDS (default 21) runs of each, in turn; prints the median and the least wall time. The
 # figures to compare are those of a and b against help: what the tools cost beyond starting.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-bin="${RNGCALC:-$root/build/rngcalc}"
+source "$(dirname "$0")/common.sh"
 rounds="${ROUNDS:-21}"
-[ -x "$bin" ] || { echo "build rngcalc first (scripts/build): $bin" >&2; exit 2; }
-work="$(mktemp -d "${TMPDIR:-/tmp}/startup_bench.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+enter_temp_folder startup_bench
 
 search=(target-search --set SearchYear=2026 --set SearchDelayMin=600 --set SearchDelayMax=1000 --set SearchFrameMax=1000)
 declare -A cmd=(

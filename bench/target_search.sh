@@ -7,17 +7,12 @@
 # ROUNDS (default 3) rounds, since on a shared machine the times of the same work vary; times are
 # wall-clock. build/target_search_bench times the same queries by each way, and the plain search.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-bin="${RNGCALC:-$root/build/rngcalc}"
+source "$(dirname "$0")/common.sh"
 work="${BENCH_DIR:-$root/build/bench-target-search}"
 rounds="${ROUNDS:-3}"
-[ -x "$bin" ] || { echo "build rngcalc first (scripts/build): $bin" >&2; exit 2; }
 mkdir -p "$work"
 cd "$work"
 trap 'rm -f "$work/初期seed検索.csv"' EXIT
-
-now() { date +%s.%N; }
-elapsed() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", b - a}'; }
 
 common=(--set SearchYear=2026 --set SearchFrameMax=1000 --set ListOffsetA=1 --set ListOffsetB=0)
 open_ivs=(--set ListIVHPFilter=0 --set ListIVAtkFilter=0 --set ListIVDefFilter=0 --set ListIVAgiFilter=0
@@ -30,20 +25,4 @@ t2=(--set SearchDelayMin=600 --set SearchDelayMax=1599 --set ListType=シンク�
 t3=(--set SearchDelayMin=600 --set SearchDelayMax=10599 --set ListType=シンクロ有り --set ListNatureFilter=指定無し
   "${open_ivs[@]}")
 
-run() {
-  local name="$1"
-  shift
-  sync
-  local t0 t1 last
-  t0=$(now)
-  last=$("$bin" target-search "${common[@]}" "$@" | tail -1)
-  t1=$(now)
-  printf '%s  %ss  %s bytes  %s\n' "$name" "$(elapsed "$t0" "$t1")" "$(stat -c %s 初期seed検索.csv)" "$last"
-}
-
-for round in $(seq 1 "$rounds"); do
-  echo "round $round"
-  run T1 "${t1[@]}"
-  run T2 "${t2[@]}"
-  run T3 "${t3[@]}"
-done
+time_rounds target-search 初期seed検索.csv T1 t1 T2 t2 T3 t3

@@ -5,9 +5,10 @@
 // small range where both run.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <vector>
 
-#include "bench/null_folder.h"
+#include "bench/search_run.h"
 #include "searches/target_search.h"
 
 namespace {
@@ -17,10 +18,6 @@ using engine::TargetMethod;
 using engine::TargetSettings;
 
 using bench::NullFolder;
-
-struct NoLines : rng::LineSink {
-  void Line(std::string_view) override {}
-};
 
 rng::strShinyFilter Open() {
   rng::strShinyFilter f;
@@ -55,17 +52,10 @@ TargetSettings T3() {
 
 void Run(benchmark::State& state, TargetSettings s, TargetMethod way) {
   s.method = way;
-  uint32_t rows = 0;
-  for (auto _ : state) {
-    NullFolder folder;
-    NoLines memo;
-    rng::Progress progress;
-    rows = engine::RunTargetSearch(s, folder, memo, progress).rows;
-  }
-  state.counters["rows"] = rows;
-  if (way == TargetMethod::Auto)
-    state.SetLabel("auto takes " + std::to_string(static_cast<int>(engine::ChooseTargetMethod(s))) +
-                   " (1 forward, 2 from IVs, 3 from PIDs)");
+  const auto taken = way == TargetMethod::Auto ? std::optional(static_cast<int>(engine::ChooseTargetMethod(s))) : std::nullopt;
+  bench::TimeSearch(state, taken, [&](NullFolder& folder, rng::LineSink& memo, rng::Progress& progress) {
+    return engine::RunTargetSearch(s, folder, memo, progress).rows;
+  });
 }
 
 BENCHMARK_CAPTURE(Run, T1_auto, T1(), TargetMethod::Auto)->Unit(benchmark::kMillisecond);

@@ -6,9 +6,10 @@
 // range. bench/wild_search.sh times the same queries on the command line to a file.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
-#include "bench/null_folder.h"
+#include "bench/search_run.h"
 #include "searches/wild_search.h"
 
 namespace {
@@ -18,10 +19,6 @@ using engine::WildKind;
 using engine::WildLead;
 using engine::WildSearchMethod;
 using engine::WildSearchSettings;
-
-struct NoLines : rng::LineSink {
-  void Line(std::string_view) override {}
-};
 
 WildSearchSettings W1() {
   WildSearchSettings s{.seeds = {2026, 600, 10599}, .frameMax = 1000, .wild = {}, .filter = {}};
@@ -57,17 +54,11 @@ WildSearchSettings Small(WildSearchSettings s) {
 
 void Run(benchmark::State& state, WildSearchSettings s, WildSearchMethod way) {
   s.method = way;
-  uint32_t rows = 0;
-  for (auto _ : state) {
-    bench::NullFolder folder;
-    NoLines memo;
-    rng::Progress progress;
-    rows = engine::RunWildSearch(s, folder, memo, progress).end.rows;
-  }
-  state.counters["rows"] = rows;
-  if (way == WildSearchMethod::Auto)
-    state.SetLabel("auto takes " + std::to_string(static_cast<int>(engine::ChooseWildSearchMethod(s))) +
-                   " (1 forward, 2 from IVs, 3 from PIDs)");
+  const auto taken =
+      way == WildSearchMethod::Auto ? std::optional(static_cast<int>(engine::ChooseWildSearchMethod(s))) : std::nullopt;
+  bench::TimeSearch(state, taken, [&](bench::NullFolder& folder, rng::LineSink& memo, rng::Progress& progress) {
+    return engine::RunWildSearch(s, folder, memo, progress).end.rows;
+  });
 }
 
 // The literal search: every seed in order, every frame made and tested.

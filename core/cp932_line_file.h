@@ -23,7 +23,8 @@ class Cp932LineFile : public LineSink {
   }
   // True while every write so far went through.
   bool Good() const { return !failed_; }
-  // Writes what is left and closes the file; false when any write failed.
+  // Writes what is left and closes the file, which then replaces the file of its name; false when
+  // any write failed (the file of that name is then left as it was).
   bool Close() {
     WriteBlock();
     if (!file_->Close()) failed_ = true;

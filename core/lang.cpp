@@ -17,8 +17,17 @@ std::atomic<Language> current{Language::Japanese};
 struct Loaded {
   std::vector<PoEntry> entries;
   std::vector<CatalogueEntry> views;
-  std::unordered_map<std::string_view, const char*> byId;
+  std::unordered_map<std::string_view, const char*> byId;  // the entries of no context
+  std::unordered_map<std::string, const char*> byContextAndId;  // ContextKey(context, id)
 };
+
+// An entry's key in its context, as gettext joins the two (EOT between them).
+std::string ContextKey(std::string_view context, std::string_view id) {
+  std::string key(context);
+  key += '\x04';
+  key += id;
+  return key;
+}
 
 const Loaded& English() {
   static const Loaded loaded = [] {
@@ -26,8 +35,11 @@ const Loaded& English() {
     l.entries = ParsePo(kEnglishPo);
     l.views.reserve(l.entries.size());
     for (const PoEntry& e : l.entries) {
-      l.views.push_back({e.id, e.str, e.cFormat});
-      l.byId.emplace(e.id, e.str.c_str());
+      l.views.push_back({e.id, e.str, e.cFormat, e.context});
+      if (e.context.empty())
+        l.byId.emplace(e.id, e.str.c_str());
+      else
+        l.byContextAndId.emplace(ContextKey(e.context, e.id), e.str.c_str());
     }
     return l;
   }();
@@ -89,6 +101,15 @@ std::string_view TrIn(Language language, std::string_view japanese) {
   return found ? std::string_view(found) : japanese;
 }
 
+std::string_view TrIn(Language language, std::string_view context, std::string_view japanese) {
+  if (language != Language::Japanese && !context.empty()) {
+    const auto& byContextAndId = English().byContextAndId;
+    const auto it = byContextAndId.find(ContextKey(context, japanese));
+    if (it != byContextAndId.end()) return it->second;
+  }
+  return TrIn(language, japanese);
+}
+
 std::span<const CatalogueEntry> Catalogue(Language language) {
   if (language == Language::Japanese) return {};
   return English().views;
@@ -97,16 +118,14 @@ std::span<const CatalogueEntry> Catalogue(Language language) {
 std::vector<PoEntry> ParsePo(std::string_view text) {
   std::vector<PoEntry> out;
   PoEntry entry;
-  bool fuzzy = false, hasContext = false, hasId = false, hasStr = false;
+  bool fuzzy = false, hasId = false, hasStr = false;
   std::string* target = nullptr;  // what a continuation line adds to
   auto finish = [&] {
-    if (hasId && hasStr && !fuzzy && !hasContext && !entry.id.empty() && !entry.str.empty())
-      out.push_back(std::move(entry));
+    if (hasId && hasStr && !fuzzy && !entry.id.empty() && !entry.str.empty()) out.push_back(std::move(entry));
     entry = {};
-    fuzzy = hasContext = hasId = hasStr = false;
+    fuzzy = hasId = hasStr = false;
     target = nullptr;
   };
-  std::string context;
   while (!text.empty()) {
     const size_t nl = text.find('\n');
     std::string_view line = text.substr(0, nl);
@@ -126,9 +145,7 @@ std::vector<PoEntry> ParsePo(std::string_view text) {
     }
     if (StartsWith(line, "msgctxt")) {
       if (hasStr) finish();
-      hasContext = true;
-      context.clear();
-      target = Unquote(line.substr(7), context) ? &context : nullptr;
+      target = Unquote(line.substr(7), entry.context) ? &entry.context : nullptr;
     } else if (StartsWith(line, "msgid_plural")) {
       target = nullptr;  // plural forms are not used
     } else if (StartsWith(line, "msgid")) {

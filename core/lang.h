@@ -3,8 +3,9 @@
 // stands exactly as written in the code, and a text the catalogue lacks stays Japanese.
 //
 // The catalogue is lang/en.po (gettext's format), carried inside the program. Texts are looked up
-// where they are made: a constant through Tr, a printf format through Tr too (its translation keeps
-// the conversions in the same order, which msgfmt --check verifies for entries marked c-format).
+// where they are made: a constant through Tr, a printf format through Tr too and then rng::Format
+// (core/format.h; its translation keeps the conversions in the same order, which msgfmt --check
+// verifies for entries marked c-format). An entry may have a context (msgctxt) of its own.
 #pragma once
 
 #include <optional>
@@ -34,12 +35,16 @@ const char* Tr(const char* japanese);
 std::string_view Tr(std::string_view japanese);
 // The same for a given language, whatever is current.
 std::string_view TrIn(Language language, std::string_view japanese);
+// The text as the catalogue words it in a context of its own (msgctxt), such as a caption with less
+// room than the same text has elsewhere; where that context has no entry for it, as TrIn gives it.
+std::string_view TrIn(Language language, std::string_view context, std::string_view japanese);
 
 // One entry of a language's catalogue (the header entry excluded), in the file's order.
 struct CatalogueEntry {
   std::string_view id;   // the Japanese text
   std::string_view str;  // its translation
   bool cFormat = false;  // marked c-format: a printf format
+  std::string_view context = {};  // its msgctxt; empty: the entry of no context, which Tr finds
 };
 std::span<const CatalogueEntry> Catalogue(Language language);
 
@@ -60,10 +65,11 @@ struct PoEntry {
   std::string id;
   std::string str;
   bool cFormat = false;
+  std::string context = {};  // msgctxt, if the entry has one
 };
-// Reads a catalogue in gettext's .po format: msgid, msgstr and their continuation lines, the
-// escapes \n \t \" \\, the c-format flag. The header, fuzzy entries, msgctxt entries and entries
-// with no translation are left out; lines that are none of these are skipped. Exposed for its tests.
+// Reads a catalogue in gettext's .po format: msgctxt, msgid, msgstr and their continuation lines,
+// the escapes \n \t \" \\, the c-format flag. The header, fuzzy entries and entries with no
+// translation are left out; lines that are none of these are skipped. Exposed for its tests.
 std::vector<PoEntry> ParsePo(std::string_view text);
 
 }  // namespace rng

@@ -14,8 +14,8 @@ namespace rng {
 class Turns {
  public:
   // Waits until stretch n may hand out; false when the run has ended.
-  bool WaitFor(uint32_t n) {
-    for (uint32_t t = turn_.load(std::memory_order_acquire); t != n; t = turn_.load(std::memory_order_acquire)) {
+  bool WaitFor(uint64_t n) {
+    for (uint64_t t = turn_.load(std::memory_order_acquire); t != n; t = turn_.load(std::memory_order_acquire)) {
       if (t == kOver) return false;
       turn_.wait(t, std::memory_order_acquire);
     }
@@ -24,8 +24,8 @@ class Turns {
   // Stretch n has handed out: the next one's turn, or the end. An end that another thread has
   // set meanwhile (it failed) stays: overwriting it would leave this thread waiting for a turn
   // that nobody takes.
-  void Pass(uint32_t n, bool goOn) {
-    uint32_t expected = n;
+  void Pass(uint64_t n, bool goOn) {
+    uint64_t expected = n;
     turn_.compare_exchange_strong(expected, goOn ? n + 1 : kOver, std::memory_order_release,
                                   std::memory_order_relaxed);
     turn_.notify_all();
@@ -46,8 +46,8 @@ class Turns {
   }
 
  private:
-  static constexpr uint32_t kOver = 0xFFFFFFFFu;
-  std::atomic<uint32_t> turn_{0};
+  static constexpr uint64_t kOver = ~uint64_t{0};
+  std::atomic<uint64_t> turn_{0};
   std::mutex errorMutex_;
   std::exception_ptr error_;
 };

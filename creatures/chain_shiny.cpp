@@ -1,7 +1,6 @@
 #include "creatures/chain_shiny.h"
 
-#include <cstdio>
-
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
@@ -48,19 +47,14 @@ bool ChainShinyScan(uint32_t iv1, uint32_t iv2, int32_t tid, int32_t sid, uint32
 std::string ChainShinyLine(uint32_t pid) {
   const std::string nature = rng::NatureText(pid, rng::NatureForm::Coded);
   const std::string_view ability = rng::Tr(rng::AbilityText(pid));
-  char buf[160];
-  std::snprintf(buf, sizeof buf, rng::Tr("性格値:%010u , 性格:%s , %.*s , 性別値:%03d , Chain Shiny"), pid, nature.c_str(),
-                static_cast<int>(ability.size()), ability.data(), static_cast<int>(rng::GenderValue(pid)));
-  return buf;
+  return rng::Format(rng::Tr("性格値:%010u , 性格:%s , %.*s , 性別値:%03d , Chain Shiny"), pid, nature.c_str(),
+                     static_cast<int>(ability.size()), ability.data(), static_cast<int>(rng::GenderValue(pid)));
 }
 
 std::string ChainShinyHeader(uint32_t ivWord, int32_t hp, int32_t atk, int32_t def, int32_t spa, int32_t spd,
                              int32_t spe, int32_t tid, int32_t sid) {
-  char buf[256];
-  std::snprintf(buf, sizeof buf,
-                rng::Tr("個体値 = %08X, HP %d, 攻撃 %d, 防御 %d, 特攻 %d, 特防 %d, 素早さ %d, ID:%04X  裏ID:%04X"),
-                ivWord, hp, atk, def, spa, spd, spe, static_cast<unsigned>(tid), static_cast<unsigned>(sid));
-  return buf;
+  return rng::Format(rng::Tr("個体値 = %08X, HP %d, 攻撃 %d, 防御 %d, 特攻 %d, 特防 %d, 素早さ %d, ID:%04X  裏ID:%04X"),
+                     ivWord, hp, atk, def, spa, spd, spe, static_cast<unsigned>(tid), static_cast<unsigned>(sid));
 }
 
 }  // namespace engine

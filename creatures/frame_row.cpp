@@ -1,8 +1,7 @@
 #include "creatures/frame_row.h"
 
-#include <cstdio>
-
 #include "core/chatot_pitch.h"
+#include "core/digits.h"
 #include "core/hidden_power.h"
 #include "core/rng.h"
 #include "creatures/frame_filter.h"
@@ -27,10 +26,10 @@ RowWords MakeRowWords(rng::Language language) {
   return w;
 }
 
-void AppendNumber(std::string& out, int64_t v) {
-  char text[24];
-  const int n = std::snprintf(text, sizeof text, "%lld", static_cast<long long>(v));
-  out.append(text, static_cast<size_t>(n));
+// "%u": the numbers of a row are never negative (a slot or a level without a number is a mark).
+void AppendNumber(std::string& out, uint32_t v) {
+  char text[rng::kPutNumberRoom];
+  out.append(text, static_cast<size_t>(rng::PutUnsigned(text, v) - text));
 }
 
 }  // namespace
@@ -62,19 +61,20 @@ void AppendFrameRow(std::string& out, const FrameRowCells& c, const FrameRowShap
   AppendNumber(out, c.frame);
   out += c.encounter ? ",○," : ",×,";
   if (c.slot >= 0) {
-    AppendNumber(out, c.slot);
+    AppendNumber(out, static_cast<uint32_t>(c.slot));
   } else {
     out += '-';
   }
   out += ',';
   if (c.level > 0) {
-    AppendNumber(out, c.level);
+    AppendNumber(out, static_cast<uint32_t>(c.level));
   } else {
     out += c.level == 0 ? shape.words->highest : "-";
   }
-  char pid[16];
-  std::snprintf(pid, sizeof pid, ",%08X,", c.pid);
-  out += pid;
+  char pid[10] = {','};
+  pid[9] = ',';
+  rng::PutHex8(pid + 1, c.pid);
+  out.append(pid, sizeof pid);
   out += shape.words->natures[rng::NatureIndex(c.pid)];
   out += (c.pid & 1u) ? ",2," : ",1,";
   AppendNumber(out, rng::GenderValue(c.pid));
@@ -99,7 +99,7 @@ void AppendFrameRow(std::string& out, const FrameRowCells& c, const FrameRowShap
   out += ',';
   out += shape.words->types[static_cast<size_t>(hidden.typeIndex)];
   out += ',';
-  AppendNumber(out, hidden.power);
+  AppendNumber(out, static_cast<uint32_t>(hidden.power));
   const uint32_t v = rng::ShinyValue(c.pid, shape.tid, shape.sid);
   if (v < 8) {
     out += ",★";

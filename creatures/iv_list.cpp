@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "core/cp932.h"
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/portable.h"
 #include "core/rng.h"
@@ -36,14 +36,20 @@ struct Chunk {
 class OutFile {
  public:
   explicit OutFile(std::unique_ptr<rng::OutputFile> file) : file_(std::move(file)) {}
-  ~OutFile() { Close(); }
+  // Dropped unclosed (a run that ended in an error): the file of its name stays as it was.
+  ~OutFile() = default;
 
   // A header or separator.
   void Put(std::string_view bytes) { Write(bytes.data(), bytes.size()); }
   void Write(const Chunk& chunk) { Write(chunk.data.get(), chunk.size); }
   // Whether a write has failed so far.
   bool failed() const { return failed_; }
-  // Closes; false when anything written to this file was lost.
+  // Leaves the file unwritten: whatever had its name stays as it was.
+  void Drop() {
+    file_.reset();
+    failed_ = true;
+  }
+  // Closes (the file then replaces the one of its name); false when anything written to it was lost.
   bool Close() {
     if (file_) {
       failed_ = !file_->Close() || failed_;
@@ -157,20 +163,14 @@ class BlockMaker : FrameWindow {
 }  // namespace
 
 std::string SyncListFileName(int nature, int32_t offset) {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, rng::Tr("シンクロ有り(%02d - %s) Normal-DP + %d.txt"), nature,
-                std::string(rng::Tr(rng::kNatureNames[static_cast<size_t>(nature)])).c_str(), offset);
-  return buf;
+  return rng::Format(rng::Tr("シンクロ有り(%02d - %s) Normal-DP + %d.txt"), nature,
+                     std::string(rng::Tr(rng::kNatureNames[static_cast<size_t>(nature)])).c_str(), offset);
 }
 std::string NoSyncListFileName(int32_t offset) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, rng::Tr("シンクロ無し Normal-DP +%d.txt"), offset);
-  return buf;
+  return rng::Format(rng::Tr("シンクロ無し Normal-DP +%d.txt"), offset);
 }
 std::string RoamingListFileName(int32_t offset) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, rng::Tr("徘徊 Normal-DP +%d.txt"), offset);
-  return buf;
+  return rng::Format(rng::Tr("徘徊 Normal-DP +%d.txt"), offset);
 }
 
 namespace {
@@ -178,10 +178,8 @@ namespace {
 // The line above a nature's rows when every nature's list is written: "シンクロ <nature> " and a
 // blank line.
 std::string AllNaturesHeader(int nature) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, rng::Tr("シンクロ %s \n\n"),
-                std::string(rng::Tr(rng::kNatureNames[static_cast<size_t>(nature)])).c_str());
-  return rng::ToCp932Crlf(buf);
+  const std::string name(rng::Tr(rng::kNatureNames[static_cast<size_t>(nature)]));
+  return rng::ToCp932Crlf(rng::Format(rng::Tr("シンクロ %s \n\n"), name.c_str()));
 }
 
 }  // namespace
@@ -340,11 +338,19 @@ struct IvListWriter::Impl {
   }
 
   // Closes the files of a writer that ended with `end`; a lost write turns any end into WriteFailed.
+  // A writer that failed drops them all, so the files of those names stay as they were.
   static ListEnd Finish(ListEnd end, std::initializer_list<OutFile*> files) {
+    bool failed = end == ListEnd::CannotCreate || end == ListEnd::WriteFailed;
+    for (OutFile* f : files) failed = failed || (f && f->failed());
+    if (failed) {
+      for (OutFile* f : files)
+        if (f) f->Drop();
+      return end == ListEnd::CannotCreate ? end : ListEnd::WriteFailed;
+    }
     bool ok = true;
     for (OutFile* f : files)
       if (f) ok = f->Close() && ok;
-    return ok || end == ListEnd::CannotCreate ? end : ListEnd::WriteFailed;
+    return ok ? end : ListEnd::WriteFailed;
   }
 };
 

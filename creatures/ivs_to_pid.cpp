@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
@@ -109,10 +110,8 @@ bool FormatPidLine(const strFilter& filter, uint32_t pid, std::string_view suffi
 
 std::string IvsToPidHeader(uint32_t ivWord, int32_t hp, int32_t atk, int32_t def, int32_t spa, int32_t spd,
                            int32_t spe) {
-  char buf[256];
-  std::snprintf(buf, sizeof buf, rng::Tr("個体値 = %08X, HP %d, 攻撃 %d, 防御 %d, 特攻 %d, 特防 %d, 素早さ %d "),
-                ivWord, hp, atk, def, spa, spd, spe);
-  return buf;
+  return rng::Format(rng::Tr("個体値 = %08X, HP %d, 攻撃 %d, 防御 %d, 特攻 %d, 特防 %d, 素早さ %d "), ivWord, hp, atk,
+                     def, spa, spd, spe);
 }
 
 void ReverseIvsToPid(uint32_t firstHalf, uint32_t secondHalf, const strFilter& filter, rng::LineSink& out) {

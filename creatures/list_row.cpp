@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/cp932.h"
+#include "core/digits.h"
 #include "core/lang.h"
 #include "core/shown_names.h"
 #include "core/rng.h"
@@ -16,21 +17,17 @@ RowTables::RowTables() {
     if (bytes.size() != expected || bytes.size() > room) throw std::logic_error("row cell of unexpected width");
     std::memcpy(dst, bytes.data(), bytes.size());
   };
-  const auto twoDigits = [](char* p, uint32_t v) {
-    p[0] = static_cast<char>('0' + v / 10);
-    p[1] = static_cast<char>('0' + v % 10);
-  };
   kaime = rng::ToCp932(rng::Tr("回目,"));
   if (kaime.empty() || kaime.size() > kMaxCounterSuffix) throw std::logic_error("counter suffix of unexpected width");
   for (uint32_t x = 0; x < 1024; ++x) {  // "%02d,%02d,"
     char* cell = ivPair[x].data();
-    twoDigits(cell, x & 31);
+    rng::PutPair(cell, x & 31);
     cell[2] = ',';
-    twoDigits(cell + 3, x >> 5);
+    rng::PutPair(cell + 3, x >> 5);
     cell[5] = ',';
   }
   for (uint32_t i = 0; i < 32; ++i) {  // "%02d,"
-    twoDigits(iv[i].data(), i);
+    rng::PutPair(iv[i].data(), i);
     iv[i][2] = ',';
   }
   const std::array<std::string_view, 25> natures = rng::ShownNatureNames();
@@ -40,7 +37,7 @@ RowTables::RowTables() {
   for (size_t t = 0; t < typeCells.size(); ++t) typeCells[t] = rng::ToCp932(rng::PadCp932(types[t], 10, true) + ",");
   for (uint32_t z = 0; z < rng::kFolds; ++z) {
     put(hiddenType[z].data(), 16, typeCells[rng::Unfold(z) * 15 / 63], 11);
-    twoDigits(hiddenPower[z].data(), rng::Unfold(z) * 40 / 63 + 30);  // "%02d,"
+    rng::PutPair(hiddenPower[z].data(), rng::Unfold(z) * 40 / 63 + 30);  // "%02d,"
     hiddenPower[z][2] = ',';
   }
   for (uint32_t g = 0; g < 256; ++g) {  // "%d,%03d \r\n"
@@ -48,7 +45,7 @@ RowTables::RowTables() {
     cell[0] = static_cast<char>('1' + (g & 1));
     cell[1] = ',';
     cell[2] = static_cast<char>('0' + g / 100);
-    twoDigits(cell + 3, g % 100);
+    rng::PutPair(cell + 3, g % 100);
     std::memcpy(cell + 5, " \r\n", 3);
   }
   star = rng::ToCp932(",★");

@@ -7,11 +7,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "core/digits.h"
 #include "core/hidden_power.h"
 
 namespace engine {
@@ -39,7 +39,7 @@ class Counter {
  public:
   Counter(const std::string& kaime, uint32_t start) {
     char digits[16];
-    digits_ = std::snprintf(digits, sizeof digits, "%05u", start);
+    digits_ = static_cast<int>(rng::PutZeroPadded(digits, start, 5) - digits);
     len_ = digits_ + static_cast<int>(kaime.size());
     std::memcpy(text_, digits, static_cast<size_t>(digits_));
     std::memcpy(text_ + digits_, kaime.data(), kaime.size());
@@ -121,7 +121,7 @@ inline void CopyRow(char* dst, const char* src, size_t size) {
   }
   std::memcpy(p, t.star.data(), t.star.size());
   p += t.star.size();
-  p += std::snprintf(p, 16, "%d", v);
+  p = rng::PutSigned(p, v);
   *p++ = '\r';
   *p++ = '\n';
   return p;

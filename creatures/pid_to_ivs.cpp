@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/cp932.h"
+#include "core/format.h"
 #include "core/hidden_power.h"
 #include "core/lang.h"
 #include "core/rng.h"
@@ -48,21 +49,17 @@ void EmitRun(uint32_t s2, const std::array<IvLayout, 5>& layouts, std::string_vi
 std::string PidToIvsHeader(uint32_t pid) {
   const std::string nature = rng::NatureText(pid, rng::NatureForm::Coded);
   const std::string_view ability = rng::Tr(rng::AbilityText(pid));
-  char buf[128];
-  std::snprintf(buf, sizeof buf, rng::Tr("性格値 %10u , %s  ,%.*s , 性別値 %3d"), pid, nature.c_str(),
-                static_cast<int>(ability.size()), ability.data(), static_cast<int>(rng::GenderValue(pid)));
-  return buf;
+  return rng::Format(rng::Tr("性格値 %10u , %s  ,%.*s , 性別値 %3d"), pid, nature.c_str(),
+                     static_cast<int>(ability.size()), ability.data(), static_cast<int>(rng::GenderValue(pid)));
 }
 
 std::string PidToIvsLine(uint32_t ivWord, std::string_view label, std::string_view restricted) {
   const rng::Ivs v = rng::UnpackIvs(ivWord);
   const rng::strMezapa m = rng::GetMezapa(v);
   const std::string type = rng::PadCp932(rng::Tr(m.type), 4, false);
-  char buf[192];
-  std::snprintf(buf, sizeof buf,
-                rng::Tr("HP %02d 攻撃 %02d 防御 %02d 特攻 %02d 特防 %02d 素早さ %02d , めざめるパワー:%s %d , "), v.hp,
-                v.atk, v.def, v.spa, v.spd, v.spe, type.c_str(), m.power);
-  std::string line(buf);
+  std::string line =
+      rng::Format(rng::Tr("HP %02d 攻撃 %02d 防御 %02d 特攻 %02d 特防 %02d 素早さ %02d , めざめるパワー:%s %d , "),
+                  v.hp, v.atk, v.def, v.spa, v.spd, v.spe, type.c_str(), m.power);
   line += label;
   line += restricted;
   return line;

@@ -1,7 +1,6 @@
 #include "creatures/secret_id.h"
 
-#include <cstdio>
-
+#include "core/format.h"
 #include "core/lang.h"
 
 namespace engine {
@@ -9,11 +8,11 @@ namespace engine {
 SidRange SidFromShinyPid(uint32_t tid, uint32_t pid) {
   const uint32_t c = (pid >> 16) ^ (pid & 0xFFFFu);
   const uint32_t low = ((tid >> 3) ^ (c >> 3)) << 3;
-  char buf[96];
   // %d prints the 32-bit pattern as a signed number, as the line always has.
-  std::snprintf(buf, sizeof buf, rng::Tr("計算終わり 裏IDは %05d～%05d "), static_cast<int32_t>(low),
-                static_cast<int32_t>(low + 7u));
-  SidRange r{low, buf, std::to_string(low)};
+  SidRange r{low,
+             rng::Format(rng::Tr("計算終わり 裏IDは %05d～%05d "), static_cast<int32_t>(low),
+                         static_cast<int32_t>(low + 7u)),
+             std::to_string(low)};
   return r;
 }
 

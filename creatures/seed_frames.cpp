@@ -1,7 +1,6 @@
 #include "creatures/seed_frames.h"
 
-#include <cstdio>
-
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/rng.h"
 
@@ -14,20 +13,14 @@ SeedFrame FrameOf(uint32_t seed) {
   return {seed, rng::MakePid(seed, s1), rng::MakeIvWord(s2 >> 16, s3 >> 16)};
 }
 
-const char* SeedFrameFormat() { return rng::Tr("%07d回目,%08X,PID 0x%08X,%2d,%2d,%2d,%2d,%2d,%2d,(%08X)"); }
-
-std::string SeedFrameLine(uint32_t index, const SeedFrame& frame, const char* format) {
+std::string SeedFrameLine(uint32_t index, const SeedFrame& frame) {
   const rng::Ivs v = rng::UnpackIvs(frame.ivWord);
-  char buf[128];
-  std::snprintf(buf, sizeof buf, format, static_cast<int32_t>(index), frame.seed, frame.pid, v.hp, v.atk, v.def, v.spa,
-                v.spd, v.spe, frame.ivWord);
-  return buf;
+  return rng::Format(rng::Tr("%07d回目,%08X,PID 0x%08X,%2d,%2d,%2d,%2d,%2d,%2d,(%08X)"), static_cast<int32_t>(index),
+                     frame.seed, frame.pid, v.hp, v.atk, v.def, v.spa, v.spd, v.spe, frame.ivWord);
 }
 
 void WriteSeedFrames(uint32_t seed, rng::LineSink& out) {
-  const char* format = SeedFrameFormat();
-  for (uint32_t i = 0; i < kSeedFrameCount; ++i, seed = rng::PrngNext(seed))
-    out.Line(SeedFrameLine(i, FrameOf(seed), format));
+  for (uint32_t i = 0; i < kSeedFrameCount; ++i, seed = rng::PrngNext(seed)) out.Line(SeedFrameLine(i, FrameOf(seed)));
 }
 
 }  // namespace engine

@@ -21,11 +21,9 @@ struct SeedFrame {
 };
 SeedFrame FrameOf(uint32_t seed);
 
-// The line's format in the current language: "%07d回目,%08X,PID 0x%08X,%2d,%2d,%2d,%2d,%2d,%2d,(%08X)"
+// The line of frame `index` in the current language: "%07d回目,%08X,PID 0x%08X,%2d,%2d,%2d,%2d,%2d,%2d,(%08X)"
 // with the frame number, the seed, the PID, the IVs HP, Atk, Def, SpA, SpD, Spe and the IV word.
-// A dump takes it once for all its lines.
-const char* SeedFrameFormat();
-std::string SeedFrameLine(uint32_t index, const SeedFrame& frame, const char* format = SeedFrameFormat());
+std::string SeedFrameLine(uint32_t index, const SeedFrame& frame);
 
 // Writes the kSeedFrameCount lines that start at `seed`.
 void WriteSeedFrames(uint32_t seed, rng::LineSink& out);

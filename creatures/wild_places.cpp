@@ -1,8 +1,8 @@
 #include "creatures/wild_places.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "core/format.h"
 #include "core/rng.h"
 
 namespace engine {
@@ -101,17 +101,6 @@ std::vector<int> WildSpeciesOf(const WildSettings& s) {
   return out;
 }
 
-namespace {
-
-// A rate line: the translated format with its one number.
-std::string RateLine(const char* format, int32_t rate) {
-  char line[160];
-  std::snprintf(line, sizeof line, rng::Tr(format), rate);
-  return line;
-}
-
-}  // namespace
-
 void ListWildTable(const WildSettings& s, rng::LineSink& out) {
   const rng::Language language = rng::CurrentLanguage();
   out.Line(rng::Tr("スロット,確率,ポケモン,レベル"));
@@ -125,13 +114,15 @@ void ListWildTable(const WildSettings& s, rng::LineSink& out) {
     out.Line(line);
   }
   if (!WildHasRate(s.kind)) {
-    out.Line(RateLine("エンカウント率 %d", s.rate));
+    out.Line(rng::Format(rng::Tr("エンカウント率 %d"), s.rate));
     return;
   }
-  out.Line(RateLine(s.kind == WildKind::RockSmash ? "いわくだきで出る確率 %d%%" : "釣れる確率 %d%%", s.rate));
-  if (WildEncounterRate(s) == s.rate) return;
-  out.Line(RateLine(s.followBonus > 0 ? "連れ歩きのポケモンと先頭のポケモンの特性で %d%%" : "先頭のポケモンの特性で %d%%",
-                    WildEncounterRate(s)));
+  out.Line(s.kind == WildKind::RockSmash ? rng::Format(rng::Tr("いわくだきで出る確率 %d%%"), s.rate)
+                                         : rng::Format(rng::Tr("釣れる確率 %d%%"), s.rate));
+  const int32_t rate = WildEncounterRate(s);
+  if (rate == s.rate) return;
+  out.Line(s.followBonus > 0 ? rng::Format(rng::Tr("連れ歩きのポケモンと先頭のポケモンの特性で %d%%"), rate)
+                             : rng::Format(rng::Tr("先頭のポケモンの特性で %d%%"), rate));
 }
 
 }  // namespace engine

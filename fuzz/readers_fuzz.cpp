@@ -1,4 +1,4 @@
-// The four field readers on any text: no crash, and the rules that tie them together.
+// The field readers on any text: no crash, and the rules that tie them together.
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -34,6 +34,19 @@ void CheckText(const std::string& text) {
   const auto i32 = Attempt<int32_t>([&] { return app::ReadInt(text); }, intMessage);
   const auto i64 = Attempt<int64_t>([&] { return app::ReadInt64(text); }, intMessage);
   const auto dec = Attempt<double>([&] { return app::ReadDecimal(text); }, floatMessage);
+  const auto hex = Attempt<uint32_t>([&] { return app::ReadHex(text); }, app::HexErrorMessage(text));
+
+  // A seed as printed is the integer reader's hexadecimal number with 0x put before its digits.
+  if (hex) {
+    std::string_view digits = text;
+    while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+    while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+    if (digits.find_first_of("$xX") == std::string_view::npos) {
+      const auto again = Attempt<int64_t>([&] { return app::ReadInt64("0x" + std::string(digits)); },
+                                          "'0x" + std::string(digits) + "' は整数ではありません");
+      FUZZ_CHECK(again.has_value() && static_cast<uint64_t>(*again) == *hex);
+    }
+  }
 
   // The reader with a default gives the strict reader's value, or the default where it fails;
   // two different defaults tell a read value from a default that happens to match it.

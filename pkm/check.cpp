@@ -1,7 +1,6 @@
 #include "pkm/check.h"
 
-#include <cstdio>
-
+#include "core/format.h"
 #include "core/lang.h"
 #include "creatures/chain_shiny.h"
 #include "pkm/pattern.h"
@@ -9,9 +8,7 @@
 namespace pkm {
 
 std::string ValuesLine(uint32_t ivWord, uint32_t pid) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, rng::Tr("個体値 = %08X , 性格値 = %08X"), ivWord, pid);
-  return buf;
+  return rng::Format(rng::Tr("個体値 = %08X , 性格値 = %08X"), ivWord, pid);
 }
 
 void CheckCreature(uint32_t pid, uint32_t ivWord, const std::function<IdPair()>& ids, rng::LineSink& out) {

@@ -9,18 +9,15 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/cp932.h"
 #include "core/lang.h"
 #include "core/mt.h"
 #include "core/portable.h"
-#include "core/turns.h"
 #include "timing/date_seed.h"
 
 namespace engine {
@@ -36,88 +33,78 @@ struct FoundRow {
   EggIvs egg;    // picked up: the IVs
 };
 
-// The rows of the seeds first..first+count-1 (row.seed: the seed's place i in the stretch).
-using StretchSearch = std::function<void(uint32_t first, uint32_t count, std::vector<FoundRow>& rows)>;
+// The rows of the seeds first..first+count-1 (row.seed: the seed's place i in the run).
+using RunSearch = std::function<void(uint32_t first, uint32_t count, std::vector<FoundRow>& rows)>;
 
-// The start-up seeds on rng::kWriterThreads threads: stretch n is hour n % 24 of top byte n / 24
-// (its seeds ascend with the delay, and the stretches with n), run by thread n % threads; a
-// thread waits for its turn to hand over its rows, while the other runs the next stretch. So the
-// rows come in ascending order of seed, then frame, and a stop comes between stretches. The
-// rows, the first cap + 1 at most, are then written by the run every start-up search shares.
+// The start-up seeds in ordered blocks (searches/ordered_blocks.h): a block is a run of
+// kBlockSeeds consecutive seeds of one hour of a top byte (its delays), the blocks ascending, so
+// the rows come in ascending order of seed, then frame. A block is searched kPollSeeds seeds at a
+// time, with a poll for a stop before each, and keeps one row more than the cap at most.
 class EggRows : public StartupRows {
  public:
-  EggRows(const StartupSeeds& seeds, uint32_t cap, StretchSearch search,
+  EggRows(const StartupSeeds& seeds, uint32_t cap, RunSearch search,
           std::function<void(std::string&, const FoundRow&)> format)
-      : seeds_(seeds), keep_(size_t{cap} + 1), search_(std::move(search)), format_(std::move(format)) {}
+      : seeds_(seeds),
+        limit_(size_t{cap} + 1),
+        blocksPerRun_((seeds.Delays() + kBlockSeeds - 1) / kBlockSeeds),
+        search_(std::move(search)),
+        format_(std::move(format)) {}
 
-  bool Find(rng::Progress& progress) override {
-    progress_ = &progress;
-    if (rng::kWriterThreads == 2) {
-      std::thread helper(&EggRows::Work, this, 1u, 2u);
-      Work(0, 2);
-      helper.join();
-    } else {
-      Work(0, 1);
-    }
-    turns_.Rethrow();
-    if (!stopped_) progress.Advance(kStretches, kStretches);
-    return !stopped_;
-  }
-  size_t Count() const override { return rows_.size(); }
-  uint32_t Seed(size_t i) const override { return rows_[i].seed; }
-  void Append(std::string& cp932, size_t i) const override {
-    std::string text;
-    format_(text, rows_[i]);
-    cp932 += rng::ToCp932(text);
-    cp932 += "\r\n";
+  bool Find(StartupRowSink& out, rng::Progress& progress) override {
+    const uint64_t blocks = uint64_t{256} * 24 * blocksPerRun_;
+    std::string text, cp932;
+    const BlocksEnd end = RunOrderedBlocks<Buffer>(
+        blocks, progress, [&](uint64_t n, Buffer& b, BlockStop& stop) { return Search(n, b, stop); },
+        [&](uint64_t n, Buffer& b, BlockStop& stop) {
+          for (const FoundRow& row : b.rows) {
+            text.clear();
+            format_(text, row);
+            cp932 = rng::ToCp932(text);
+            cp932 += "\r\n";
+            if (!out.Row(row.seed, cp932)) return false;
+          }
+          stop.Advance(n + 1, blocks);
+          return true;
+        });
+    if (end == BlocksEnd::Done) progress.Advance(blocks, blocks);
+    return end != BlocksEnd::Stopped;
   }
 
  private:
-  static constexpr uint32_t kStretches = 256 * 24;
+  static constexpr uint32_t kBlockSeeds = 256, kPollSeeds = 64;
+  struct Buffer {
+    std::vector<FoundRow> rows, run;
+  };
 
-  void Work(uint32_t thread, uint32_t step) {
-    try {
-      std::vector<FoundRow> rows;
-      for (uint32_t n = thread; n < kStretches; n += step) {
-        rows.clear();
-        const uint32_t first = StartSeed(n / 24, n % 24, seeds_.year, seeds_.delayMin);
-        search_(first, seeds_.Delays(), rows);
-        if (!turns_.WaitFor(n)) return;
-        const bool goOn = HandOver(rows, first, n);
-        turns_.Pass(n, goOn);
-        if (!goOn) return;
+  // Block n's rows, in order; false when a stop left it unfinished.
+  bool Search(uint64_t n, Buffer& b, BlockStop& stop) const {
+    b.rows.clear();
+    const uint64_t run = n / blocksPerRun_;
+    const uint32_t delay = static_cast<uint32_t>(n % blocksPerRun_) * kBlockSeeds;
+    const uint32_t seeds = std::min(kBlockSeeds, seeds_.Delays() - delay);
+    const uint32_t first = StartSeed(static_cast<uint32_t>(run / 24), static_cast<uint32_t>(run % 24), seeds_.year,
+                                     seeds_.delayMin + static_cast<int32_t>(delay));
+    for (uint32_t at = 0; at < seeds; at += kPollSeeds) {
+      if (stop.Stopped()) return false;
+      b.run.clear();
+      search_(first + at, std::min(kPollSeeds, seeds - at), b.run);
+      std::sort(b.run.begin(), b.run.end(), [](const FoundRow& x, const FoundRow& y) {
+        return x.seed != y.seed ? x.seed < y.seed : x.frame < y.frame;
+      });
+      for (FoundRow& row : b.run) {
+        row.seed += first + at;
+        b.rows.push_back(row);
+        if (b.rows.size() >= limit_) return true;
       }
-    } catch (...) {
-      turns_.Abandon(std::current_exception());
     }
-  }
-
-  // Keeps a stretch's rows; false when the search ends here (a stop, or more than the cap).
-  bool HandOver(std::vector<FoundRow>& rows, uint32_t first, uint32_t n) {
-    if (progress_->Stopped()) {
-      stopped_ = true;
-      return false;
-    }
-    std::sort(rows.begin(), rows.end(), [](const FoundRow& a, const FoundRow& b) {
-      return a.seed != b.seed ? a.seed < b.seed : a.frame < b.frame;
-    });
-    for (FoundRow& row : rows) {
-      row.seed += first;
-      rows_.push_back(row);
-      if (rows_.size() == keep_) return false;
-    }
-    progress_->Advance(n + 1, kStretches);
     return true;
   }
 
   const StartupSeeds seeds_;
-  const size_t keep_;
-  const StretchSearch search_;
+  const size_t limit_;
+  const uint32_t blocksPerRun_;
+  const RunSearch search_;
   const std::function<void(std::string&, const FoundRow&)> format_;
-  rng::Progress* progress_ = nullptr;
-  std::vector<FoundRow> rows_;
-  bool stopped_ = false;
-  rng::Turns turns_;
 };
 
 // --- The held egg ---

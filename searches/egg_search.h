@@ -42,8 +42,8 @@ struct EggIvSearchSettings {
 };
 
 // The searches' runs (searches/startup_search.h): the file with its header, the rows, the memo's
-// first rows, the cap line and the end line. The seeds are run on rng::kWriterThreads threads, an
-// hour of a top byte at a time, with a poll for a stop between them.
+// first rows as they are found, the cap line and the end line. The seeds are run in ordered blocks
+// (searches/ordered_blocks.h), with a poll for a stop every few dozen seeds.
 StartupSearchEnd RunEggSearch(const EggSearchSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
                               rng::Progress& progress);
 StartupSearchEnd RunEggIvSearch(const EggIvSearchSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,

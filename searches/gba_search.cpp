@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/rng.h"
 #include "core/cp932.h"
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/seed_recovery.h"
 #include "searches/startup_search.h"
@@ -22,67 +24,75 @@ uint64_t IvWords(const GbaSearchSettings& s) {
   return n;
 }
 
-uint64_t Seeds(const GbaSearchSettings& s) {
-  return s.gen.game == GbaGame::Emerald ? 1 : uint64_t{s.seedMax} - s.seedMin + 1;
+// The start-up seeds searched: the game's one seed, or seedMin..seedMax.
+struct SeedSpan {
+  uint32_t first, last;
+};
+SeedSpan StartupSeeds(const GbaSearchSettings& s) {
+  const std::optional<uint32_t> fixed = GbaTraits(s.gen.game).fixedStartupSeed;
+  return fixed ? SeedSpan{*fixed, *fixed} : SeedSpan{s.seedMin, s.seedMax};
 }
 
-GbaSearchFound Forward(const GbaSearchSettings& s, rng::Progress& progress) {
-  GbaSearchFound found;
-  found.way = GbaSearchWay::Forward;
-  const uint32_t first = s.gen.game == GbaGame::Emerald ? 0 : s.seedMin;
-  const uint32_t last = s.gen.game == GbaGame::Emerald ? 0 : s.seedMax;
-  const uint64_t total = (uint64_t{last} - first + 1) * (uint64_t{s.frameMax} + 1);
-  uint64_t done = 0;
-  for (uint32_t seed = first; seed <= last; ++seed) {
-    uint32_t state = seed;
-    for (uint32_t f = 0;; ++f, state = kNext(state)) {
-      if ((++done & 0xFFFFu) == 0) {
-        if (progress.Stopped()) {
-          found.stopped = true;
-          found.rows.clear();
-          return found;
-        }
-        progress.Advance(done, total);
+uint64_t Seeds(const GbaSearchSettings& s) {
+  const SeedSpan seeds = StartupSeeds(s);
+  return uint64_t{seeds.last} - seeds.first + 1;
+}
+
+// A block of the forward walk: its seeds in ascending order, each its frames made and tested.
+bool ForwardBlock(const GbaSearchSettings& s, const SeedFrameBlocks::Block& b, std::vector<GbaSearchRow>& rows,
+                  size_t limit, BlockStop& stop) {
+  constexpr uint32_t kFramesPerPoll = 4096;
+  const uint32_t firstSeed = StartupSeeds(s).first;
+  const rng::LcgStep toFirst = rng::Jump(b.frameFirst);
+  uint32_t sincePoll = 0;
+  for (uint64_t i = b.seedFirst; i < b.seedEnd; ++i) {
+    const uint32_t seed = firstSeed + static_cast<uint32_t>(i);
+    uint32_t state = toFirst(seed);
+    for (uint32_t f = b.frameFirst; f < b.frameEnd; ++f, state = kNext(state)) {
+      if (++sincePoll == kFramesPerPoll) {
+        sincePoll = 0;
+        if (stop.Stopped()) return false;
       }
       const GbaFrame frame = GenerateGbaFrame(state, s.gen);
-      if (frame.encounter && s.passes(frame)) {
-        found.rows.push_back({seed, f, frame});
-        if (found.rows.size() > s.cap) return found;
-      }
-      if (f == s.frameMax) break;
+      if (!frame.encounter || !s.passes(frame)) continue;
+      rows.push_back({seed, f, frame});
+      if (rows.size() >= limit) return true;
     }
   }
-  progress.Advance(total, total);
-  return found;
+  return true;
 }
 
 // From the first IV state of a frame back to the frames that lead there, and from a frame's first
 // state to the start-up seeds it lies within frameMax of.
 class WalkBack {
  public:
-  WalkBack(const GbaSearchSettings& s, engine::StartupCollector<GbaSearchRow>& out) : s_(s), out_(out) {
-    const uint32_t first = s.gen.game == GbaGame::Emerald ? 0 : s.seedMin;
-    const uint32_t last = s.gen.game == GbaGame::Emerald ? 0 : s.seedMax;
+  WalkBack(const GbaSearchSettings& s, engine::StartupCollector<GbaSearchRow>& out, rng::Progress& progress)
+      : s_(s), out_(out), progress_(progress) {
+    const SeedSpan seeds = StartupSeeds(s);
     // Where each start-up seed stands in the generator's one cycle through every state.
-    for (uint32_t seed = first; seed <= last; ++seed) places_.push_back({rng::CallsBetween(0, seed), seed});
+    for (uint32_t seed = seeds.first; seed <= seeds.last; ++seed)
+      places_.push_back({rng::CallsBetween(0, seed), seed});
     std::sort(places_.begin(), places_.end());
-    const GbaLead lead = s.gen.game == GbaGame::Emerald ? s.gen.lead : GbaLead::None;
-    sync_ = lead == GbaLead::Synchronize;
-    charm_ = (lead == GbaLead::CuteCharmFemale || lead == GbaLead::CuteCharmMale) && s.gen.ratio != 0;
+    sync_ = GbaTraits(GbaActingLead(s.gen)).synchronize;
+    charm_ = GbaCharmActs(s.gen);
     // The calls before the nature's: いわくだき's, the slot's and the level's, and the charm's.
-    before_ = 2 + (s.gen.kind == GbaKind::RockSmash && s.gen.game != GbaGame::FireRedLeafGreen) + charm_;
+    before_ = 2 + GbaDrawsRockRate(s.gen.game, s.gen.kind) + charm_;
   }
+
+  // True once a stop was asked: the walk then ends at once.
+  bool stopped() const { return stopped_; }
 
   // `ivState`: the state of the frame's first IV call.
   void FromIvState(uint32_t ivState) {
     // The place of a state in the cycle, less one per call back: one solve for every frame tried.
     const uint32_t ivPlace = rng::CallsBetween(0, ivState);
-    const uint32_t toHigh = s_.gen.method == GbaMethod::Two ? 2 : 1;  // from the first IV call to the PID's high half
+    // From the first IV call back to the PID's high half: one call, and those skipped before the IVs.
+    const uint32_t toHigh = GbaLayout(s_.gen.method).skipBeforeIvs + 1;
     uint32_t high = ivState;
     for (uint32_t k = 0; k < toHigh; ++k) high = rng::PrngPrev(high);
     const uint32_t low = rng::PrngPrev(high);  // the PID's low half
     uint32_t back = toHigh + 1;                // calls from the PID's low half to ivState
-    if (s_.gen.kind == GbaKind::Static) {
+    if (!GbaIsWild(s_.gen.kind)) {
       FromFrame(rng::PrngPrev(low), ivPlace - back - 1);
       return;
     }
@@ -90,7 +100,7 @@ class WalkBack {
     // `at`: the first call of the PID loop, two calls further back per rejected PID. A loop that
     // started before a PID it would have taken would have ended there.
     uint32_t at = low;
-    for (int tries = 0;; ++tries) {
+    for (int tries = 0; !stopped_; ++tries) {
       if (tries > 0) {
         const uint32_t h = rng::PrngPrev(at), l = rng::PrngPrev(h);
         const uint32_t pid = rng::MakePid(l, h);
@@ -112,14 +122,17 @@ class WalkBack {
  private:
   bool Charmed(uint32_t pid) const {
     const bool male = (pid & 0xFFu) >= s_.gen.ratio;
-    return male == (s_.gen.lead == GbaLead::CuteCharmFemale);
+    return male == GbaTraits(s_.gen.lead).leadFemale;
   }
 
   // Every start-up seed of the range that has `state` (at `here` in the cycle) as frame f <= frameMax.
+  // The frame is the same whatever seed it comes from: it is made and tested once, when the first
+  // of its seeds is still wanted.
   void FromFrame(uint32_t state, uint32_t here) {
+    Made made{.state = state, .frame = {}};
     const auto take = [&](uint32_t lo, uint32_t hi) {
       auto it = std::lower_bound(places_.begin(), places_.end(), std::pair<uint32_t, uint32_t>{lo, 0});
-      for (; it != places_.end() && it->first <= hi; ++it) Confirm(it->second, here - it->first, state);
+      for (; it != places_.end() && it->first <= hi && !made.fails; ++it) Confirm(it->second, here - it->first, made);
     };
     const uint32_t from = here - s_.frameMax;
     if (from <= here) {
@@ -130,14 +143,37 @@ class WalkBack {
     }
   }
 
-  void Confirm(uint32_t seed, uint32_t frame, uint32_t state) {
-    if (!out_.Wanted(seed, frame)) return;
-    const GbaFrame f = GenerateGbaFrame(state, s_.gen);
-    if (f.encounter && s_.passes(f)) out_.Add({seed, frame, f});
+  // A frame's state, and the frame once made.
+  struct Made {
+    uint32_t state;
+    bool made = false, fails = false;
+    GbaFrame frame;
+  };
+
+  void Confirm(uint32_t seed, uint32_t frame, Made& m) {
+    // A frame far back may lie within reach of thousands of seeds: the polls come by frames
+    // looked at, not by IV words.
+    if (++sincePoll_ == kConfirmsPerPoll) {
+      sincePoll_ = 0;
+      stopped_ = stopped_ || progress_.Stopped();
+    }
+    if (stopped_) m.fails = true;
+    if (m.fails || !out_.Wanted(seed, frame)) return;
+    if (!m.made) {
+      m.frame = GenerateGbaFrame(m.state, s_.gen);
+      m.made = true;
+      m.fails = !m.frame.encounter || !s_.passes(m.frame);
+      if (m.fails) return;
+    }
+    out_.Add({seed, frame, m.frame});
   }
 
   const GbaSearchSettings& s_;
   StartupCollector<GbaSearchRow>& out_;
+  rng::Progress& progress_;
+  static constexpr uint32_t kConfirmsPerPoll = 1 << 14;
+  uint32_t sincePoll_ = 0;
+  bool stopped_ = false;
   std::vector<std::pair<uint32_t, uint32_t>> places_;  // (place in the cycle, seed), ascending
   bool sync_ = false, charm_ = false;
   int before_ = 2;
@@ -147,9 +183,9 @@ GbaSearchFound FromIvs(const GbaSearchSettings& s, rng::Progress& progress) {
   GbaSearchFound found;
   found.way = GbaSearchWay::FromIvs;
   StartupCollector<GbaSearchRow> rows(s.cap);
-  WalkBack walk(s, rows);
-  // The second IV call is one call after the first (methods 1 and 2) or two (method 4).
-  const rng::LcgStep toSecond = rng::Jump(s.gen.method == GbaMethod::Four ? 2 : 1);
+  WalkBack walk(s, rows, progress);
+  // The second IV call is one call after the first, and those skipped between the halves.
+  const rng::LcgStep toSecond = rng::Jump(GbaLayout(s.gen.method).skipBetweenHalves + 1);
   const uint64_t total = IvWords(s);
   const rng::RecoveryTable* table = total > 64 ? &rng::TableFor(toSecond) : nullptr;
   uint64_t done = 0;
@@ -164,10 +200,10 @@ GbaSearchFound FromIvs(const GbaSearchSettings& s, rng::Progress& progress) {
                                                  : rng::FindHalfWithoutTable(hi, toSecond, secondHalf);
       for (const uint16_t x : xs) walk.FromIvState(hi << 16 | x);
     }
-    if ((++done & 0xFFu) == 0) {
-      if (progress.Stopped()) {
+    if ((++done & 0xFFu) == 0 || walk.stopped()) {
+      if (walk.stopped() || progress.Stopped()) {
         found.stopped = true;
-        return found;
+        break;
       }
       progress.Advance(done, total);
     }
@@ -181,6 +217,7 @@ GbaSearchFound FromIvs(const GbaSearchSettings& s, rng::Progress& progress) {
     }
     if (k == 6) break;
   }
+  if (found.stopped) return found;  // no row is known to be among the first before the end
   progress.Advance(total, total);
   found.rows = rows.Take();
   return found;
@@ -199,6 +236,32 @@ GbaSearchWay ChooseGbaSearchWay(const GbaSearchSettings& s) {
   return back < forward ? GbaSearchWay::FromIvs : GbaSearchWay::Forward;
 }
 
+namespace {
+
+// The forward walk's rows, each given to take(row) in order until it returns false; false when the
+// user asked to stop.
+template <class Take>
+bool ForwardInto(const GbaSearchSettings& s, rng::Progress& progress, Take&& take) {
+  struct NoScratch {};
+  return ForwardRows<GbaSearchRow, NoScratch>(
+      SeedFrameBlocks(Seeds(s), uint64_t{s.frameMax} + 1), s.cap, progress,
+      [&](const SeedFrameBlocks::Block& b, std::vector<GbaSearchRow>& rows, size_t limit, BlockStop& stop,
+          NoScratch&) { return ForwardBlock(s, b, rows, limit, stop); },
+      take);
+}
+
+GbaSearchFound Forward(const GbaSearchSettings& s, rng::Progress& progress) {
+  GbaSearchFound found;
+  found.way = GbaSearchWay::Forward;
+  found.stopped = !ForwardInto(s, progress, [&](const GbaSearchRow& row) {
+    found.rows.push_back(row);
+    return found.rows.size() <= s.cap;
+  });
+  return found;
+}
+
+}  // namespace
+
 GbaSearchFound FindGbaTargets(const GbaSearchSettings& s, rng::Progress& progress) {
   const GbaSearchWay way = s.way == GbaSearchWay::Auto ? ChooseGbaSearchWay(s) : s.way;
   return way == GbaSearchWay::Forward ? Forward(s, progress) : FromIvs(s, progress);
@@ -206,33 +269,40 @@ GbaSearchFound FindGbaTargets(const GbaSearchSettings& s, rng::Progress& progres
 
 namespace {
 
-// The rows of a search, for the run that writes them.
+// The rows of a search, for the run that writes them: the forward walk's as its blocks are done,
+// the backward walk's when it ends.
 class GbaRows : public StartupRows {
  public:
   GbaRows(const GbaSearchSettings& s, const FrameRowShape& shape) : s_(s), shape_(shape) {}
-  bool Find(rng::Progress& progress) override {
-    found_ = FindGbaTargets(s_, progress);
-    return !found_.stopped;
-  }
-  size_t Count() const override { return found_.rows.size(); }
-  uint32_t Seed(size_t i) const override { return found_.rows[i].seed; }
-  void AppendKey(std::string& cp932, size_t i, int32_t /*year*/) const override {
-    char key[16];
-    const int n = std::snprintf(key, sizeof key, "%04X,", Seed(i));
-    cp932.append(key, static_cast<size_t>(n));
-  }
-  void Append(std::string& cp932, size_t i) const override {
-    const GbaSearchRow& r = found_.rows[i];
-    std::string row = FrameRow(GbaRowCells(r.frame, r.creature), shape_);
-    row += '\n';
-    cp932 += rng::ToCp932Crlf(row);
+  bool Find(StartupRowSink& out, rng::Progress& progress) override {
+    const auto take = [&](const GbaSearchRow& r) {
+      std::string row = FrameRow(GbaRowCells(r.frame, r.creature), shape_);
+      row += '\n';
+      return out.Row(r.seed, rng::ToCp932Crlf(row));
+    };
+    const GbaSearchWay way = s_.way == GbaSearchWay::Auto ? ChooseGbaSearchWay(s_) : s_.way;
+    if (way == GbaSearchWay::Forward) return ForwardInto(s_, progress, take);
+    const GbaSearchFound found = FromIvs(s_, progress);
+    for (const GbaSearchRow& r : found.rows)
+      if (!take(r)) break;
+    return !found.stopped;
   }
 
  private:
   const GbaSearchSettings& s_;
   const FrameRowShape& shape_;
-  GbaSearchFound found_;
 };
+
+void AppendGbaKey(std::string& cp932, uint32_t seed, int32_t /*year*/) {
+  char key[16];
+  const int n = std::snprintf(key, sizeof key, "%04X,", seed);
+  cp932.append(key, static_cast<size_t>(n));
+}
+
+std::string GbaSearchEndLine(uint32_t rows, std::string_view file) {
+  return rng::Format(rng::Tr("seed検索終了。%u件見つかりました。結果は%sに出力されました。"), rows,
+                     std::string(file).c_str());
+}
 
 }  // namespace
 
@@ -242,7 +312,9 @@ GbaSearchEnd RunGbaSearch(const GbaSearchSettings& s, const FrameRowShape& shape
   const StartupSearchFile file{.name = rng::Tr(kGbaSearchFileName),
                                .rowHeader = FrameRowHeader(false),
                                .keyHeader = "seed,",
-                               .endFormat = rng::Tr("seed検索終了。%u件見つかりました。結果は%sに出力されました。")};
+                               .endLine = GbaSearchEndLine,
+                               .appendKey = AppendGbaKey,
+                               .memoHeader = true};
   const StartupSearchEnd end = RunStartupSearch(file, 2000, s.cap, rows, folder, memo, progress);
   return {end.end, end.rows, end.capped};
 }

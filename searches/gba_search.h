@@ -1,6 +1,6 @@
 // The GBA games' search of a start-up seed and frame for a wanted creature: every 16-bit start-up
-// seed of a range (Emerald: seed 0 only) and every frame 0..max after it whose frame passes the
-// filter, ascending by seed, then frame.
+// seed of a range (a game whose RNG always starts at one seed: that seed only, Emerald's 0) and
+// every frame 0..max after it whose frame passes the filter, ascending by seed, then frame.
 //
 // Two ways, by what the filter lets through:
 //   FromIvs: every IV word inside the filter's IV ranges gives, through the seed-recovery tables,
@@ -34,7 +34,8 @@ enum class GbaSearchWay { Auto, Forward, FromIvs };
 
 struct GbaSearchSettings {
   GbaSettings gen;
-  uint32_t seedMin = 0, seedMax = 0;  // the start-up seeds, 0 <= min <= max <= 0xFFFF
+  uint32_t seedMin = 0, seedMax = 0;  // the start-up seeds, 0 <= min <= max <= 0xFFFF (not read for a game
+                                      // with a fixed start-up seed)
   uint32_t frameMax = 0;              // frames 0..frameMax after each seed
   // The least and most of each IV (packing order: HP, Atk, Def, Spe, SpA, SpD) that the filter
   // lets through; `passes` is the whole filter, tested on every frame found.

@@ -9,14 +9,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <exception>
-#include <thread>
 #include <vector>
 
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/mt.h"
 #include "core/portable.h"
-#include "core/turns.h"
+#include "searches/ordered_blocks.h"
 #include "timing/date_seed.h"
 
 namespace engine {
@@ -28,16 +27,12 @@ TrainerIds IdsOfSeed(uint32_t seed) {
 
 std::string IdsOfSeedLine(uint32_t seed) {
   const TrainerIds ids = IdsOfSeed(seed);
-  char line[64];
-  std::snprintf(line, sizeof line, rng::Tr("seed 0x%08X ID %05u 裏ID %05u"), seed, ids.id, ids.sid);
-  return line;
+  return rng::Format(rng::Tr("seed 0x%08X ID %05u 裏ID %05u"), seed, ids.id, ids.sid);
 }
 
 std::string IdSearchEndLine(uint32_t rows) {
-  char line[160];
-  std::snprintf(line, sizeof line, rng::Tr("ID検索終了。%u件見つかりました。結果は%sに出力されました。"), rows,
-                std::string(rng::Tr(kIdSearchFileName)).c_str());
-  return line;
+  return rng::Format(rng::Tr("ID検索終了。%u件見つかりました。結果は%sに出力されました。"), rows,
+                     std::string(rng::Tr(kIdSearchFileName)).c_str());
 }
 
 namespace {
@@ -64,25 +59,23 @@ struct IdQuery {
   }
 };
 
-// The rows of delays d0..d1 of every top byte and hour, in the order found (top byte, hour, delay).
+// The rows of delays d0..d1 of a top byte and every hour, in the order found (hour, delay).
 template <class V, int K>
-[[gnu::always_inline]] inline void SearchStretchWith(const IdQuery& q, uint32_t d0, uint32_t d1,
+[[gnu::always_inline]] inline void SearchStretchWith(const IdQuery& q, uint32_t top, uint32_t d0, uint32_t d1,
                                                      std::vector<IdRow>& rows) {
   constexpr uint32_t kBatch = sizeof(V) / sizeof(uint32_t) * K;  // consecutive delays run together
   static_assert(kStretchDelays % kBatch == 0);
   uint32_t out[kBatch];
-  for (uint32_t top = 0; top < 256; ++top) {
-    for (uint32_t hour = 0; hour < 24; ++hour) {
-      // The date formula with month 1 and day `top` (minute and second 0) gives top byte `top`;
-      // a later delay adds to the seed as it adds to the low bytes, carry included.
-      const uint32_t base = DateSeed({static_cast<int32_t>(d0), static_cast<int32_t>(q.year), 1,
-                                      static_cast<int32_t>(top), static_cast<int32_t>(hour), 0, 0});
-      for (uint32_t d = d0; d <= d1; d += kBatch) {
-        rng::MtSecondOfRun<V, K>(base + (d - d0), out);
-        const uint32_t count = std::min(kBatch, d1 - d + 1);
-        for (uint32_t i = 0; i < count; ++i)
-          if (q.Keeps(out[i])) rows.push_back({base + (d - d0) + i, d + i, hour, out[i]});
-      }
+  for (uint32_t hour = 0; hour < 24; ++hour) {
+    // The date formula with month 1 and day `top` (minute and second 0) gives top byte `top`;
+    // a later delay adds to the seed as it adds to the low bytes, carry included.
+    const uint32_t base = DateSeed({static_cast<int32_t>(d0), static_cast<int32_t>(q.year), 1,
+                                    static_cast<int32_t>(top), static_cast<int32_t>(hour), 0, 0});
+    for (uint32_t d = d0; d <= d1; d += kBatch) {
+      rng::MtSecondOfRun<V, K>(base + (d - d0), out);
+      const uint32_t count = std::min(kBatch, d1 - d + 1);
+      for (uint32_t i = 0; i < count; ++i)
+        if (q.Keeps(out[i])) rows.push_back({base + (d - d0) + i, d + i, hour, out[i]});
     }
   }
 }
@@ -93,19 +86,20 @@ template <class V, int K>
 #define RNG_NO_AUTO_VECTORS
 #endif
 
-RNG_NO_AUTO_VECTORS void SearchStretchScalar(const IdQuery& q, uint32_t d0, uint32_t d1, std::vector<IdRow>& rows) {
-  SearchStretchWith<uint32_t, 8>(q, d0, d1, rows);
+RNG_NO_AUTO_VECTORS void SearchStretchScalar(const IdQuery& q, uint32_t top, uint32_t d0, uint32_t d1,
+                                             std::vector<IdRow>& rows) {
+  SearchStretchWith<uint32_t, 8>(q, top, d0, d1, rows);
 }
 
-void SearchStretch128(const IdQuery& q, uint32_t d0, uint32_t d1, std::vector<IdRow>& rows) {
-  SearchStretchWith<rng::U32x4, 8>(q, d0, d1, rows);
+void SearchStretch128(const IdQuery& q, uint32_t top, uint32_t d0, uint32_t d1, std::vector<IdRow>& rows) {
+  SearchStretchWith<rng::U32x4, 8>(q, top, d0, d1, rows);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
 #define RNG_HAVE_AVX2_PATH 1
-__attribute__((target("avx2"))) void SearchStretchAvx2(const IdQuery& q, uint32_t d0, uint32_t d1,
+__attribute__((target("avx2"))) void SearchStretchAvx2(const IdQuery& q, uint32_t top, uint32_t d0, uint32_t d1,
                                                        std::vector<IdRow>& rows) {
-  SearchStretchWith<rng::U32x8, 8>(q, d0, d1, rows);
+  SearchStretchWith<rng::U32x8, 8>(q, top, d0, d1, rows);
 }
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
@@ -113,7 +107,7 @@ bool HasAvx2() {
 }
 #endif
 
-using StretchSearch = void (*)(const IdQuery&, uint32_t, uint32_t, std::vector<IdRow>&);
+using StretchSearch = void (*)(const IdQuery&, uint32_t, uint32_t, uint32_t, std::vector<IdRow>&);
 
 StretchSearch ChooseStretchSearch(IdSearchPath path) {
   if (path == IdSearchPath::Scalar) return SearchStretchScalar;
@@ -123,94 +117,58 @@ StretchSearch ChooseStretchSearch(IdSearchPath path) {
   return SearchStretch128;
 }
 
-// The search on rng::kWriterThreads threads: stretch n (kStretchDelays delays) is run by thread
-// n % threads; that thread then waits for its turn, when every earlier stretch has been handed
-// out, and hands out its rows while the other runs the next. So the sink sees the rows in order,
-// one thread at a time, and a stop comes between stretches.
-class IdSearcher {
- public:
-  IdSearcher(const IdSearchSettings& s, rng::LineSink& out, rng::Progress& progress)
-      : s_(s),
-        out_(out),
-        progress_(progress),
-        search_(ChooseStretchSearch(s.path)),
-        query_{static_cast<uint32_t>(s.year), !s.tid, !s.sid, !s.shinyPid, s.tid.value_or(0), s.sid.value_or(0),
-               s.shinyPid ? (*s.shinyPid >> 16) ^ (*s.shinyPid & 0xFFFFu) : 0},
-        delays_(static_cast<uint32_t>(s.delayMax - s.delayMin) + 1),
-        stretches_((delays_ + kStretchDelays - 1) / kStretchDelays),
-        total_(uint64_t{256} * 24 * delays_) {}
-
-  IdSearchResult Run() {
-    if (rng::kWriterThreads == 2 && stretches_ > 1) {
-      std::thread helper(&IdSearcher::Work, this, 1u, 2u);
-      Work(0, 2);
-      helper.join();
-    } else {
-      Work(0, 1);
-    }
-    turns_.Rethrow();
-    if (!result_.stopped && !result_.capped) progress_.Advance(total_, total_);
-    return result_;
-  }
-
- private:
-  void Work(uint32_t thread, uint32_t step) {
-    try {
-      std::vector<IdRow> rows;
-      for (uint32_t n = thread; n < stretches_; n += step) {
-        const uint32_t d0 = static_cast<uint32_t>(s_.delayMin) + n * kStretchDelays;
-        const uint32_t d1 = std::min(static_cast<uint32_t>(s_.delayMax), d0 + kStretchDelays - 1);
+// The search in ordered blocks (searches/ordered_blocks.h): block n is the stretch of
+// kStretchDelays delays after n stretches, its rows sorted by delay, then seed; the sink sees the
+// rows in order, one thread at a time, as each stretch is done. A stretch polls for a stop before
+// each top byte.
+IdSearchResult SearchIds(const IdSearchSettings& s, rng::LineSink& out, rng::Progress& progress) {
+  const StretchSearch search = ChooseStretchSearch(s.path);
+  const IdQuery query{static_cast<uint32_t>(s.year), !s.tid, !s.sid, !s.shinyPid, s.tid.value_or(0), s.sid.value_or(0),
+                      s.shinyPid ? (*s.shinyPid >> 16) ^ (*s.shinyPid & 0xFFFFu) : 0};
+  const uint32_t delays = static_cast<uint32_t>(s.delayMax - s.delayMin) + 1;
+  const uint32_t stretches = (delays + kStretchDelays - 1) / kStretchDelays;
+  const uint64_t total = uint64_t{256} * 24 * delays;
+  IdSearchResult result;
+  const BlocksEnd end = RunOrderedBlocks<std::vector<IdRow>>(
+      stretches, progress,
+      [&](uint64_t n, std::vector<IdRow>& rows, BlockStop& stop) {
+        const uint32_t d0 = static_cast<uint32_t>(s.delayMin) + static_cast<uint32_t>(n) * kStretchDelays;
+        const uint32_t d1 = std::min(static_cast<uint32_t>(s.delayMax), d0 + kStretchDelays - 1);
         rows.clear();
-        search_(query_, d0, d1, rows);
+        for (uint32_t top = 0; top < 256; ++top) {
+          if (stop.Stopped()) return false;
+          search(query, top, d0, d1, rows);
+        }
         std::sort(rows.begin(), rows.end(), [](const IdRow& a, const IdRow& b) {
           return a.delay != b.delay ? a.delay < b.delay : a.seed < b.seed;
         });
-        if (!turns_.WaitFor(n)) return;
-        const bool goOn = HandOut(rows, d1);
-        turns_.Pass(n, goOn);
-        if (!goOn) return;
-      }
-    } catch (...) {
-      turns_.Abandon(std::current_exception());
-    }
-  }
-
-  // Gives a stretch's rows to the sink; false when the search ends here (a stop, or the cap).
-  bool HandOut(const std::vector<IdRow>& rows, uint32_t lastDelay) {
-    if (progress_.Stopped()) {
-      result_.stopped = true;
-      return false;
-    }
-    char line[48];
-    for (const IdRow& r : rows) {
-      if (result_.rows == s_.cap) {
-        result_.capped = true;
-        return false;
-      }
-      std::snprintf(line, sizeof line, "%08X,%02u,%u,%05u,%05u", r.seed, r.hour, r.delay, r.y & 0xFFFFu, r.y >> 16);
-      out_.Line(line);
-      ++result_.rows;
-    }
-    progress_.Advance(uint64_t{256} * 24 * (lastDelay - static_cast<uint32_t>(s_.delayMin) + 1), total_);
-    return true;
-  }
-
-  const IdSearchSettings& s_;
-  rng::LineSink& out_;
-  rng::Progress& progress_;
-  const StretchSearch search_;
-  const IdQuery query_;
-  const uint32_t delays_, stretches_;
-  const uint64_t total_;
-  IdSearchResult result_;
-  rng::Turns turns_;
-};
+        return true;
+      },
+      [&](uint64_t n, std::vector<IdRow>& rows, BlockStop& stop) {
+        for (const IdRow& r : rows) {
+          if (result.rows == s.cap) {
+            result.capped = true;
+            return false;
+          }
+          char line[48];
+          std::snprintf(line, sizeof line, "%08X,%02u,%u,%05u,%05u", r.seed, r.hour, r.delay, r.y & 0xFFFFu, r.y >> 16);
+          out.Line(line);
+          ++result.rows;
+        }
+        const uint32_t lastDelay = std::min(delays, static_cast<uint32_t>(n + 1) * kStretchDelays);
+        stop.Advance(uint64_t{256} * 24 * lastDelay, total);
+        return true;
+      });
+  result.stopped = end == BlocksEnd::Stopped;
+  if (end == BlocksEnd::Done) progress.Advance(total, total);
+  return result;
+}
 
 }  // namespace
 
 IdSearchResult RunIdSearch(const IdSearchSettings& s, rng::LineSink& rows, rng::Progress& progress) {
   if (s.delayMin > s.delayMax) return {};
-  return IdSearcher(s, rows, progress).Run();
+  return SearchIds(s, rows, progress);
 }
 
 std::string_view IdSearchVectorUnit() {

@@ -58,9 +58,9 @@ struct IdSearchResult {
 // h 0..23 and delay d of the range, a delay that carries into the hour byte included. Each seed
 // whose pair passes gives the row "%08X,%02d,%d,%05d,%05d" (seed, hour, delay, ID, secret ID) to
 // `rows`, ordered by delay, then seed; at most settings.cap rows. The seeds run on the vector
-// unit and on rng::kWriterThreads threads; the sink and the progress are called from one thread
-// at a time, in row order; Stopped() is asked before each stretch of kIdSearchStretch delays
-// is handed out.
+// unit in ordered blocks of kIdSearchStretch delays (searches/ordered_blocks.h); the sink is
+// called from one thread at a time, in row order, as each block is done; a stop keeps every row
+// of the blocks before the first one not finished, and is asked for before each top byte.
 IdSearchResult RunIdSearch(const IdSearchSettings& s, rng::LineSink& rows, rng::Progress& progress);
 
 // The vectors Auto runs on in this process ("AVX2", "SSE2", "WebAssembly SIMD", ...).

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/rng.h"
 #include "core/seed_recovery.h"
@@ -45,10 +46,8 @@ std::string SeedSearchHeader(uint32_t ivWord, int32_t natureIndex) {
 
 std::string SeedCandidateLine(int number, const SeedCandidate& c) {
   const std::string nature = rng::NatureText(c.pid, rng::NatureForm::Plain);
-  char buf[160];
-  std::snprintf(buf, sizeof buf, rng::Tr("候補%d = 0x%08X , PID = 0x%08X %s, 特性値 = %d 性別値 = %d"), number, c.seed, c.pid,
-                nature.c_str(), static_cast<int>(c.pid & 1u) + 1, static_cast<int>(c.pid & 0xFFu));
-  return buf;
+  return rng::Format(rng::Tr("候補%d = 0x%08X , PID = 0x%08X %s, 特性値 = %d 性別値 = %d"), number, c.seed, c.pid,
+                     nature.c_str(), static_cast<int>(c.pid & 1u) + 1, static_cast<int>(c.pid & 0xFFu));
 }
 
 std::string Hex32(uint32_t value) {

@@ -1,23 +1,24 @@
 #include "searches/shiny_search.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <exception>
 #include <stdexcept>
-#include <thread>
 
 #include "core/cp932.h"
+#include "core/digits.h"
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/shown_names.h"
 #include "core/portable.h"
-#include "core/turns.h"
 #include "core/hidden_power.h"
 
 namespace engine {
 
 using rng::PrngNext;
 using rng::PrngPrev;
+using rng::PutPair;
+using rng::PutTenDigits;
+using rng::PutUnsigned;
 
 namespace {
 
@@ -26,9 +27,6 @@ namespace {
 constexpr size_t kMaxLine = 256;
 // The line buffer's first size: a stretch of the walk with every filter open fits.
 constexpr size_t kFirstCapacity = size_t{2} << 20;
-// The shiny walk's stretches, in high halves: about 850 KB of lines with every filter open,
-// written in one call while they are still in the cache of the thread that formatted them.
-constexpr uint32_t kStretch = 128;
 // The Restricted walk writes its lines once this many are buffered.
 constexpr size_t kWriteAt = size_t{1} << 20;
 
@@ -102,11 +100,7 @@ std::unique_ptr<const ShinyLineTexts> MakeTexts() {
     t->mezapaType[bits].Set(rng::ToCp932(std::string(rng::Tr(rng::GetMezapa(IvsOfKey(bits << 6)).type)) + ","));
     t->mezapaPower[bits].Set(std::to_string(rng::GetMezapa(IvsOfKey(bits)).power) + ",");
   }
-  for (int v = 0; v < 32; ++v) {
-    const char text[4] = {static_cast<char>('0' + v / 100), static_cast<char>('0' + v / 10 % 10),
-                          static_cast<char>('0' + v % 10), ','};
-    std::memcpy(t->iv[v], text, 4);
-  }
+  for (uint32_t v = 0; v < 32; ++v) *rng::PutZeroPadded(t->iv[v], v, 3) = ',';
   for (int pair = 0; pair < 1024; ++pair) {
     std::memcpy(t->ivPair[pair], t->iv[pair & 31], 4);
     std::memcpy(t->ivPair[pair] + 4, t->iv[pair >> 5], 4);
@@ -129,50 +123,6 @@ const ShinyLineTexts& Encoded() {
   }
   static const std::unique_ptr<const ShinyLineTexts> japanese = MakeTexts();
   return *japanese;
-}
-
-// "00" to "99", for writing numbers two digits at a time.
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
-char* PutPair(char* p, uint32_t twoDigits) {
-  std::memcpy(p, &kDigitPairs[2 * twoDigits], 2);
-  return p + 2;
-}
-
-// "%u": v without leading zeros. The digits are gathered from the end and copied with one
-// fixed-size move; the bytes past the number land beyond the line's end (see Slot).
-char* PutUnsigned(char* p, uint32_t v) {
-  char digits[26] = {};
-  char* q = digits + 10;
-  for (; v >= 100; v /= 100) {
-    q -= 2;
-    PutPair(q, v % 100);
-  }
-  if (v >= 10) {
-    q -= 2;
-    PutPair(q, v);
-  } else {
-    *--q = static_cast<char>('0' + v);
-  }
-  std::memcpy(p, q, 16);
-  return p + (digits + 10 - q);
-}
-
-// "%010u".
-char* PutTenDigits(char* p, uint32_t v) {
-  const uint32_t top = v / 100000000, rest = v % 100000000;  // top: 0 to 42
-  p = PutPair(p, top);
-  p = PutPair(p, rest / 1000000);
-  p = PutPair(p, rest / 10000 % 100);
-  p = PutPair(p, rest / 100 % 100);
-  return PutPair(p, rest % 100);
 }
 
 template <size_t N>
@@ -209,14 +159,10 @@ enum class ShinySearchContext::Ending {
 const std::string& ShinyCsvHeader() { return Encoded().header; }
 
 std::string ShinyProgressLine(int count) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, rng::Tr("約%d%%完了"), count);
-  return buf;
+  return rng::Format(rng::Tr("約%d%%完了"), count);
 }
 std::string RestrictedProgressLine(int count) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, rng::Tr("Restrict PID検索中... 約%d%%完了"), count);
-  return buf;
+  return rng::Format(rng::Tr("Restrict PID検索中... 約%d%%完了"), count);
 }
 
 ShinySearchContext::ShinySearchContext(const rng::strShinyFilter& filter)
@@ -272,6 +218,13 @@ void ShinySearchContext::ShinyPidFilter() {
   if (rng::GenderValue(pid_) < gender_) return;
   if (ability_ != kAnyText && (ability_ == kNoMatch || (pid_ & 1u) != static_cast<uint32_t>(ability_))) return;
   ShinySeedScan();
+}
+
+void ShinySearchContext::ShinyPidsOfHigh(uint32_t high, uint32_t tsv) {
+  for (uint32_t k = 0; k < 7; ++k) {
+    SetPid(high, high ^ tsv ^ k);
+    ShinyPidFilter();
+  }
 }
 
 void ShinySearchContext::ShinySeedScan() {
@@ -392,126 +345,6 @@ char* ShinySearchContext::Room() {
     capacity_ *= 2;
   }
   return buffer_.get() + used_;
-}
-
-namespace {
-
-// The shiny walk on two threads. Stretch n of the walk (kStretch high halves) is formatted by
-// thread n % 2 into a context of its own; that thread then waits for its turn, when every
-// earlier stretch has been written, and writes the stretch itself while the other thread
-// formats the next one. So the bytes reach the file from the cache of the core that formatted
-// them, and the polls, progress lines and flushes between the high halves come in walk order.
-// A build without threads (rng::kWriterThreads) takes all the turns on the calling thread.
-class ShinyWalker {
- public:
-  ShinyWalker(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, rng::OutputFile& out, rng::LineSink& memo,
-              rng::Progress& progress, uint32_t firstHigh, uint32_t lastHigh)
-      : filter_(filter),
-        out_(out),
-        memo_(memo),
-        progress_(progress),
-        tsv_(static_cast<uint32_t>(tid ^ sid)),
-        firstHigh_(firstHigh),
-        lastHigh_(lastHigh),
-        total_(lastHigh >= firstHigh ? lastHigh - firstHigh + 1 : 0),
-        stretches_(static_cast<uint32_t>((total_ + kStretch - 1) / kStretch)) {}
-
-  WalkEnd Run() {
-    if (rng::kWriterThreads == 2 && stretches_ > 1) {
-      std::thread helper(&ShinyWalker::Work, this, 1u, 2u);
-      Work(0, 2);
-      helper.join();
-    } else {
-      Work(0, 1);
-    }
-    turns_.Rethrow();
-    if (turns_.Over()) return end_;
-    if (!out_.Flush()) return WalkEnd::WriteFailed;
-    progress_.Advance(total_, total_);
-    return WalkEnd::Done;
-  }
-
- private:
-  using Ends = std::array<size_t, kStretch>;  // where the lines of each high half end
-
-  // Formats and writes the stretches `thread`, `thread` + `step`, ... until the walk ends: every
-  // other one on two threads, all of them on one.
-  void Work(uint32_t thread, uint32_t step) {
-    try {
-      ShinySearchContext ctx(filter_);
-      Ends ends;
-      for (uint32_t n = thread; n < stretches_; n += step) {
-        const uint32_t first = firstHigh_ + n * kStretch;
-        const uint32_t last = std::min(lastHigh_, first + (kStretch - 1));
-        ctx.Clear();
-        for (uint32_t h = first; h <= last; ++h) {
-          for (uint32_t k = 0; k < 7; ++k) {
-            ctx.SetPid(h, h ^ tsv_ ^ k);
-            ctx.ShinyPidFilter();
-          }
-          ends[h - first] = ctx.size();
-        }
-        if (!turns_.WaitFor(n)) return;
-        const bool goOn = Commit(ctx, ends, first, last);
-        turns_.Pass(n, goOn);
-        if (!goOn) return;
-      }
-    } catch (...) {
-      turns_.Abandon(std::current_exception());
-    }
-  }
-
-  // Writes a stretch high half by high half: asks for a stop before each, shows the progress line
-  // and flushes at the multiples of 1311, reports progress every 128. False when the walk ends
-  // here, with end_ saying how.
-  bool Commit(const ShinySearchContext& ctx, const Ends& ends, uint32_t first, uint32_t last) {
-    const char* data = ctx.data();
-    size_t written = 0;
-    for (uint32_t h = first; h <= last; ++h) {
-      const size_t before = h == first ? 0 : ends[h - first - 1];  // the lines of the high halves before h
-      if (progress_.Stopped()) {
-        end_ = Write(data + written, before - written) && out_.Flush() ? WalkEnd::Stopped : WalkEnd::WriteFailed;
-        return false;
-      }
-      if (h % 1311 == 0) {
-        memo_.Line(ShinyProgressLine(static_cast<int>(2 * (h / 1311))));
-        if (!Write(data + written, before - written) || !out_.Flush()) {
-          end_ = WalkEnd::WriteFailed;
-          return false;
-        }
-        written = before;
-      }
-      if ((h & 0x7F) == 0) progress_.Advance(h - firstHigh_ + 1, total_);
-    }
-    if (!Write(data + written, ends[last - first] - written)) {
-      end_ = WalkEnd::WriteFailed;
-      return false;
-    }
-    return true;
-  }
-
-  bool Write(const char* data, size_t size) { return size == 0 || out_.Write(data, size); }
-
-  const rng::strShinyFilter& filter_;
-  rng::OutputFile& out_;
-  rng::LineSink& memo_;
-  rng::Progress& progress_;
-  const uint32_t tsv_, firstHigh_, lastHigh_;
-  const uint64_t total_;
-  const uint32_t stretches_;
-
-  // The stretch written next; over once the walk has ended before its last high half (a stop, a
-  // failure, an exception).
-  rng::Turns turns_;
-  WalkEnd end_ = WalkEnd::Done;  // how, when it was a stop or a failure
-};
-
-}  // namespace
-
-WalkEnd ShinyWalk(uint16_t tid, uint16_t sid, const rng::strShinyFilter& filter, rng::OutputFile& out, rng::LineSink& memo,
-                  rng::Progress& progress, uint32_t firstHigh, uint32_t lastHigh) {
-  ShinyWalker walker(tid, sid, filter, out, memo, progress, firstHigh, lastHigh);
-  return walker.Run();
 }
 
 WalkEnd RestrictedWalk(const rng::strShinyFilter& filter, rng::OutputFile& out, rng::LineSink& memo, rng::Progress& progress,

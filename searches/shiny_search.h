@@ -51,6 +51,9 @@ class ShinySearchContext {
 
   // The cheap tests of the current PID (nature, gender, ability); on success, the seed scan.
   void ShinyPidFilter();
+  // The seven PIDs the shiny walk takes with the high half `high`, the low halves high ^ tsv ^ 0
+  // to 6 for the ID pair's value tsv (TID xor SID), each through ShinyPidFilter.
+  void ShinyPidsOfHigh(uint32_t high, uint32_t tsv);
   // Every seed that generates the current PID, in ascending order, normal order before reversed
   // order; the lines of each pattern test that passes ShinyIvFilter and whose switch is on.
   void ShinySeedScan();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/cp932.h"
+#include "core/format.h"
 #include "core/lang.h"
 
 namespace engine {
@@ -35,14 +36,77 @@ StartupFrameWalk::StartupFrameWalk(const StartupSeeds& seeds, int32_t frameMax, 
   toFrameZeroPlace_ = callsToFrameZero & 0xFFFFu;
 }
 
-void StartupRows::AppendKey(std::string& cp932, size_t i, int32_t year) const {
-  const uint32_t seed = Seed(i);
+void AppendStartupKey(std::string& cp932, uint32_t seed, int32_t year) {
   char key[40];
   // Every seed found is a start-up seed of the year, so its hour and delay exist.
   const HourDelay hd = *HourDelayOf(seed, year);
   const int n = std::snprintf(key, sizeof key, "%08X,%02d,%d,", seed, hd.hour, hd.delay);
   cp932.append(key, static_cast<size_t>(n));
 }
+
+std::string StartupSearchEndLine(uint32_t rows, std::string_view file) {
+  return rng::Format(rng::Tr("初期seed検索終了。%u件見つかりました。結果は%sに出力されました。"), rows,
+                     std::string(file).c_str());
+}
+
+std::string MemoFirstRowsLine(uint32_t rows, std::string_view file) {
+  return rng::Format(rng::Tr("（先頭1000件を表示。全%u件は %s）"), rows, std::string(file).c_str());
+}
+
+namespace {
+
+// The rows to the file, a block of bytes at a time, and the first of them to the memo.
+class StartupWriter : public StartupRowSink {
+ public:
+  StartupWriter(const StartupSearchFile& file, int32_t year, uint32_t cap, rng::OutputFile& out, rng::LineSink& memo)
+      : file_(file), year_(year), cap_(cap), out_(out), memo_(memo) {}
+
+  bool Row(uint32_t seed, std::string_view cp932) override {
+    if (failed_) return false;
+    if (rows_ == cap_) {
+      capped_ = true;
+      return false;
+    }
+    const size_t at = bytes_.size();
+    file_.appendKey(bytes_, seed, year_);
+    bytes_.append(cp932);
+    if (rows_ < kStartupMemoRows)
+      memo_.Line(rng::FromCp932(std::string_view(bytes_).substr(at, bytes_.size() - at - 2)));  // without CR LF
+    ++rows_;
+    if (bytes_.size() >= kBlockBytes) WriteBlock();
+    return !failed_;
+  }
+  // Writes the rest; false when any write failed.
+  bool Close() {
+    WriteBlock();
+    return out_.Close() && !failed_;
+  }
+  bool WriteHeader(const std::string& utf8) {
+    bytes_ = rng::ToCp932Crlf(utf8 + "\n");
+    WriteBlock();
+    return !failed_;
+  }
+  uint32_t rows() const { return rows_; }
+  bool capped() const { return capped_; }
+
+ private:
+  static constexpr size_t kBlockBytes = 1 << 16;
+  void WriteBlock() {
+    if (!failed_ && !bytes_.empty() && !out_.Write(bytes_.data(), bytes_.size())) failed_ = true;
+    bytes_.clear();
+  }
+
+  const StartupSearchFile& file_;
+  const int32_t year_;
+  const uint32_t cap_;
+  rng::OutputFile& out_;
+  rng::LineSink& memo_;
+  std::string bytes_;
+  uint32_t rows_ = 0;
+  bool capped_ = false, failed_ = false;
+};
+
+}  // namespace
 
 StartupSearchEnd RunStartupSearch(const StartupSearchFile& file, int32_t year, uint32_t cap, StartupRows& rows,
                                   rng::OutputFolder& folder, rng::LineSink& memo, rng::Progress& progress) {
@@ -52,43 +116,22 @@ StartupSearchEnd RunStartupSearch(const StartupSearchFile& file, int32_t year, u
     result.end = ListEnd::CannotCreate;
     return result;
   }
-  std::string bytes = rng::ToCp932Crlf(std::string(rng::Tr(file.keyHeader)) + std::string(file.rowHeader) + "\n");
-  bool ok = out->Write(bytes.data(), bytes.size());
-  bytes.clear();
-  bool stopped = ok && !rows.Find(progress);
-  const size_t found = ok && !stopped ? rows.Count() : 0;
-  result.capped = found > cap;
-  const size_t count = std::min<size_t>(found, cap);
-
-  // The rows go out a stretch at a time, with a poll for a stop before each.
-  constexpr size_t kStretch = 4096;
-  for (size_t i = 0; ok && !stopped && i < count; ++i) {
-    if (i % kStretch == 0 && i > 0) {
-      ok = out->Write(bytes.data(), bytes.size());
-      bytes.clear();
-      if (!ok) break;
-      stopped = progress.Stopped();
-      if (stopped) break;
-    }
-    const size_t at = bytes.size();
-    rows.AppendKey(bytes, i, year);
-    rows.Append(bytes, i);
-    if (i < kStartupMemoRows)
-      memo.Line(rng::FromCp932(std::string_view(bytes).substr(at, bytes.size() - at - 2)));  // without CR LF
-    ++result.rows;
-  }
-  if (ok && !bytes.empty()) ok = out->Write(bytes.data(), bytes.size());
-  ok = out->Close() && ok;
+  const std::string header = std::string(rng::Tr(file.keyHeader)) + std::string(file.rowHeader);
+  StartupWriter writer(file, year, cap, *out, memo);
+  bool ok = writer.WriteHeader(header);
+  if (ok && file.memoHeader) memo.Line(header);
+  const bool stopped = ok && !rows.Find(writer, progress);
+  ok = writer.Close() && ok;
+  result.rows = writer.rows();
+  result.capped = writer.capped();
   if (!ok) {
     result.end = ListEnd::WriteFailed;
   } else if (stopped) {
     result.end = ListEnd::Stopped;
   } else {
     if (result.capped) memo.Line(rng::Tr(kStartupCapLine));
-    char end[200];
-    std::snprintf(end, sizeof end, std::string(rng::Tr(file.endFormat)).c_str(), result.rows,
-                  std::string(file.name).c_str());
-    memo.Line(end);
+    if (result.rows > kStartupMemoRows) memo.Line(MemoFirstRowsLine(result.rows, file.name));
+    memo.Line(file.endLine(result.rows, file.name));
   }
   return result;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/output_file.h"
+#include "searches/ordered_blocks.h"
 #include "core/rng.h"
 #include "core/sink.h"
 #include "creatures/iv_list.h"
@@ -33,28 +34,42 @@ struct StartupSeeds {
 
   uint32_t Delays() const { return static_cast<uint32_t>(delayMax - delayMin) + 1; }
   uint64_t Count() const { return uint64_t{256} * 24 * Delays(); }
+  // The i-th seed in ascending order, 0 <= i < Count().
+  uint32_t At(uint64_t i) const {
+    const uint32_t delays = Delays();
+    const uint64_t run = i / delays;
+    return StartSeed(static_cast<uint32_t>(run / 24), static_cast<uint32_t>(run % 24), year,
+                     delayMin + static_cast<int32_t>(i % delays));
+  }
 };
 
-// Every start-up seed in ascending order: visit(seed) returns false when it has seen enough. A
-// poll for a stop (and a progress report) every `pollSeeds` seeds; false when the user asked to stop.
-template <class Visit>
-bool ForEachStartupSeed(const StartupSeeds& seeds, uint64_t pollSeeds, rng::Progress& progress, Visit&& visit) {
-  const uint32_t delays = seeds.Delays();
-  const uint64_t total = seeds.Count();
-  uint64_t done = 0;
-  for (uint32_t top = 0; top < 256; ++top) {
-    for (uint32_t hour = 0; hour < 24; ++hour) {
-      for (uint32_t d = 0; d < delays; ++d, ++done) {
-        if (done % pollSeeds == 0) {
-          if (progress.Stopped()) return false;
-          progress.Advance(done, total);
-        }
-        if (!visit(StartSeed(top, hour, seeds.year, seeds.delayMin + static_cast<int32_t>(d)))) return true;
-      }
+// A forward search's range cut into blocks in row order, each some 65,536 frames: several whole
+// seeds when a seed has few frames, a part of one seed's frames when it has many.
+struct SeedFrameBlocks {
+  struct Block {
+    uint64_t seedFirst, seedEnd;    // seeds [first, end) by their place in the search's order
+    uint32_t frameFirst, frameEnd;  // frames [first, end) of each
+  };
+  static constexpr uint64_t kFrames = 65536;
+
+  SeedFrameBlocks(uint64_t seeds, uint64_t frames)
+      : seeds_(seeds),
+        frames_(frames),
+        seedsPer_(frames >= kFrames ? 1 : kFrames / frames),
+        partsPer_(frames >= kFrames ? (frames + kFrames - 1) / kFrames : 1) {}
+  uint64_t Count() const { return partsPer_ > 1 ? seeds_ * partsPer_ : (seeds_ + seedsPer_ - 1) / seedsPer_; }
+  Block At(uint64_t n) const {
+    if (partsPer_ > 1) {
+      const uint64_t part = n % partsPer_, first = part * kFrames;
+      return {n / partsPer_, n / partsPer_ + 1, static_cast<uint32_t>(first),
+              static_cast<uint32_t>(std::min(frames_, first + kFrames))};
     }
+    return {n * seedsPer_, std::min(seeds_, (n + 1) * seedsPer_), 0, static_cast<uint32_t>(frames_)};
   }
-  return true;
-}
+
+ private:
+  const uint64_t seeds_, frames_, seedsPer_, partsPer_;
+};
 
 // The low 16 bits of a state follow a cycle of their own through all 65,536 values: those of n
 // calls after a state depend only on its low 16 bits and on n mod 65536. PlaceInCycle(v) is how
@@ -200,29 +215,43 @@ class StartupCollector {
 
 // ---- the run: the file, the memo and the end line ----
 
-// What a search gives the run: it finds its rows, then hands each one's start-up seed and text.
+// Where a search hands its rows, in their final order (ascending by seed, then frame).
+class StartupRowSink {
+ public:
+  virtual ~StartupRowSink() = default;
+  // Takes the next row: its start-up seed and its text after the key, in code page 932 ending in
+  // CR LF. False when no more rows are wanted (the cap was passed, or the file failed).
+  virtual bool Row(uint32_t seed, std::string_view cp932) = 0;
+};
+
+// What a search gives the run.
 class StartupRows {
  public:
   virtual ~StartupRows() = default;
-  // Finds the rows, ascending by seed then frame, the first cap + 1 at most (more than cap: there
-  // are more than the file may hold); false when the user asked to stop.
-  virtual bool Find(rng::Progress& progress) = 0;
-  virtual size_t Count() const = 0;
-  virtual uint32_t Seed(size_t i) const = 0;
-  // Appends row i's text after its seed, hour and delay: code page 932, ending in CR LF.
-  virtual void Append(std::string& cp932, size_t i) const = 0;
-  // Appends what comes before row i's text: "%08X,%02d,%d," (the seed, its hour and delay in `year`).
-  virtual void AppendKey(std::string& cp932, size_t i, int32_t year) const;
+  // Hands the rows to `out` in order until it wants no more; false when the user asked to stop,
+  // the rows handed out being every row before the first part of the range not finished.
+  virtual bool Find(StartupRowSink& out, rng::Progress& progress) = 0;
 };
+
+// Appends "%08X,%02d,%d," (the seed, its hour and delay in `year`): what comes before a row's text.
+void AppendStartupKey(std::string& cp932, uint32_t seed, int32_t year);
+
+// The end line of a start-up seed search: the number of rows, then the file's name, in the
+// current language.
+std::string StartupSearchEndLine(uint32_t rows, std::string_view file);
+
+// The line that says the memo shows only the first rows: "（先頭1000件を表示。全N件は FILE）".
+std::string MemoFirstRowsLine(uint32_t rows, std::string_view file);
 
 struct StartupSearchFile {
   // The file (UTF-8), also named by the end line, and the header of the row text: as given, in the
   // language of the run. The key header, the end line and the cap line are put in it here.
   std::string_view name;
   std::string_view rowHeader;  // the header of the row text, after keyHeader
-  std::string_view keyHeader = "初期seed,時,遅延,";  // the header of what AppendKey writes
-  // The end line: the number of rows (%u), then the file's name (%s).
-  std::string_view endFormat = "初期seed検索終了。%u件見つかりました。結果は%sに出力されました。";
+  std::string_view keyHeader = "初期seed,時,遅延,";  // the header of what appendKey writes
+  std::string (*endLine)(uint32_t rows, std::string_view file) = StartupSearchEndLine;
+  void (*appendKey)(std::string& cp932, uint32_t seed, int32_t year) = AppendStartupKey;
+  bool memoHeader = false;  // the memo starts with the file's header line
 };
 
 struct StartupSearchEnd {
@@ -231,10 +260,52 @@ struct StartupSearchEnd {
   bool capped = false;
 };
 
-// Creates the file (header first), finds the rows and writes them, each as "%08X,%02d,%d," (seed,
-// hour, delay) and its text, the first `cap`; the memo gets the first 1,000 rows, the cap line
-// when there were more, and the end line when the search is done. A stop leaves the header and
-// the rows written so far, whole lines in order. `year` is the year of the seeds.
+// A forward search's rows in ordered blocks (searches/ordered_blocks.h), each given to take(row) in
+// order until it returns false: search(block, rows, limit, stop, scratch) appends a block's rows
+// in their order, at most `limit` (one more than the cap: a block that has them holds every row
+// still wanted), and returns false when a stop left it unfinished; `scratch` is its thread's own,
+// kept from block to block. False when the user asked to stop.
+template <class Row, class Scratch, class Search, class Take>
+bool ForwardRows(const SeedFrameBlocks& blocks, uint32_t cap, rng::Progress& progress, Search&& search, Take&& take) {
+  struct Buffer {
+    std::vector<Row> rows;
+    Scratch scratch;
+  };
+  const uint64_t count = blocks.Count();
+  const size_t limit = size_t{cap} + 1;
+  const BlocksEnd end = RunOrderedBlocks<Buffer>(
+      count, progress,
+      [&](uint64_t n, Buffer& b, BlockStop& stop) {
+        b.rows.clear();
+        return search(blocks.At(n), b.rows, limit, stop, b.scratch);
+      },
+      [&](uint64_t n, Buffer& b, BlockStop& stop) {
+        for (const Row& row : b.rows)
+          if (!take(row)) return false;
+        stop.Advance(n + 1, count);
+        return true;
+      });
+  if (end == BlocksEnd::Done) progress.Advance(count, count);
+  return end != BlocksEnd::Stopped;
+}
+
+// The rows of a backward search kept by `collector`, given to take(row) in order until it returns
+// false, when the search was done; false when the user asked to stop. A backward search finds its
+// rows out of their order, so before its end no row is known to be among the first: a stop keeps
+// none.
+template <class Row, class Take>
+bool CollectedRows(bool done, StartupCollector<Row>& collector, Take&& take) {
+  if (!done) return false;
+  for (const Row& row : collector.Take())
+    if (!take(row)) break;
+  return true;
+}
+
+// Creates the file (header first) and writes the rows as the search hands them out, each as its
+// key and its text, the first `cap`; the memo gets the first 1,000 rows as they come, then, when
+// the search is done, the cap line when there were more, the line of the memo's first rows when
+// it shows fewer than the file, and the end line. A stop keeps the header and every row handed
+// out, whole lines in order. `year` is the year of the seeds.
 StartupSearchEnd RunStartupSearch(const StartupSearchFile& file, int32_t year, uint32_t cap, StartupRows& rows,
                                   rng::OutputFolder& folder, rng::LineSink& memo, rng::Progress& progress);
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/lang.h"
 #include "core/rng.h"
@@ -232,28 +235,66 @@ bool SearchFromPids(const TargetSettings& s, const ListRowFilter& filter, WalkBa
   return true;
 }
 
-// Every start-up seed in ascending order, every frame, until more rows than the cap are found.
-bool SearchForward(const TargetSettings& s, const ListRowFilter& filter, std::vector<TargetRow>& rows,
-                   rng::Progress& progress) {
-  const uint32_t frames = FramesPerSeed(s);
-  const uint32_t block = std::min<uint32_t>(frames, 32768);
-  ListFrames maker(s.kind, s.syncNature, block);
-  std::vector<ListCreature> made(block);
-  const rng::LcgStep toFrameZero = rng::Jump(CallsToFrameZero(s)), oneBlock = rng::Jump(block);
-  const uint64_t pollSeeds = std::max<uint64_t>(1, 65536 / frames);  // a poll every 65,536 frames or so
-  return ForEachStartupSeed(SeedsOf(s), pollSeeds, progress, [&](uint32_t seed) {
-    uint32_t base = toFrameZero(seed);
-    for (uint32_t first = 0; first < frames; first += block, base = oneBlock(base)) {
-      const uint32_t count = std::min(block, frames - first);
-      maker.Make(base, count, made.data());
-      for (uint32_t i = 0; i < count; ++i) {
-        if (!filter.Passes(made[i].pid, made[i].ivWord)) continue;
-        rows.push_back({seed, first + i, made[i].pid, made[i].ivWord});
-        if (rows.size() > s.cap) return false;
+// A block of the forward walk: its seeds in ascending order, each its frames, each frame made by
+// the list's generation and tested with its filter.
+struct ForwardScratch {
+  std::unique_ptr<ListFrames> maker;
+  std::vector<ListCreature> made;
+};
+constexpr uint32_t kMadeAtOnce = 32768;
+
+bool SearchForwardBlock(const TargetSettings& s, const ListRowFilter& filter, const SeedFrameBlocks::Block& b,
+                        std::vector<TargetRow>& rows, size_t limit, BlockStop& stop, ForwardScratch& scratch) {
+  const uint32_t chunk = std::min<uint32_t>(FramesPerSeed(s), kMadeAtOnce);
+  if (!scratch.maker) {
+    scratch.maker = std::make_unique<ListFrames>(s.kind, s.syncNature, chunk);
+    scratch.made.resize(chunk);
+  }
+  const StartupSeeds seeds = SeedsOf(s);
+  const rng::LcgStep toFirst = rng::Jump(CallsToFrameZero(s) + b.frameFirst), oneChunk = rng::Jump(chunk);
+  uint32_t madeSincePoll = 0;
+  for (uint64_t i = b.seedFirst; i < b.seedEnd; ++i) {
+    const uint32_t seed = seeds.At(i);
+    uint32_t base = toFirst(seed);
+    for (uint32_t first = b.frameFirst; first < b.frameEnd; first += chunk, base = oneChunk(base)) {
+      if ((madeSincePoll += chunk) >= kMadeAtOnce) {
+        madeSincePoll = 0;
+        if (stop.Stopped()) return false;
+      }
+      const uint32_t count = std::min(chunk, b.frameEnd - first);
+      scratch.maker->Make(base, count, scratch.made.data());
+      for (uint32_t k = 0; k < count; ++k) {
+        const ListCreature& c = scratch.made[k];
+        if (!filter.Passes(c.pid, c.ivWord)) continue;
+        rows.push_back({seed, first + k, c.pid, c.ivWord});
+        if (rows.size() >= limit) return true;
       }
     }
-    return true;
-  });
+  }
+  return true;
+}
+
+// The rows, the first cap + 1 at most, given to take(row) in order until it returns false; false
+// when the user asked to stop.
+template <class Take>
+bool FindTargetsInto(const TargetSettings& s, TargetMethod method, rng::Progress& progress, Take&& take) {
+  const ListRowFilter filter(s.filter);
+  if (method == TargetMethod::Forward) {
+    // Nothing to look at when no row can pass.
+    const FilterShares share(s, filter);
+    if (share.pidRows * share.ivWords <= 0 && s.method != TargetMethod::Forward) return true;
+    const SeedFrameBlocks blocks(SeedsOf(s).Count(), FramesPerSeed(s));
+    return ForwardRows<TargetRow, ForwardScratch>(
+        blocks, s.cap, progress,
+        [&](const SeedFrameBlocks::Block& b, std::vector<TargetRow>& rows, size_t limit, BlockStop& stop,
+            ForwardScratch& scratch) { return SearchForwardBlock(s, filter, b, rows, limit, stop, scratch); },
+        take);
+  }
+  StartupCollector<TargetRow> collector(s.cap);
+  WalkBack walk(s, filter, collector);
+  const bool done = method == TargetMethod::FromIvs ? SearchFromIvs(s, filter, walk, progress)
+                                                    : SearchFromPids(s, filter, walk, progress);
+  return CollectedRows(done, collector, take);
 }
 
 }  // namespace
@@ -290,24 +331,10 @@ TargetMethod ChooseTargetMethod(const TargetSettings& s) {
 TargetFound FindTargets(const TargetSettings& s, rng::Progress& progress) {
   TargetFound found;
   found.method = ChooseTargetMethod(s);
-  const ListRowFilter filter(s.filter);
-  bool done = true;
-  if (found.method == TargetMethod::Forward) {
-    // Nothing to look at when no row can pass.
-    const FilterShares share(s, filter);
-    if (share.pidRows * share.ivWords > 0 || s.method == TargetMethod::Forward)
-      done = SearchForward(s, filter, found.rows, progress);
-  } else {
-    StartupCollector<TargetRow> collector(s.cap);
-    WalkBack walk(s, filter, collector);
-    done = found.method == TargetMethod::FromIvs ? SearchFromIvs(s, filter, walk, progress)
-                                                 : SearchFromPids(s, filter, walk, progress);
-    if (done) found.rows = collector.Take();
-  }
-  if (!done) {
-    found.rows.clear();
-    found.stopped = true;
-  }
+  found.stopped = !FindTargetsInto(s, found.method, progress, [&](const TargetRow& row) {
+    found.rows.push_back(row);
+    return found.rows.size() <= s.cap;
+  });
   return found;
 }
 
@@ -316,23 +343,21 @@ namespace {
 // The rows of the search for the run that writes them.
 class TargetRows : public StartupRows {
  public:
-  explicit TargetRows(const TargetSettings& s) : s_(s) {}
-  bool Find(rng::Progress& progress) override {
-    found_ = FindTargets(s_, progress);
-    return !found_.stopped;
+  explicit TargetRows(const TargetSettings& s) : s_(s), method_(ChooseTargetMethod(s)) {}
+  bool Find(StartupRowSink& out, rng::Progress& progress) override {
+    std::string cp932;
+    return FindTargetsInto(s_, method_, progress, [&](const TargetRow& r) {
+      cp932.clear();
+      formatter_.Append(cp932, r.frame, r.pid, r.ivWord, s_.filter.idPair);
+      return out.Row(r.seed, cp932);
+    });
   }
-  size_t Count() const override { return found_.rows.size(); }
-  uint32_t Seed(size_t i) const override { return found_.rows[i].seed; }
-  void Append(std::string& cp932, size_t i) const override {
-    const TargetRow& r = found_.rows[i];
-    formatter_.Append(cp932, r.frame, r.pid, r.ivWord, s_.filter.idPair);
-  }
-  TargetMethod method() const { return found_.method; }
+  TargetMethod method() const { return method_; }
 
  private:
   const TargetSettings& s_;
   const ListRowFormatter formatter_;
-  TargetFound found_;
+  const TargetMethod method_;
 };
 
 }  // namespace

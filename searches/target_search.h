@@ -58,7 +58,7 @@ struct TargetRow {
 
 struct TargetFound {
   std::vector<TargetRow> rows;               // ascending by seed, then frame; at most cap + 1
-  bool stopped = false;                      // the user asked to stop; rows is then empty
+  bool stopped = false;  // the user asked to stop; rows are then those before the first part not finished
   TargetMethod method = TargetMethod::Auto;  // the way taken
 };
 

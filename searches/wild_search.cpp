@@ -229,20 +229,27 @@ bool SearchFromPids(const WildSearchSettings& s, WildWalk& walk, rng::Progress& 
   return true;
 }
 
-// Every start-up seed in ascending order, every frame, until more rows than the cap are found.
-bool SearchForward(const WildSearchSettings& s, std::vector<WildSearchRow>& rows, rng::Progress& progress) {
-  const uint32_t frames = FramesPerSeed(s);
-  const uint64_t pollSeeds = std::max<uint64_t>(1, 65536 / frames);  // a poll every 65,536 frames or so
-  return ForEachStartupSeed(s.seeds, pollSeeds, progress, [&](uint32_t seed) {
-    uint32_t state = seed;
-    for (uint32_t f = 0; f < frames; ++f, state = rng::PrngNext(state)) {
+// A block of the forward walk: its seeds in ascending order, each its frames made and tested.
+bool SearchForwardBlock(const WildSearchSettings& s, const SeedFrameBlocks::Block& b, std::vector<WildSearchRow>& rows,
+                        size_t limit, BlockStop& stop) {
+  constexpr uint32_t kFramesPerPoll = 4096;
+  const rng::LcgStep toFirst = rng::Jump(b.frameFirst);
+  uint32_t sincePoll = 0;
+  for (uint64_t i = b.seedFirst; i < b.seedEnd; ++i) {
+    const uint32_t seed = s.seeds.At(i);
+    uint32_t state = toFirst(seed);
+    for (uint32_t f = b.frameFirst; f < b.frameEnd; ++f, state = rng::PrngNext(state)) {
+      if (++sincePoll == kFramesPerPoll) {
+        sincePoll = 0;
+        if (stop.Stopped()) return false;
+      }
       const WildFrame w = GenerateWildFrame(state, s.wild);
       if (!FramePasses(s, w)) continue;
       rows.push_back({seed, f, w});
-      if (rows.size() > s.cap) return false;
+      if (rows.size() >= limit) return true;
     }
-    return true;
-  });
+  }
+  return true;
 }
 
 // Whether no frame can pass whatever its calls: an empty IV range, a slot set without a slot of
@@ -296,24 +303,38 @@ WildSearchMethod ChooseWildSearchMethod(const WildSearchSettings& s) {
   return fromIvs <= fromPids ? WildSearchMethod::FromIvs : WildSearchMethod::FromPids;
 }
 
+namespace {
+
+// The rows, the first cap + 1 at most, given to take(row) in order until it returns false; false
+// when the user asked to stop.
+template <class Take>
+bool FindWildSeedsInto(const WildSearchSettings& s, WildSearchMethod method, rng::Progress& progress, Take&& take) {
+  if (method == WildSearchMethod::Forward) {
+    // Nothing to look at when no frame can pass.
+    if (s.method != WildSearchMethod::Forward && NoFrameCanPass(s)) return true;
+    struct NoScratch {};
+    return ForwardRows<WildSearchRow, NoScratch>(
+        SeedFrameBlocks(s.seeds.Count(), FramesPerSeed(s)), s.cap, progress,
+        [&](const SeedFrameBlocks::Block& b, std::vector<WildSearchRow>& rows, size_t limit, BlockStop& stop,
+            NoScratch&) { return SearchForwardBlock(s, b, rows, limit, stop); },
+        take);
+  }
+  StartupCollector<WildSearchRow> collector(s.cap);
+  WildWalk walk(s, collector);
+  const bool done =
+      method == WildSearchMethod::FromIvs ? SearchFromIvs(s, walk, progress) : SearchFromPids(s, walk, progress);
+  return CollectedRows(done, collector, take);
+}
+
+}  // namespace
+
 WildSearchFound FindWildSeeds(const WildSearchSettings& s, rng::Progress& progress) {
   WildSearchFound found;
   found.method = ChooseWildSearchMethod(s);
-  bool done = true;
-  if (found.method == WildSearchMethod::Forward) {
-    // Nothing to look at when no frame can pass.
-    if (s.method == WildSearchMethod::Forward || !NoFrameCanPass(s)) done = SearchForward(s, found.rows, progress);
-  } else {
-    StartupCollector<WildSearchRow> collector(s.cap);
-    WildWalk walk(s, collector);
-    done = found.method == WildSearchMethod::FromIvs ? SearchFromIvs(s, walk, progress)
-                                                     : SearchFromPids(s, walk, progress);
-    if (done) found.rows = collector.Take();
-  }
-  if (!done) {
-    found.rows.clear();
-    found.stopped = true;
-  }
+  found.stopped = !FindWildSeedsInto(s, found.method, progress, [&](const WildSearchRow& row) {
+    found.rows.push_back(row);
+    return found.rows.size() <= s.cap;
+  });
   return found;
 }
 
@@ -322,25 +343,21 @@ namespace {
 // The rows of the search for the run that writes them.
 class WildRows : public StartupRows {
  public:
-  explicit WildRows(const WildSearchSettings& s) : s_(s), shape_(WildRowShape(s.wild)) {}
-  bool Find(rng::Progress& progress) override {
-    found_ = FindWildSeeds(s_, progress);
-    return !found_.stopped;
+  explicit WildRows(const WildSearchSettings& s)
+      : s_(s), shape_(WildRowShape(s.wild)), method_(ChooseWildSearchMethod(s)) {}
+  bool Find(StartupRowSink& out, rng::Progress& progress) override {
+    return FindWildSeedsInto(s_, method_, progress, [&](const WildSearchRow& r) {
+      std::string row = FrameRow(WildRowCells(r.frame, r.w, s_.wild, *shape_.words), shape_);
+      row += '\n';
+      return out.Row(r.seed, rng::ToCp932Crlf(row));
+    });
   }
-  size_t Count() const override { return found_.rows.size(); }
-  uint32_t Seed(size_t i) const override { return found_.rows[i].seed; }
-  void Append(std::string& cp932, size_t i) const override {
-    const WildSearchRow& r = found_.rows[i];
-    std::string row = FrameRow(WildRowCells(r.frame, r.w, s_.wild, *shape_.words), shape_);
-    row += '\n';
-    cp932 += rng::ToCp932Crlf(row);
-  }
-  WildSearchMethod method() const { return found_.method; }
+  WildSearchMethod method() const { return method_; }
 
  private:
   const WildSearchSettings& s_;
   const FrameRowShape shape_;
-  WildSearchFound found_;
+  const WildSearchMethod method_;
 };
 
 }  // namespace
@@ -349,8 +366,9 @@ WildSearchResult RunWildSearch(const WildSearchSettings& s, rng::OutputFolder& f
                                rng::Progress& progress) {
   WildRows rows(s);
   const std::string header = FrameRowHeader(WildRowShape(s.wild));
-  const StartupSearchEnd end = RunStartupSearch({rng::Tr(kWildSearchFileName), header}, s.seeds.year,
-                                                s.cap, rows, folder, memo, progress);
+  const StartupSearchEnd end = RunStartupSearch(
+      {.name = rng::Tr(kWildSearchFileName), .rowHeader = header, .memoHeader = true}, s.seeds.year, s.cap, rows,
+      folder, memo, progress);
   return {.end = end, .method = rows.method()};
 }
 

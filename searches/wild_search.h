@@ -51,7 +51,7 @@ struct WildSearchRow {
 
 struct WildSearchFound {
   std::vector<WildSearchRow> rows;  // ascending by seed, then frame; at most cap + 1
-  bool stopped = false;             // the user asked to stop; rows is then empty
+  bool stopped = false;  // the user asked to stop; rows are then those before the first part not finished
   WildSearchMethod method = WildSearchMethod::Auto;  // the way taken
 };
 

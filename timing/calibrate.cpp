@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/rng.h"
 #include "timing/date_seed.h"
@@ -138,19 +139,10 @@ int CalibrationLineText(const CalibrationPoint& p, const CalibrationLineWords& w
   if (size < kCalibrationLineMax) return 0;
   const std::array<std::string_view, 11>& w = words.line;
   const DateTime& t = p.time;
+  // The date and time: the year in four digits, the rest in two, each followed by its word.
+  const int fields[6] = {t.year, t.month, t.day, t.hour, t.minute, t.second};
   char* q = Put(line, w[0]);
-  q = PutFixed(q, t.year, 4);
-  q = Put(q, w[1]);
-  q = PutFixed(q, t.month, 2);
-  q = Put(q, w[2]);
-  q = PutFixed(q, t.day, 2);
-  q = Put(q, w[3]);
-  q = PutFixed(q, t.hour, 2);
-  q = Put(q, w[4]);
-  q = PutFixed(q, t.minute, 2);
-  q = Put(q, w[5]);
-  q = PutFixed(q, t.second, 2);
-  q = Put(q, w[6]);
+  for (size_t i = 0; i < 6; ++i) q = Put(PutFixed(q, fields[i], i == 0 ? 4 : 2), w[i + 1]);
   q = PutDecimal(q, static_cast<uint32_t>(p.delay));
   q = Put(q, w[7]);
   q = PutSigned(q, p.secondOffset);
@@ -183,8 +175,7 @@ bool Calibrate(const CalibrationSettings& s, rng::LineSink& out, rng::Progress* 
   }, progress);
   if (stopped || !s.found) return stopped;
   if (marked > 0) {
-    std::snprintf(line, sizeof line, rng::Tr("一致 %d件"), marked);
-    out.Line(line);
+    out.Line(rng::Format(rng::Tr("一致 %d件"), marked));
   } else {
     out.Line(rng::Tr("一致なし（範囲か回数を広げてください）"));
   }

@@ -122,7 +122,7 @@ SeenCheckResult CallCheck(const CallCheckSettings& s, rng::LineSink& out, rng::P
     return r;
   }
   progress.Advance(static_cast<uint64_t>(total), static_cast<uint64_t>(total));
-  EndSeenCheck(r, entered > 0, reportHit, out);
+  EndSeenCheck(r, entered > 0, reportHit, kCallsNoMatch, out);
   return r;
 }
 

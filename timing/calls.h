@@ -50,6 +50,10 @@ inline constexpr std::array<std::string_view, 2> kCallAnswerKindNames = {"3通�
 
 inline constexpr int kCallAnswersMax = 20;    // answers that can be entered, and that each line shows
 inline constexpr std::string_view kCallAnswersBox = "電話の答えはE、K、Pで、20回まで入力してください";
+// Two kinds of answer (Elm's earlier calls) never answer P.
+inline constexpr std::string_view kTwoKindsBox = "電話の答えが2通り（E K）のときは、EとKだけを入力してください";
+// The last line when no seed of the grid begins with the answers typed.
+inline constexpr std::string_view kCallsNoMatch = "一致なし（範囲を広げるか、入力した電話の答えを確かめてください）";
 
 // The answers of n calls, each from the next call after `seed`, as 'E', 'K' and 'P' (0 <= n <= 20).
 std::string CallAnswers(uint32_t seed, CallAnswerKinds kinds, int n);

@@ -1,9 +1,9 @@
 #include "timing/chatot.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/rng.h"
 #include "core/separators.h"
@@ -117,35 +117,27 @@ std::optional<std::vector<ChatotToken>> ParseChatotPitches(std::string_view type
 }
 
 uint64_t ChatotCheck(const ChatotSettings& s, rng::LineSink& out) {
-  char line[96];
   const uint32_t frameMax = static_cast<uint32_t>(s.frameMax < 0 ? 0 : s.frameMax);
   if (s.pitches.empty()) {
-    const char* const frameFormat = rng::Tr("%u回目 %s %d");  // looked up once for the 1,000 lines
     uint32_t state = s.seed;
     for (uint32_t n = 0; n <= frameMax && n < static_cast<uint32_t>(kChatotListed); ++n) {
       state = rng::PrngNext(state);
       const int v = ChatotValueOfOutput(state >> 16);
-      std::snprintf(line, sizeof line, frameFormat, n, std::string(ChatotPitchName(v)).c_str(), v);
-      out.Line(line);
+      out.Line(rng::Format(rng::Tr("%u回目 %s %d"), n, std::string(ChatotPitchName(v)).c_str(), v));
     }
     if (frameMax >= static_cast<uint32_t>(kChatotListed)) out.Line(rng::Tr("（最初の1000フレームまで）"));
     return 0;
   }
   uint64_t matches = 0;
-  const char* const matchFormat = rng::Tr("%u回目まで一致　次は%u回目");
   PitchScan(s.pitches).Run(s.seed, frameMax, [&](uint32_t n) {
     if (++matches > kChatotMatchLines) return;
-    std::snprintf(line, sizeof line, matchFormat, n, n + 1);
-    out.Line(line);
+    out.Line(rng::Format(rng::Tr("%u回目まで一致　次は%u回目"), n, n + 1));
   });
   if (matches > kChatotMatchLines) {
-    std::snprintf(line, sizeof line, rng::Tr("…ほか %llu件"),
-                  static_cast<unsigned long long>(matches - kChatotMatchLines));
-    out.Line(line);
+    out.Line(rng::Format(rng::Tr("…ほか %llu件"), static_cast<unsigned long long>(matches - kChatotMatchLines)));
   }
   if (matches > 0) {
-    std::snprintf(line, sizeof line, rng::Tr("一致 %llu件"), static_cast<unsigned long long>(matches));
-    out.Line(line);
+    out.Line(rng::Format(rng::Tr("一致 %llu件"), static_cast<unsigned long long>(matches)));
   } else {
     out.Line(rng::Tr("一致なし"));
   }

@@ -107,7 +107,7 @@ CoinCheckResult CoinCheck(const CalibrationGrid& grid, std::string_view flips, r
   CoinLines lines(flips, out, r);
   r.stopped = WalkCalibrationGrid(grid, [&](const CalibrationPoint& p) { lines.Add(p); }, progress);
   lines.Flush();
-  EndSeenCheck(r, lines.entered() > 0, reportHit, out);
+  EndSeenCheck(r, lines.entered() > 0, reportHit, kCoinNoMatch, out);
   return r;
 }
 

@@ -17,6 +17,8 @@ namespace engine {
 inline constexpr int kCoinFlipsMax = 100;   // flips that can be entered
 inline constexpr int kCoinFlipsShown = 20;  // flips on each line
 inline constexpr std::string_view kCoinFlipsBox = "コインは表(H)か裏(T)で、100回まで入力してください";
+// The last line when no seed of the grid begins with the flips typed.
+inline constexpr std::string_view kCoinNoMatch = "一致なし（範囲を広げるか、コインを確かめてください）";
 
 // The first n flips of `seed` as 'H' and 'T' (0 <= n <= kCoinFlipsMax).
 std::string CoinFlips(uint32_t seed, int n);

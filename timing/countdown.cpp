@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "core/format.h"
 #include "core/lang.h"
 
 namespace engine {
@@ -99,9 +100,7 @@ std::string CountdownTimeText(int64_t leftUs) {
 
 std::string CountdownPhaseText(const CountdownState& s) {
   if (s.phaseCount == 0) return {};
-  char text[64];
-  std::snprintf(text, sizeof text, rng::Tr("フェーズ %zu / %zu"), s.phase + 1, s.phaseCount);
-  return text;
+  return rng::Format(rng::Tr("フェーズ %zu / %zu"), s.phase + 1, s.phaseCount);
 }
 
 std::string CountdownUpcomingText(const CountdownState& s) {

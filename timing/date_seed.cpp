@@ -17,13 +17,13 @@ std::string SeedFieldText(uint32_t seed) {
 }
 
 std::array<std::string, 6> DateFieldTexts(const std::tm& local) {
-  const auto fmt = [](const char* pattern, int value) {
+  const auto fmt = [](int width, int value) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, pattern, value);
+    std::snprintf(buf, sizeof buf, "%0*d", width, value);
     return std::string(buf);
   };
-  return {fmt("%04d", local.tm_year + 1900), fmt("%02d", local.tm_mon + 1), fmt("%02d", local.tm_mday),
-          fmt("%02d", local.tm_hour),        fmt("%02d", local.tm_min),     fmt("%02d", local.tm_sec)};
+  return {fmt(4, local.tm_year + 1900), fmt(2, local.tm_mon + 1), fmt(2, local.tm_mday),
+          fmt(2, local.tm_hour),        fmt(2, local.tm_min),     fmt(2, local.tm_sec)};
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "timing/encounter.h"
 
-#include <cstdio>
-
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/rng.h"
 
@@ -28,13 +27,11 @@ constexpr uint64_t kPollMask = (uint64_t{1} << 22) - 1;
 
 EncounterPlan PlanEncounterChecks(uint32_t seed, uint32_t target, const EncounterSettings& settings,
                                   rng::LineSink& out, rng::Progress* progress) {
-  char buf[320];
   if (target >= settings.party) {
-    std::snprintf(buf, sizeof buf,
-                  rng::Tr("目標回数は%d 回ですが、最後に128歩歩いて調整する必要があるので 目標から手持ち分の%dを引いた値 %d を目標値とします。"),
-                  static_cast<int32_t>(target), static_cast<int32_t>(settings.party),
-                  static_cast<int32_t>(target - settings.party));
-    out.Line(buf);
+    out.Line(rng::Format(
+        rng::Tr("目標回数は%d 回ですが、最後に128歩歩いて調整する必要があるので 目標から手持ち分の%dを引いた値 %d を目標値とします。"),
+        static_cast<int32_t>(target), static_cast<int32_t>(settings.party),
+        static_cast<int32_t>(target - settings.party)));
     target -= settings.party;
   }
 
@@ -74,12 +71,11 @@ EncounterPlan PlanEncounterChecks(uint32_t seed, uint32_t target, const Encounte
 
   // The counts go through unsigned long long: one format for every platform, so the catalogue has it.
   if (position == target)
-    std::snprintf(buf, sizeof buf, rng::Tr("発生させるエンカウント判定回数 : %llu回"), static_cast<unsigned long long>(checks));
+    out.Line(rng::Format(rng::Tr("発生させるエンカウント判定回数 : %llu回"), static_cast<unsigned long long>(checks)));
   else
-    std::snprintf(buf, sizeof buf,
-                  rng::Tr("乱数が目標を飛び越えてしまいます。値を小さめに設定して歩数で調整してみてください : 判定%llu回　乱数位置%llu"),
-                  static_cast<unsigned long long>(checks), static_cast<unsigned long long>(position));
-  out.Line(buf);
+    out.Line(rng::Format(
+        rng::Tr("乱数が目標を飛び越えてしまいます。値を小さめに設定して歩数で調整してみてください : 判定%llu回　乱数位置%llu"),
+        static_cast<unsigned long long>(checks), static_cast<unsigned long long>(position)));
   return {target, checks, position};
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/format.h"
 #include "core/lang.h"
 
 namespace engine {
@@ -50,8 +51,7 @@ void ListRsClockTimes(uint32_t seed, int year, rng::LineSink& out) {
     std::snprintf(line, sizeof line, "%04d/%02d/%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
     out.Line(line);
   }
-  std::snprintf(line, sizeof line, rng::Tr("%zu件"), times.size());
-  out.Line(line);
+  out.Line(rng::Format(rng::Tr("%zu件"), times.size()));
 }
 
 }  // namespace engine

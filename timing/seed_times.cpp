@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/format.h"
 #include "core/lang.h"
 #include "timing/calendar.h"
 
@@ -16,8 +17,7 @@ void ListSeedTimes(uint32_t seed, int year, rng::LineSink& out) {
     out.Line(rng::Tr("この年にこのseedになる日時はありません"));
     return;
   }
-  std::snprintf(line, sizeof line, rng::Tr("時 %d , 遅延 %d"), hd->hour, hd->delay);
-  out.Line(line);
+  out.Line(rng::Format(rng::Tr("時 %d , 遅延 %d"), hd->hour, hd->delay));
   const int top = static_cast<int>(seed >> 24);
   int count = 0;
   for (int month = 1; month <= 12; ++month) {
@@ -33,8 +33,7 @@ void ListSeedTimes(uint32_t seed, int year, rng::LineSink& out) {
       }
     }
   }
-  std::snprintf(line, sizeof line, rng::Tr("%d件"), count);
-  out.Line(line);
+  out.Line(rng::Format(rng::Tr("%d件"), count));
 }
 
 }  // namespace engine

@@ -26,10 +26,11 @@ struct SeenCheckResult {
 // Counts a marked line of `delay` into `r`.
 void CountSeenMatch(SeenCheckResult& r, int delay);
 
-// After the grid, when something seen was entered: "一致なし（範囲を広げるか、コインを確かめてください）",
-// "一致 %d件", or for exactly one match "当たった遅延 %d をタイマーの補正に入れました" when
-// `reportHit` (the caller writes hitDelay into the timer's correction) and "一致 1件" when not.
-// Clears hitDelay unless exactly one line matched; a stopped check gets no last line and no hit.
-void EndSeenCheck(SeenCheckResult& r, bool entered, bool reportHit, rng::LineSink& out);
+// After the grid, when something seen was entered: `noMatch` (the check's own line, which names
+// what was typed, its Japanese text shown in the current language), "一致 %d件", or for exactly
+// one match "当たった遅延 %d をタイマーの補正に入れました" when `reportHit` (the caller writes
+// hitDelay into the timer's correction) and "一致 1件" when not. Clears hitDelay unless exactly
+// one line matched; a stopped check gets no last line and no hit.
+void EndSeenCheck(SeenCheckResult& r, bool entered, bool reportHit, std::string_view noMatch, rng::LineSink& out);
 
 }  // namespace engine

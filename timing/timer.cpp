@@ -1,8 +1,8 @@
 #include "timing/timer.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "core/format.h"
 #include "core/lang.h"
 
 namespace engine {
@@ -105,6 +105,22 @@ TimerResult<double> Start(const Timer& t, TimerError (*checkFields)(const Timer&
   return f;
 }
 
+// A calibration's checks: those of its group's tools, then the hit.
+template <class Timer>
+TimerResult<double> StartCalibration(const Timer& t, TimerError (*checkFields)(const Timer&),
+                                     std::optional<int64_t> hit) {
+  TimerResult<double> f = Start(t, checkFields);
+  if (f.ok()) f.error = CheckHit(hit);
+  return f;
+}
+
+// The phases, or the error of a phase too short for them.
+TimerResult<TimerPhases> Checked(const Rate& r, TimerPhases p) {
+  const TimerError e = CheckPhases(r, p.ms);
+  if (e != TimerError::kNone) return {e, {}};
+  return {TimerError::kNone, std::move(p)};
+}
+
 // A calibration with the phases of its new value, or their error.
 TimerResult<TimerCalibration> WithPhases(TimerCalibration c, TimerResult<TimerPhases> p) {
   if (!p.ok()) return {p.error, {}};
@@ -126,14 +142,11 @@ TimerResult<TimerPhases> Gen4Phases(const Gen4Timer& t) {
   // The clock offset comes from the uncalibrated phases, so that calibrating never moves it.
   const int64_t total0 = TimerMinLen(TimerMinLen(aimedMs, t.minLength) - target, t.minLength) + target;
   p.clockMinutesEarly = FloorDiv(total0, 60000);
-  const TimerError e = CheckPhases(r, p.ms);
-  if (e != TimerError::kNone) return {e, {}};
-  return {TimerError::kNone, std::move(p)};
+  return Checked(r, std::move(p));
 }
 
 TimerResult<TimerCalibration> Gen4Calibrate(const Gen4Timer& t, std::optional<int64_t> delayHit) {
-  TimerResult<double> f = Start(t, CheckGen4Fields);
-  if (f.ok()) f.error = CheckHit(delayHit);
+  const TimerResult<double> f = StartCalibration(t, CheckGen4Fields, delayHit);
   if (!f.ok()) return {f.error, {}};
   Rate r{f.value};
   const int64_t delta = r.Ms(static_cast<double>(*delayHit)) - r.Ms(static_cast<double>(t.targetDelay));
@@ -157,14 +170,11 @@ TimerResult<TimerPhases> Gen3Phases(const Gen3Timer& t) {
   Rate r{f.value};
   TimerPhases p;
   p.ms = {t.preTimer, r.Ms(static_cast<double>(t.targetFrame)) + t.calibration};
-  const TimerError e = CheckPhases(r, p.ms);
-  if (e != TimerError::kNone) return {e, {}};
-  return {TimerError::kNone, std::move(p)};
+  return Checked(r, std::move(p));
 }
 
 TimerResult<TimerCalibration> Gen3Calibrate(const Gen3Timer& t, std::optional<int64_t> frameHit) {
-  TimerResult<double> f = Start(t, CheckGen3Fields);
-  if (f.ok()) f.error = CheckHit(frameHit);
+  const TimerResult<double> f = StartCalibration(t, CheckGen3Fields, frameHit);
   if (!f.ok()) return {f.error, {}};
   Rate r{f.value};
   TimerCalibration c;
@@ -178,26 +188,19 @@ TimerResult<TimerCalibration> Gen3Calibrate(const Gen3Timer& t, std::optional<in
 }
 
 void TimerPhaseMemo(const TimerPhases& p, rng::LineSink& out) {
-  char line[128];
   long long total = 0;
   for (size_t i = 0; i < p.ms.size(); ++i) {
-    std::snprintf(line, sizeof line, rng::Tr("フェーズ%zu %lld ms"), i + 1, static_cast<long long>(p.ms[i]));
-    out.Line(line);
+    out.Line(rng::Format(rng::Tr("フェーズ%zu %lld ms"), i + 1, static_cast<long long>(p.ms[i])));
     total += p.ms[i];
   }
-  std::snprintf(line, sizeof line, rng::Tr("合計 %lld ms"), total);
-  out.Line(line);
-  if (p.clockMinutesEarly) {
-    std::snprintf(line, sizeof line, rng::Tr("時計は狙う時刻の%lld分前に合わせる"), static_cast<long long>(*p.clockMinutesEarly));
-    out.Line(line);
-  }
+  out.Line(rng::Format(rng::Tr("合計 %lld ms"), total));
+  if (p.clockMinutesEarly)
+    out.Line(rng::Format(rng::Tr("時計は狙う時刻の%lld分前に合わせる"), static_cast<long long>(*p.clockMinutesEarly)));
 }
 
 void TimerCalibrationMemo(const TimerCalibration& c, rng::LineSink& out) {
-  char line[128];
-  std::snprintf(line, sizeof line, rng::Tr("補正 %+lld → %lld"), static_cast<long long>(c.change),
-                static_cast<long long>(c.newValue));
-  out.Line(line);
+  out.Line(rng::Format(rng::Tr("補正 %+lld → %lld"), static_cast<long long>(c.change),
+                       static_cast<long long>(c.newValue)));
   TimerPhaseMemo(c.phases, out);
 }
 

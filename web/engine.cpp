@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@
 #include "app/control_table.h"
 #include "app/events.h"
 #include "app/headless_form.h"
+#include "app/setting_use.h"
 #include "core/lang.h"
 #include "timing/countdown.h"
 
@@ -210,29 +212,21 @@ std::string_view KindName(app::Kind k) {
   return "";
 }
 
-// One input's state as JSON: {"text":…,"index":…} for an edit or a combo, {"checked":…} for a
-// check box; "items":[…] for a combo whose list follows other settings, "enabled":false for a
-// setting that does not apply.
-std::string InputJson(const app::ControlSpec& row) {
-  std::string out = "{";
-  if (row.kind == app::Kind::Check) {
-    out += form->Checked(row.name) ? "\"checked\":true" : "\"checked\":false";
-  } else {
-    out += "\"text\":";
-    JsonString(out, form->Text(row.name));
-    if (row.kind == app::Kind::Combo) out += ",\"index\":" + std::to_string(form->ItemIndex(row.name));
-  }
-  if (row.kind == app::Kind::Combo && form->HasOwnItems(row.name)) {
-    out += ",\"items\":[";
-    const std::vector<std::string> items = form->Items(row.name);
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (i > 0) out += ',';
-      JsonString(out, items[i]);
-    }
-    out += ']';
-  }
-  if (!form->Enabled(row.name)) out += ",\"enabled\":false";
+// One input's state as JSON, the one encoding that what the engine holds and what the page sent are
+// compared in: {"text":…} for an edit, {"text":…,"index":…} for a combo (`index` given for a combo
+// only), {"checked":…} for a check box.
+std::string TextState(std::string_view text, std::optional<int> index) {
+  std::string out = "{\"text\":";
+  JsonString(out, text);
+  if (index) out += ",\"index\":" + std::to_string(*index);
   return out + '}';
+}
+std::string CheckedState(bool checked) { return checked ? "{\"checked\":true}" : "{\"checked\":false}"; }
+
+std::string InputJson(const app::ControlSpec& row) {
+  if (row.kind == app::Kind::Check) return CheckedState(form->Checked(row.name));
+  const bool combo = row.kind == app::Kind::Combo;
+  return TextState(form->Text(row.name), combo ? std::optional(form->ItemIndex(row.name)) : std::nullopt);
 }
 
 bool IsInput(const app::ControlSpec& row) {
@@ -242,20 +236,51 @@ bool IsInput(const app::ControlSpec& row) {
 // What the page shows of each input, as far as the engine knows: what it last reported or was
 // given.
 std::map<std::string, std::string, std::less<>> shown;
+// The fields the page shows disabled because the other settings leave them unused
+// (app/setting_use.h); the page draws every field enabled.
+std::map<std::string, bool, std::less<>> shownUnused;
+// The lists of the combos whose items follow other settings (the "wild" tab's places, its static
+// encounters, ...) as the page has them: none until the engine gives one.
+std::map<std::string, std::vector<std::string>, std::less<>> shownItems;
+
+// A combo's list as JSON, ["ITEM",…].
+std::string ItemsJson(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += ',';
+    JsonString(out, items[i]);
+  }
+  return out + ']';
+}
 
 // The inputs whose state differs from what the page shows, {"NAME":STATE,…}; the page shows them
-// afterwards.
+// afterwards. A field whose use changed carries "unused" (true or false); its text and item only
+// when they changed as well, so that a change of use does not put back a text the user is typing.
+// A combo whose list follows other settings carries its list ("items") when that changed.
 std::string ChangedInputs() {
   std::string out = "{";
   for (const app::ControlSpec& row : app::ControlTable()) {
     if (!IsInput(row)) continue;
     std::string state = InputJson(row);
     auto it = shown.find(row.name);
-    if (it != shown.end() && it->second == state) continue;
+    const bool changed = it == shown.end() || it->second != state;
+    const bool unused = !app::SettingUsed(*form, row.name);
+    bool& unusedShown = shownUnused[std::string(row.name)];
+    const bool useChanged = unused != unusedShown;
+    std::vector<std::string> items;
+    if (row.kind == app::Kind::Combo && form->HasOwnItems(row.name)) items = form->Items(row.name);
+    std::vector<std::string>& itemsShown = shownItems[std::string(row.name)];
+    const bool itemsChanged = items != itemsShown;
+    if (!changed && !useChanged && !itemsChanged) continue;
     if (out.size() > 1) out += ',';
     JsonString(out, row.name);
-    out += ':' + state;
-    shown.insert_or_assign(std::string(row.name), std::move(state));
+    std::string entry = changed ? state.substr(0, state.size() - 1) : std::string("{");
+    if (useChanged) entry += std::string(entry.size() > 1 ? "," : "") + "\"unused\":" + (unused ? "true" : "false");
+    if (itemsChanged) entry += std::string(entry.size() > 1 ? "," : "") + "\"items\":" + ItemsJson(items);
+    out += ':' + entry + '}';
+    unusedShown = unused;
+    if (itemsChanged) itemsShown = std::move(items);
+    if (changed) shown.insert_or_assign(std::string(row.name), std::move(state));
   }
   return out + "}";
 }
@@ -276,9 +301,11 @@ extern "C" {
 
 // The control table, the event table and the client area, as JSON. Each control carries its
 // caption and items in Japanese ("caption", "items") and in English ("en": {"caption", "items"}),
-// so the page draws the window in either language without asking the engine.
+// so the page draws the window in either language without asking the engine, and whether the
+// start-up settings leave it unused ("unused"), so that it is drawn disabled from the first.
 EMSCRIPTEN_KEEPALIVE const char* rng_tables() {
   std::string& out = reply;
+  const app::HeadlessForm startup;  // whether each field is used after the start-up actions
   out = "{\"width\":" + std::to_string(app::kClientWidth) + ",\"height\":" + std::to_string(app::kClientHeight) +
         ",\"controls\":[";
   bool first = true;
@@ -297,19 +324,25 @@ EMSCRIPTEN_KEEPALIVE const char* rng_tables() {
     out += ",\"en\":{";
     RowTexts(out, row, rng::Language::English);
     out += "},\"itemIndex\":" + std::to_string(row.itemIndex) + ",\"checked\":" + (row.checked ? "true" : "false") +
-           ",\"visible\":" + (row.visible ? "true" : "false") + "}";
+           ",\"visible\":" + (row.visible ? "true" : "false") +
+           ",\"unused\":" + (app::SettingUsed(startup, row.name) ? "false" : "true") + "}";
   }
   out += "],\"events\":[";
   first = true;
-  for (const app::EventSpec& e : app::EventTable()) {
+  const auto event = [&](std::string_view control, app::Event kind, bool longRun) {
     if (!first) out += ',';
     first = false;
     out += "{\"control\":";
-    JsonString(out, e.control);
+    JsonString(out, control);
     out += ",\"event\":";
-    JsonString(out, e.event == app::Event::Click ? "click" : "change");
-    out += std::string(",\"longRun\":") + (e.longRun ? "true" : "false") + "}";
-  }
+    JsonString(out, kind == app::Event::Click ? "click" : "change");
+    out += std::string(",\"longRun\":") + (longRun ? "true" : "false") + "}";
+  };
+  for (const app::EventSpec& e : app::EventTable()) event(e.control, e.event, e.longRun);
+  // A change of a control that decides whether other fields are used reaches the engine as an
+  // event of its own where it has none, so that its answer says which fields are used now.
+  for (const app::ControlSpec& row : app::ControlTable())
+    if (app::DecidesUse(row.name) && !app::FindEvent(row.name, app::Event::Change)) event(row.name, app::Event::Change, false);
   out += "]}";
   return out.c_str();
 }
@@ -325,6 +358,7 @@ EMSCRIPTEN_KEEPALIVE void rng_set_language(const char* code) {
 EMSCRIPTEN_KEEPALIVE const char* rng_catalogue() {
   reply = "{";
   for (const rng::CatalogueEntry& entry : rng::Catalogue(rng::Language::English)) {
+    if (!entry.context.empty()) continue;  // the page's texts have no context of their own
     if (reply.size() > 1) reply += ',';
     JsonString(reply, entry.id);
     reply += ':';
@@ -340,6 +374,8 @@ EMSCRIPTEN_KEEPALIVE const char* rng_start() {
   app::RefreshWildTab(*form);  // the lists that follow the "wild" tab's settings, as the window has them
   memoLines.Send();
   shown.clear();
+  shownUnused.clear();
+  shownItems.clear();
   reply = ChangedInputs();
   return reply.c_str();
 }
@@ -348,14 +384,11 @@ EMSCRIPTEN_KEEPALIVE const char* rng_start() {
 EMSCRIPTEN_KEEPALIVE void rng_set_text(const char* control, const char* text, int index) {
   form->Preset(control, text);
   if (index >= 0) form->SetItemIndex(control, index);
-  std::string state = "{\"text\":";
-  JsonString(state, text);
-  if (IsCombo(control)) state += ",\"index\":" + std::to_string(index);
-  NoteShown(control, state + '}');
+  NoteShown(control, TextState(text, IsCombo(control) ? std::optional(index) : std::nullopt));
 }
 EMSCRIPTEN_KEEPALIVE void rng_set_checked(const char* control, int checked) {
   form->PresetChecked(control, checked != 0);
-  NoteShown(control, checked != 0 ? "{\"checked\":true}" : "{\"checked\":false}");
+  NoteShown(control, CheckedState(checked != 0));
 }
 
 // Fires a click (event 0) or a change (event 1) of a control, as the user caused it; returns the

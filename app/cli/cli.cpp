@@ -3,7 +3,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -14,6 +16,10 @@
 #include "app/control_table.h"
 #include "app/handlers/common.h"
 #include "app/headless_form.h"
+#include "app/setting_use.h"
+#include "app/tool.h"
+#include "core/format.h"
+#include "core/lang.h"
 
 namespace app {
 
@@ -23,13 +29,25 @@ struct UsageError {
   std::string message;
 };
 
+// Flushes `out` and, the first time it is found failed, keeps the system's error of that failure
+// (-1 when it gave none) in `error`: a failed stream makes no further calls that could tell.
+void FlushNoting(std::ostream& out, int& error) {
+  // Failed before: errno is still that failure's, as nothing has been written since.
+  if (!out.fail()) {
+    errno = 0;
+    out.flush();
+  }
+  if (out.fail() && error == 0) error = errno != 0 ? errno : -1;
+}
+
 // What the tools print on stdout, gathered into large blocks: one write a block, not one a line.
 // The block goes out before anything is written on stderr or read from stdin, so the two streams
 // keep their order; line by line when stdout is a terminal, so a long run shows its lines as they
 // come.
 class StdoutBlocks {
  public:
-  explicit StdoutBlocks(std::ostream& out) : out_(out), lineByLine_(&out == &std::cout && ::isatty(STDOUT_FILENO)) {}
+  StdoutBlocks(std::ostream& out, int& error)
+      : out_(out), error_(error), lineByLine_(&out == &std::cout && ::isatty(STDOUT_FILENO)) {}
   ~StdoutBlocks() { Flush(); }
   StdoutBlocks(const StdoutBlocks&) = delete;
   StdoutBlocks& operator=(const StdoutBlocks&) = delete;
@@ -40,14 +58,17 @@ class StdoutBlocks {
     if (lineByLine_ || block_.size() >= kBlockBytes) Flush();
   }
   void Flush() {
+    errno = 0;
     if (!block_.empty()) out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
+    if (out_.fail() && error_ == 0) error_ = errno != 0 ? errno : -1;
     block_.clear();
-    out_.flush();
+    FlushNoting(out_, error_);
   }
 
  private:
   static constexpr size_t kBlockBytes = size_t{1} << 16;
   std::ostream& out_;
+  int& error_;
   const bool lineByLine_;
   std::string block_;
 };
@@ -65,6 +86,34 @@ bool WaitForStdin(const std::atomic<int>& stopSignal) {
 
 constexpr std::string_view kLanguageValues = "ja (Japanese) or en (English)";
 
+// Every option of the command line, for both of its passes (the language first, then the tool's
+// options): whether it takes a value, given as the next argument or after '=' (`--set=NAME=TEXT`).
+struct OptionSpec {
+  std::string_view name;
+  bool takesValue;
+};
+constexpr OptionSpec kOptions[] = {
+    {"--lang", true}, {"--set", true}, {"--check", true}, {"--uncheck", true},
+    {"--yes", false}, {"--help", false}, {"-h", false},
+};
+
+// An argument read as an option: its table row (nullptr when it is none of them) and the value
+// given after '=', if any.
+struct OptionArg {
+  const OptionSpec* spec = nullptr;
+  std::optional<std::string_view> inlineValue;
+};
+OptionArg ReadOption(std::string_view a) {
+  const size_t eq = a.find('=');
+  const std::string_view name = a.substr(0, eq);
+  for (const OptionSpec& o : kOptions) {
+    if (o.name != name) continue;
+    if (eq == std::string_view::npos) return {&o, std::nullopt};
+    if (o.takesValue) return {&o, a.substr(eq + 1)};
+  }
+  return {};
+}
+
 // The language RNGCALC_LANG names; none when it is unset or empty.
 std::optional<rng::Language> EnvironmentLanguage() {
   const char* code = std::getenv("RNGCALC_LANG");
@@ -76,14 +125,17 @@ std::optional<rng::Language> EnvironmentLanguage() {
 }
 
 // The command line once the language is chosen: `args` holds no --lang option.
+// `outError`: the system's error of a failed write to `out`, kept once one has failed.
 int RunTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in,
-            const std::atomic<int>* stopSignal) {
+            const std::atomic<int>* stopSignal, int& outError) {
   if (args.size() < 2 || args[1] == "--help" || args[1] == "-h") {
     PrintUsage(args.size() < 2 ? err : out);
+    FlushNoting(out, outError);
     return args.size() < 2 ? 2 : 0;
   }
   if (args[1] == "--man") {  // the manual page, made when the program is built
     PrintManPage(out);
+    FlushNoting(out, outError);
     return 0;
   }
   const Tool* tool = FindTool(args[1]);
@@ -104,33 +156,42 @@ int RunTool(std::span<const std::string_view> args, std::ostream& out, std::ostr
   };
   for (size_t i = 2; i < args.size(); ++i) {
     const std::string_view a = args[i];
-    const auto value = [&]() -> std::string_view {
-      if (i + 1 >= args.size()) throw UsageError{std::string(a) + " needs a value"};
-      return args[++i];
-    };
     if (optionsDone || a.empty() || a[0] != '-' || a == "-") {
       files.emplace_back(a);
-    } else if (a == "--") {
+      continue;
+    }
+    if (a == "--") {
       optionsDone = true;
-    } else if (a == "--help" || a == "-h") {
+      continue;
+    }
+    const OptionArg option = ReadOption(a);
+    if (!option.spec) throw UsageError{"unknown option: " + std::string(a)};
+    const std::string_view name = option.spec->name;
+    std::string_view v;
+    if (option.spec->takesValue) {
+      if (option.inlineValue) v = *option.inlineValue;
+      else if (i + 1 < args.size()) v = args[++i];
+      else throw UsageError{std::string(a) + " needs a value"};
+    }
+    if (name == "--help" || name == "-h") {
       PrintToolHelp(out, *tool);
+      FlushNoting(out, outError);
       return 0;
-    } else if (a == "--yes") {
+    } else if (name == "--yes") {
       yes = true;
-    } else if (a == "--set" || a.rfind("--set=", 0) == 0) {
-      const std::string_view v = a == "--set" ? value() : a.substr(6);
+    } else if (name == "--set") {
       const size_t eq = v.find('=');
       if (eq == std::string_view::npos) throw UsageError{"--set needs NAME=TEXT"};
-      const std::string_view name = v.substr(0, eq);
-      const ControlSpec& row = control(name);
+      const std::string_view controlName = v.substr(0, eq);
+      const ControlSpec& row = control(controlName);
       if (row.kind != Kind::Edit && row.kind != Kind::Combo)
-        throw UsageError{"--set works on edits and combos only: " + std::string(name)};
-      settings.push_back({Setting::Text, std::string(name), std::string(v.substr(eq + 1)), false});
-    } else if (a == "--check" || a == "--uncheck") {
-      const std::string_view name = value();
-      if (control(name).kind != Kind::Check) throw UsageError{std::string(a) + " works on check boxes only: " + std::string(name)};
-      settings.push_back({Setting::Check, std::string(name), {}, a == "--check"});
+        throw UsageError{"--set works on edits and combos only: " + std::string(controlName)};
+      settings.push_back({Setting::Text, std::string(controlName), std::string(v.substr(eq + 1)), false});
+    } else if (name == "--check" || name == "--uncheck") {
+      if (control(v).kind != Kind::Check) throw UsageError{std::string(name) + " works on check boxes only: " + std::string(v)};
+      settings.push_back({Setting::Check, std::string(v), {}, name == "--check"});
     } else {
+      // --lang is taken out before this pass.
       throw UsageError{"unknown option: " + std::string(a)};
     }
   }
@@ -142,22 +203,29 @@ int RunTool(std::span<const std::string_view> args, std::ostream& out, std::ostr
     if (s.kind == Setting::Text) form.Preset(s.name, s.text);
     else form.PresetChecked(s.name, s.checked);
   }
+  // A value given to a field the tool reads but the other settings leave unused: said, and ignored.
+  for (size_t i = 0; i < settings.size(); ++i) {
+    const std::string& name = settings[i].name;
+    const UseRule* rule = FindUseRule(name);
+    const bool later = std::any_of(settings.begin() + static_cast<std::ptrdiff_t>(i) + 1, settings.end(),
+                                   [&name](const Setting& s) { return s.name == name; });
+    const bool read =
+        std::any_of(tool->fields.begin(), tool->fields.end(), [&name](const Field& f) { return f.control == name; });
+    if (rule && !later && read && !rule->used(form)) err << "rngcalc: " << IgnoredSettingText(*rule) << '\n';
+  }
   form.keepMemoLines = false;  // printed as they come; nothing reads them back
-  StdoutBlocks stdoutLines(out);
+  StdoutBlocks stdoutLines(out, outError);
   bool boxShown = false;
-  // The IV list says in its memo, not in a box, that a file could not be created or written:
-  // that run did not do its work either, and stderr says why. Only a tool that writes files
-  // can fail so; other memo lines that read the same (a dropped file's path) are no failure.
+  form.onMemoAppend = [&](std::string_view, std::string_view line) { stdoutLines.Line(line); };
+  // A file that could not be created or written: that run did not do its work. A box has said so
+  // on stderr already; the first such memo line (the IV list's, the ID search's) is said there too.
   bool fileFailed = false;
-  form.onMemoAppend = [&](std::string_view, std::string_view line) {
-    stdoutLines.Line(line);
-    if (!tool->files.empty() && (line == std::string_view(kCannotCreateOutput) || line == std::string_view(kWriteFailed))) {
-      if (!fileFailed) {
-        stdoutLines.Flush();
-        err << line << '\n';
-      }
-      fileFailed = true;
+  form.onFileFailed = [&](std::string_view message, std::string_view memo) {
+    if (!memo.empty() && !fileFailed) {
+      stdoutLines.Flush();
+      err << message << '\n';
     }
+    fileFailed = true;
   };
   form.onInformation = [&](std::string_view message) {
     boxShown = true;
@@ -201,23 +269,26 @@ LanguageOption TakeLanguageOption(std::span<const std::string_view> args) {
   bool optionsDone = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view a = args[i];
-    std::string_view code;
     if (i == 0 || optionsDone) {
       option.rest.push_back(a);
       continue;
-    } else if (a == "--lang") {
-      if (i + 1 >= args.size()) {
-        option.error = "--lang needs a value: " + std::string(kLanguageValues);
-        continue;
-      }
-      code = args[++i];
-    } else if (a.starts_with("--lang=")) {
-      code = a.substr(7);
-    } else {
+    }
+    const OptionArg read = ReadOption(a);
+    if (!read.spec || read.spec->name != "--lang") {
       option.rest.push_back(a);
       optionsDone = a == "--";
       // The value of an option that takes one is not an option itself.
-      if ((a == "--set" || a == "--check" || a == "--uncheck") && i + 1 < args.size()) option.rest.push_back(args[++i]);
+      if (read.spec && read.spec->takesValue && !read.inlineValue && i + 1 < args.size())
+        option.rest.push_back(args[++i]);
+      continue;
+    }
+    std::string_view code;
+    if (read.inlineValue) {
+      code = *read.inlineValue;
+    } else if (i + 1 < args.size()) {
+      code = args[++i];
+    } else {
+      option.error = "--lang needs a value: " + std::string(kLanguageValues);
       continue;
     }
     if (const std::optional<rng::Language> language = rng::LanguageOfCode(code)) option.language = language;
@@ -227,20 +298,45 @@ LanguageOption TakeLanguageOption(std::span<const std::string_view> args) {
   return option;
 }
 
+namespace {
+
+// Everything the run printed must reach stdout and stderr: a failed or short write there, or a
+// failed last flush, is an error of the run (exit code 1 where it would have been 0), said on
+// stderr where stderr can still be written.
+int EndWithStreams(int code, std::ostream& out, std::ostream& err, int outError) {
+  FlushNoting(out, outError);
+  bool failed = false;
+  if (out.fail()) {
+    failed = true;
+    err << "rngcalc: " << rng::Format(rng::Tr("標準出力に書き込めませんでした：%s"), SystemErrorText(std::max(outError, 0)).c_str())
+        << '\n';
+  }
+  err.flush();
+  failed = failed || err.fail();
+  return failed && code == 0 ? 1 : code;
+}
+
+}  // namespace
+
 int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, std::istream& in,
            const std::atomic<int>* stopSignal) {
-  std::optional<rng::ScopedLanguage> language;  // for the whole run, the usage after an error too
+  // The language chosen stays for the whole run, the usage after an error and the stream check too.
+  const rng::ScopedLanguage before(rng::CurrentLanguage());
+  int code = 0;
+  int outError = 0;
   try {
     // Chosen first: the form is built, and every text is looked up, in that language.
     const LanguageOption option = TakeLanguageOption(args);
     if (!option.error.empty()) throw UsageError{option.error};
-    language.emplace(option.language ? *option.language : EnvironmentLanguage().value_or(rng::Language::Japanese));
-    return RunTool(option.rest, out, err, in, stopSignal);
+    rng::SetLanguage(option.language ? *option.language
+                                     : EnvironmentLanguage().value_or(rng::Language::Japanese));
+    code = RunTool(option.rest, out, err, in, stopSignal, outError);
   } catch (const UsageError& e) {
     err << "rngcalc: " << e.message << "\n\n";
     PrintUsage(err);
-    return 2;
+    code = 2;
   }
+  return EndWithStreams(code, out, err, outError);
 }
 
 }  // namespace app

@@ -27,7 +27,8 @@ struct LanguageOption {
 LanguageOption TakeLanguageOption(std::span<const std::string_view> args);
 
 // Runs the command line (argv[0] is the program). Returns the exit code: 0 done, 1 the tool
-// ended in an error or an information box or could not create or write a file, 2 a usage error.
+// ended in an error or an information box or could not create or write a file, or what it printed
+// could not all be written to `out` or `err` (said on `err` where it can be), 2 a usage error.
 // The run is in the language of --lang, else of RNGCALC_LANG, else Japanese; the language before
 // is put back at the end.
 //

@@ -1,7 +1,10 @@
 #include "app/cli/help.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,55 +143,30 @@ const HeadlessForm& StartForm() {
 }
 
 
-// A tool record's prose (English) in the current language: its own entry where the catalogue has
-// the whole text; else the program's texts it quotes, a box or a memo line between double quotes
-// or a word of Japanese standing alone, read as the program shows them where the catalogue has
-// them. With Japanese chosen, the prose as it stands.
-std::string Prose(std::string_view text) {
+// A record's prose in the current language (the catalogue's entry for the whole text), each {box}
+// in it taken by the next of `boxes` as the current language shows it.
+std::string Filled(std::string_view text, std::span<const std::string_view> boxes = {}) {
+  constexpr std::string_view kMark = "{box}";
   std::string out(rng::Tr(text));
-  if (rng::CurrentLanguage() == rng::Language::Japanese || out != text) return out;
-  const auto translate = [&out](size_t begin, size_t end) {  // the piece [begin, end); where it goes on
-    const std::string_view piece = std::string_view(out).substr(begin, end - begin);
-    const std::string shown(rng::Tr(piece));
-    out.replace(begin, end - begin, shown);
-    return begin + shown.size();
-  };
-  for (size_t open = out.find('"'); open != std::string::npos;) {
-    const size_t close = out.find('"', open + 1);
-    if (close == std::string::npos) break;
-    const size_t next = translate(open + 1, close);
-    open = out.find('"', next + 1);
+  size_t next = 0;
+  for (size_t at = out.find(kMark); at != std::string::npos && next < boxes.size(); at = out.find(kMark, at)) {
+    const std::string_view shown = rng::Tr(boxes[next++]);
+    out.replace(at, kMark.size(), shown);
+    at += shown.size();
   }
-  // Unquoted: each blank-separated word holding Japanese, without the brackets and stops around
-  // it; where the catalogue lacks the word, each run of Japanese in it.
-  const auto japanese = [](char c) { return (static_cast<unsigned char>(c) & 0x80u) != 0; };
-  for (size_t i = 0; i < out.size();) {
-    size_t begin = out.find_first_not_of(' ', i);
-    if (begin == std::string::npos) break;
-    size_t end = std::min(out.find(' ', begin), out.size());
-    const std::string_view word = std::string_view(out).substr(begin, end - begin);
-    if (std::none_of(word.begin(), word.end(), japanese)) {
-      i = end;
-      continue;
-    }
-    while (begin < end && out[begin] == '(') ++begin;
-    while (end > begin && std::string_view(").,;:").find(out[end - 1]) != std::string_view::npos) --end;
-    const std::string_view core = std::string_view(out).substr(begin, end - begin);
-    if (rng::Tr(core) != core) {
-      i = translate(begin, end);
-      continue;
-    }
-    for (i = begin; i < end;) {
-      if (!japanese(out[i])) {
-        ++i;
-        continue;
-      }
-      size_t runEnd = i;
-      while (runEnd < end && japanese(out[runEnd])) ++runEnd;
-      const size_t shown = translate(i, runEnd);
-      end += shown - runEnd;
-      i = shown;
-    }
+  return out;
+}
+
+// The boxes of a record's list in the current language: each entry's prose with the boxes it speaks
+// of (its own, then those of the entries after it without prose of their own), one after another.
+std::string BoxesText(std::span<const ShownBox> boxes) {
+  std::string out;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i].when.empty()) continue;
+    std::vector<std::string_view> spoken{boxes[i].box};
+    for (size_t j = i + 1; j < boxes.size() && boxes[j].when.empty(); ++j) spoken.push_back(boxes[j].box);
+    if (!out.empty()) out.append("; ");
+    out.append(Filled(boxes[i].when, spoken));
   }
   return out;
 }
@@ -264,6 +242,11 @@ constexpr RuleText kRules[] = {
      "the point must stand there), an optional exponent (E or e, an optional sign, digits), then only spaces. "
      "The value is truncated toward zero and its low 32 bits used (0 outside the 64-bit range). A rejected text, "
      "0x10 for one, ends the run with the error {decimal error} (exit 1)."},
+    {Reader::Hex, "hexadecimal seed",
+     "A seed as the tools print it: hexadecimal digits (either case), with or without 0x, 0X, $, x or X "
+     "before them, spaces around; at most 8 significant digits (leading zeros free), no sign: 5169, 0x5169 and "
+     "$5169 are the same seed, and so are 00040343 and 40343. An empty field shows its range's box (or "
+     "{blank seed}); any other rejected text ends the run with the error {hex error} (exit 1)."},
     {Reader::Text, "text",
      "The text as it stands, set with --set NAME=TEXT. In a filter, {any} matches any value and any other "
      "text must equal the derived text exactly."},
@@ -278,6 +261,8 @@ std::string RuleBody(const RuleText& rule) {
   const std::pair<std::string_view, std::string> texts[] = {
       {"{int error}", Quoted(WithFullStop(IntErrorMessage("TEXT")))},
       {"{decimal error}", Quoted(WithFullStop(FloatErrorMessage("TEXT")))},
+      {"{hex error}", Quoted(WithFullStop(HexErrorMessage("TEXT")))},
+      {"{blank seed}", Quoted(rng::Tr(kBlankSeedBox))},
       {"{any}", std::string(rng::Tr(rng::kAny))},
   };
   std::string out(rule.text);
@@ -291,8 +276,15 @@ bool ReadsNumbers(const Tool& tool, Reader reader) {
   return std::any_of(tool.fields.begin(), tool.fields.end(), [&](const Field& r) { return r.reader == reader; });
 }
 
-std::string RangeText(const Range& range) {
+std::string RangeText(const Field& field) {
+  const Range& range = field.range;
   if (range.max == INT32_MAX) return "at least " + std::to_string(range.min);
+  if (field.reader == Reader::Hex) {  // as the field reads it
+    char text[40];
+    std::snprintf(text, sizeof text, "%llX to %llX", static_cast<unsigned long long>(range.min),
+                  static_cast<unsigned long long>(range.max));
+    return text;
+  }
   return std::to_string(range.min) + " to " + std::to_string(range.max);
 }
 
@@ -302,7 +294,7 @@ std::string FilesText(std::span<const OutputFile> files, bool about = true) {
   for (const OutputFile& file : files) {
     if (!out.empty()) out.append("; ");
     out.append(rng::Tr(file.name));
-    if (about && !file.about.empty()) out.append(" (").append(Prose(file.about)).append(")");
+    if (about && !file.about.empty()) out.append(" (").append(Filled(file.about)).append(")");
   }
   return out;
 }
@@ -330,7 +322,7 @@ Doc ToolDoc(const Tool& tool) {
   Doc doc;
   doc.synopsis = "rngcalc " + std::string(tool.name) + (tool.takesFiles ? " [options] [FILE...]" : " [options]");
   const ControlSpec* button = FindControl(tool.button);
-  std::string about = Prose(tool.summary);
+  std::string about = Filled(tool.summary);
   if (!about.empty() && about[0] >= 'a' && about[0] <= 'z') about[0] = static_cast<char>(about[0] - 'a' + 'A');
   about += ". Runs as the button " +
                       Quoted(button ? CaptionText(*button) : tool.button) + " (" + std::string(tool.button) +
@@ -348,9 +340,9 @@ Doc ToolDoc(const Tool& tool) {
     const std::string label = row->kind == Kind::Check ? std::string(CaptionText(*row)) : LabelOf(r.control);
     if (!label.empty()) tag += " (" + label + ")";
     std::string text = ReaderSummary(r);
-    if (!r.note.empty()) text += "; " + Prose(r.note);
+    if (!r.note.empty()) text += "; " + Filled(r.note, std::span(&r.noteBox, 1));
     if (!r.range.box.empty())
-      text += "; " + RangeText(r.range) + ", else the box " + Quoted(rng::Tr(r.range.box));
+      text += "; " + RangeText(r) + ", else the box " + Quoted(rng::Tr(r.range.box));
     text += "; " + StartUp(*row, r);
     // A combo whose list follows other settings (the "wild" tab's places) has no items of its own.
     if (row->kind == Kind::Combo && !row->items.empty()) text += "; " + ItemsText(*row);
@@ -359,13 +351,28 @@ Doc ToolDoc(const Tool& tool) {
   doc.blocks.push_back(std::move(reads));
 
   Block rules{"Reading rules", "", {}};
-  for (const RuleText& rule : kRules)
-    if (ReadsNumbers(tool, rule.reader)) rules.items.push_back({std::string(rule.name), RuleBody(rule)});
+  for (const RuleText& rule : kRules) {
+    if (!ReadsNumbers(tool, rule.reader)) continue;
+    std::string body = RuleBody(rule);
+    const bool integer = rule.reader == Reader::Int || rule.reader == Reader::Int64;
+    const bool newer = std::any_of(tool.fields.begin(), tool.fields.end(),
+                                   [&](const Field& r) { return r.reader == rule.reader && ReadsFullWidth(r); });
+    if (newer && rule.reader == Reader::Index)
+      body += " Outside the tabs \"list\", \"pid\" and \"gomi\", the item's text in either language selects it, "
+              "with ASCII or full-width punctuation, either case and any blanks; a text that names no item gives " +
+              Quoted(WithName(rng::Tr(kUnknownItemBox), "TEXT", std::array<std::string, 2>{"NAME", "ITEMS"})) +
+              " where the item is used.";
+    if (integer && newer)
+      body += " Outside the tabs \"list\", \"pid\" and \"gomi\", full-width digits, signs and letters read as their "
+              "ASCII forms, and an empty field shows its range's box, or else " +
+              Quoted(WithName(rng::Tr(kBlankNumberBox), "NAME")) + " with the field's label for NAME.";
+    rules.items.push_back({std::string(rule.name), body});
+  }
   doc.blocks.push_back(std::move(rules));
 
   Block outputs{"Outputs", "", {}};
   outputs.items.push_back({"stdout", tool.output.empty() ? std::string("no memo lines.")
-                                                         : "the memo lines: " + Prose(tool.output) + "."});
+                                                         : "the memo lines: " + Filled(tool.output) + "."});
   if (!tool.writes.empty())
     outputs.items.push_back({"fields", "then NAME=TEXT for each of these fields that the tool wrote: " +
                                            Join(tool.writes, ", ") + "."});
@@ -384,11 +391,12 @@ Doc ToolDoc(const Tool& tool) {
   std::vector<std::string> why;
   if (ReadsNumbers(tool, Reader::Int) || ReadsNumbers(tool, Reader::Int64)) why.push_back("a field read as an integer holds no integer");
   if (ReadsNumbers(tool, Reader::Decimal)) why.push_back("a field read as a decimal number holds no number");
+  if (ReadsNumbers(tool, Reader::Hex)) why.push_back("a field read as a hexadecimal seed holds none");
   for (const Field& r : tool.fields)
     if (!r.range.box.empty())
       why.push_back(std::string(r.control) + (r.range.max == INT32_MAX ? " below " + std::to_string(r.range.min)
-                                                                        : " outside " + RangeText(r.range)));
-  if (!tool.boxes.empty()) why.push_back(Prose(tool.boxes));
+                                                                        : " outside " + RangeText(r)));
+  if (!tool.boxes.empty()) why.push_back(BoxesText(tool.boxes));
   if (!tool.files.empty()) why.push_back("an output file could not be created or written");
   std::string one = "the tool showed an error or a message box";
   for (size_t i = 0; i < why.size(); ++i) one += (i ? "; " : ": ") + why[i];
@@ -415,6 +423,8 @@ std::string ReaderSummary(const Field& read) {
       return "64-bit integer, low 32 bits used";
     case Reader::Decimal:
       return "decimal number, truncated, low 32 bits used";
+    case Reader::Hex:
+      return "hexadecimal seed, as printed (0x or $ may stand before it)";
     case Reader::Text:
       return row && HasAnyItem(*row) ? "text (" + std::string(rng::Tr(rng::kAny)) + " = any)" : "text";
     case Reader::Index:
@@ -437,8 +447,9 @@ void PrintUsage(std::ostream& out) {
          "  --check NAME      tick a check box; --uncheck NAME clears it\n"
          "  --yes             answer OK to a confirmation (otherwise asked on stdin)\n"
          "  --lang ja|en      the language of every text shown and written: ja Japanese, en English;\n"
-         "                    a combo's --set text is an item of that language. Without --lang, the\n"
-         "                    environment variable RNGCALC_LANG (ja or en) chooses; else Japanese.\n"
+         "                    a combo's --set text is an item of that language (outside the tabs list,\n"
+         "                    pid and gomi, of either). Without --lang, the environment variable\n"
+         "                    RNGCALC_LANG (ja or en) chooses; else Japanese.\n"
          "Memo lines go to stdout, then NAME=TEXT for every field the tool wrote.\n"
          "Exit: 0 done, 1 the tool showed an error or a message box or could not write a file, 2 usage error.\n"
          "`rngcalc TOOL --help` lists the controls a tool reads, how and with which start-up texts,\n"
@@ -448,7 +459,7 @@ void PrintUsage(std::ostream& out) {
   const auto row = [&out](std::string_view name, std::string_view text) {
     out << "  " << name << std::string(20 - std::min<size_t>(19, name.size()), ' ') << text << '\n';
   };
-  for (const Tool* t : AllTools()) row(t->name, Prose(t->summary));
+  for (const Tool* t : AllTools()) row(t->name, Filled(t->summary));
   out << "\nfiles, created anew in the current folder (code page 932, CR LF line ends):\n";
   for (const Tool* t : AllTools())
     if (!t->files.empty()) row(t->name, FilesText(t->files, false));

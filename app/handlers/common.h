@@ -1,4 +1,4 @@
-// What several tools share: the texts of the file messages, the long-run progress bridge, the
+// What several tools share: the file messages, the long-run progress bridge, the
 // current date and time as field texts, and the reading of six IV fields.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "app/form.h"
 #include "app/tool.h"
 #include "core/lang.h"
+#include "core/output_file.h"
 #include "core/rng.h"
 #include "core/sink.h"
 #include "creatures/iv_list.h"
@@ -27,9 +28,6 @@ struct ShownText {
   operator std::string_view() const { return rng::Tr(japanese); }
 };
 
-inline constexpr ShownText kCannotCreateOutput{
-    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください"};
-inline constexpr ShownText kWriteFailed{"出力ファイルへの書き込みに失敗しました"};
 inline constexpr ShownText kStopped{"処理を中断しました。"};
 
 // The window's Stop button and progress bar, as an engine sees them.
@@ -43,9 +41,25 @@ class FormProgress : public rng::Progress {
   Form& form_;
 };
 
+// The messages of a file that could not be created or written: the file, its folder and the
+// system's reason, in that order.
+inline constexpr char kCannotCreateOutput[] = "出力用ファイル「%s」をフォルダ「%s」に作れません：%s";
+inline constexpr char kWriteFailed[] = "出力ファイル「%s」（フォルダ「%s」）への書き込みに失敗しました：%s";
+
+// Why the system refused (an error number, 0 for none known), in the current language.
+std::string SystemErrorText(int error);
+
+// The message for a file that could not be created or written: the file, its folder and why, in
+// the current language.
+std::string FileFailureText(const rng::FileFailure& failure);
+// Reports the folder's failed file through the form (Form::FileFailed): a box, or a line of
+// `memo` where one is given.
+void ReportFileFailure(Form& f, const rng::OutputFolder& folder, std::string_view memo = {});
+
 // How a writer of a list or search file ended, as the searches show it: a box when the file
-// could not be created or written, "処理を中断しました。" in the memo after a stop.
-void ShowWriterEnd(Form& f, std::string_view memo, engine::ListEnd end);
+// could not be created or written (the folder's failure), "処理を中断しました。" in the memo after
+// a stop.
+void ShowWriterEnd(Form& f, std::string_view memo, const rng::OutputFolder& folder, engine::ListEnd end);
 
 // Six IV fields named in packing order (HP, 攻撃, 防御, 素早, 特攻, 特防), read in that order with the
 // strict integer rule (the first field that is no integer raises the conversion error).

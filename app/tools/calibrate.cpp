@@ -15,12 +15,15 @@ namespace app {
 
 namespace {
 
-constexpr Field kFoundSeed{.control = "CalFoundSeed", .reader = Reader::Int64,
+constexpr Field kFoundSeed{.control = "CalFoundSeed", .reader = Reader::Hex,
                            .note = "the seed found after the encounter; read only when not empty (empty: no search)"};
 constexpr Field kFrameMax{.control = "CalFrameMax", .reader = Reader::Int,
                           .note = "the most calls from a tried seed to the found one",
                           .range = {0, INT32_MAX, "回数は0以上の数を入力してください"}};
 constexpr auto kFields = Fields(kCalibrationGridFields, std::array{kFoundSeed, kFrameMax});
+constexpr ShownBox kBoxes[] = {
+    {kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099"},
+};
 
 }  // namespace
 
@@ -57,7 +60,7 @@ void Calibrate(Context& ctx) {
   s.secondRange = grid.secondRange;
   s.delayRange = grid.delayRange;
   // An empty field (or one of blanks only) asks for no search.
-  if (!IsBlank(f, kFoundSeed)) s.found = ReadLow32(f, kFoundSeed);
+  if (!IsBlank(f, kFoundSeed)) s.found = ReadHexField(f, kFoundSeed);
   s.frameMax = ReadField(f, kFrameMax);
   MemoSink sink(f, kSeedMemo);
   FormProgress progress(f);
@@ -76,7 +79,7 @@ const Tool kCalibrateTool{
     .output = "SeedMemo: one line per second and delay offset (date and time, delay, offsets, seed), ending with "
               "the number of calls when it leads to the found seed; then, with a found seed, the number of marked "
               "lines or a line saying none leads to it",
-    .boxes = "日時が正しくありません when the aimed date and time is not a real one of a year 2000 to 2099",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

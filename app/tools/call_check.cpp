@@ -20,11 +20,12 @@ constexpr std::string_view kKindsBox = "電話の答えは3通り（E K P）か2
 
 constexpr Field kCalls{.control = "CalCalls", .reader = Reader::Text,
                        .note = "the answers heard, oldest first: E, K or P in either case; blanks and commas "
-                               "skipped; up to 20, else the box \"電話の答えはE、K、Pで、20回まで入力してください\""};
+                               "skipped; up to 20, else the box \"{box}\"",
+                       .noteBox = engine::kCallAnswersBox};
 constexpr Field kKinds{.control = "CalCallAnswers", .reader = Reader::Index,
                        .note = "item 0: three kinds of answer (Irwin, and Elm late in the story), item 1: two "
-                               "(Elm earlier); no item selected gives the box "
-                               "\"電話の答えは3通り（E K P）か2通り（E K）を選んでください\""};
+                               "(Elm earlier); no item selected gives the box \"{box}\"",
+                       .noteBox = kKindsBox};
 constexpr Field kRaikou{.control = "CalRaikou", .reader = Reader::Checked, .note = "Raikou roams"};
 constexpr Field kRaikouRoute{.control = "CalRaikouRoute", .reader = Reader::Int,
                              .note = "the route Raikou is on now, 0 when not known; 29 to 39 or 42 to 46",
@@ -42,6 +43,12 @@ constexpr Field kPlayerRoute{.control = "CalPlayerRoute", .reader = Reader::Int,
                              .range = {0, 48, "前にいた道路は0（なし）から48までの数を入力してください"}};
 constexpr auto kFields = Fields(kCalibrationGridFields, std::array{kCalls, kKinds, kRaikou, kRaikouRoute, kEntei,
                                                                    kEnteiRoute, kLati, kLatiRoute, kPlayerRoute});
+constexpr ShownBox kBoxes[] = {
+    {kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099; {box} when the answers heard are not so; {box} when no item of CalCallAnswers is selected; {box} for a P among the answers with two kinds chosen; a roamer's route box also when the route lies in its range but is not one the roamer can be on"},
+    {engine::kCallAnswersBox},
+    {kKindsBox},
+    {engine::kTwoKindsBox},
+};
 constexpr std::string_view kWrites[] = {"TimerDelayHit"};
 
 // A roamer's tick and current route; a route it cannot be on gives the route field's box.
@@ -61,8 +68,10 @@ void CheckCalls(Context& ctx) {
   if (!answers) EndWithBox(f, engine::kCallAnswersBox);
   s.answers = *answers;
   const int32_t kinds = ReadIndex(f, kKinds);
-  if (kinds < 0 || kinds >= static_cast<int32_t>(engine::kCallAnswerKindNames.size())) EndWithBox(f, kKindsBox);
+  if (kinds < 0 || kinds >= static_cast<int32_t>(engine::kCallAnswerKindNames.size())) EndWithItemBox(f, kKinds, kKindsBox);
   s.kinds = static_cast<engine::CallAnswerKinds>(kinds);
+  if (s.kinds == engine::CallAnswerKinds::kTwo && s.answers.find('P') != std::string::npos)
+    EndWithBox(f, engine::kTwoKindsBox);
   ReadRoamer(f, engine::Roamer::kRaikou, kRaikou, kRaikouRoute, s.roamers);
   ReadRoamer(f, engine::Roamer::kEntei, kEntei, kEnteiRoute, s.roamers);
   ReadRoamer(f, engine::Roamer::kLati, kLati, kLatiRoute, s.roamers);
@@ -88,13 +97,9 @@ const Tool kCallCheckTool{
     .run = CheckCalls,
     .fields = kFields,
     .longRun = true,
-    .output = "SeedMemo, emptied first: one line per second and delay of the calibration's grid (date and time, "
-              "delay, offsets, seed; \" R\", \" E\", \" L\" with the route of each roamer ticked; the seed's first 20 "
-              "answers), \" ← 一致\" after those whose answers begin with the answers heard; with answers heard, the "
-              "number of matches or a line saying none matched, or for exactly one match the line saying its delay "
-              "went into TimerDelayHit; \"処理を中断しました。\" instead when stopped",
+    .output = "SeedMemo, emptied first: one line per second and delay of the calibration's grid (date and time, delay, offsets, seed; \" R\", \" E\", \" L\" with the route of each roamer ticked; the seed's first 20 answers), \" ← 一致\" after those whose answers begin with the answers heard; with answers heard, the number of matches or a line saying none matched, or for exactly one match the line saying its delay went into TimerDelayHit; \"処理を中断しました。\" instead when stopped",
     .writes = kWrites,
-    .boxes = "日時が正しくありません when the aimed date and time is not a real one of a year 2000 to 2099; 電話の答えはE、K、Pで、20回まで入力してください when the answers heard are not so; 電話の答えは3通り（E K P）か2通り（E K）を選んでください when no item of CalCallAnswers is selected; a roamer's route box also when the route lies in its range but is not one the roamer can be on",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

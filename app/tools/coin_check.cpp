@@ -16,8 +16,11 @@ namespace app {
 namespace {
 
 constexpr Field kFlips{.control = "CalFlips", .reader = Reader::Text,
-                       .note = "the flips seen: H or T in either case, or 表 and 裏; blanks and commas skipped; up to 100, else the box \"コインは表(H)か裏(T)で、100回まで入力してください\""};
+                       .note = "the flips seen: H or T in either case, or 表 and 裏; blanks and commas skipped; up to 100, else the box \"{box}\"", .noteBox = engine::kCoinFlipsBox};
 constexpr auto kFields = Fields(kCalibrationGridFields, std::array{kFlips});
+constexpr ShownBox kBoxes[] = {
+    {kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099"},
+};
 constexpr std::string_view kWrites[] = {"TimerDelayHit"};
 
 void CheckCoins(Context& ctx) {
@@ -42,12 +45,9 @@ const Tool kCoinCheckTool{
     .run = CheckCoins,
     .fields = kFields,
     .longRun = true,  // the largest grid writes 242,121 lines
-    .output = "SeedMemo, emptied first: one line per second and delay of the calibration's grid (date and time, "
-              "delay, offsets, seed, the seed's first 20 flips), \" ← 一致\" after those whose flips begin with the "
-              "flips seen; with flips seen, the number of matches or a line saying none matched, or for exactly one "
-              "match the line saying its delay went into TimerDelayHit",
+    .output = "SeedMemo, emptied first: one line per second and delay of the calibration's grid (date and time, delay, offsets, seed, the seed's first 20 flips), \" ← 一致\" after those whose flips begin with the flips seen; with flips seen, the number of matches or a line saying none matched, or for exactly one match the line saying its delay went into TimerDelayHit",
     .writes = kWrites,
-    .boxes = "日時が正しくありません when the aimed date and time is not a real one of a year 2000 to 2099",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -1,8 +1,5 @@
 // "個体値の初期seedを検索" on the "egg" tab: the start-up seeds of a year and delay range whose
 // picked-up egg passes the IV filter at a frame of the range.
-#include "app/disk_folder.h"
-#include "app/handlers/common.h"
-#include "app/memo_sink.h"
 #include "app/tools/egg_tab.h"
 #include "app/tools/tools.h"
 
@@ -11,25 +8,26 @@ namespace app {
 namespace {
 
 constexpr auto kFields = Fields(kEggSearchFields.All(), kPickupFields);
+constexpr ShownBox kBoxes[] = {
+    {kStartupDelayBox, "{box} when the delays are not so"},
+    {kFilterIvBox, "{box} also when a least is above its most"},
+    {kCannotCreateOutput, "a box when the file cannot be created or written"},
+    {kWriteFailed},
+};
 constexpr OutputFile kFiles[] = {
     {engine::kEggIvSearchFileName, "one row per start-up seed and frame whose picked-up egg passes"}};
 
 void SearchPickedUpEggs(Context& ctx) {
   Form& f = ctx.form;
-  f.MemoClear(kEggMemo);
-  engine::EggIvSearchSettings s;
-  const StartupSearchInput range = ReadStartupSearch(f, kEggSearchFields);
-  s.seeds = range.seeds;
-  s.frameMax = range.frameMax;
+  auto s = StartEggSearch<engine::EggIvSearchSettings>(f);
   const PickupQuery q = ReadPickup(f);
   s.game = q.game;
   s.a = q.a;
   s.b = q.b;
   s.filter = q.filter;
-  DiskFolder folder;
-  MemoSink memo(f, kEggMemo);
-  FormProgress progress(f);
-  ShowWriterEnd(f, kEggMemo, engine::RunEggIvSearch(s, folder, memo, progress).end);
+  RunIntoCurrentFolder(f, kEggMemo, [&](DiskFolder& folder, MemoSink& memo, FormProgress& progress) {
+    return engine::RunEggIvSearch(s, folder, memo, progress).end;
+  });
 }
 
 }  // namespace
@@ -41,9 +39,9 @@ const Tool kEggIvSearchTool{
     .run = SearchPickedUpEggs,
     .fields = kFields,
     .longRun = true,
-    .output = "EggMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the picked-up egg's row), a line when there were more than 100000 rows, and the end line with the number of rows; 処理を中断しました。 when stopped",
+    .output = "EggMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the picked-up egg's row) as they are found, a line when there were more than 100000 rows, a line naming the file's number of rows when it holds more than the memo shows, and the end line with the number of rows; 処理を中断しました。 when stopped",
     .files = kFiles,
-    .boxes = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください when the delays are not so; 個体値は0から31までの範囲で、最小が最大以下になるように入力してください also when a least is above its most; a box when the file cannot be created or written",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

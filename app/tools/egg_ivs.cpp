@@ -12,23 +12,23 @@ namespace app {
 
 namespace {
 
-constexpr Field kSeed{.control = "EggIvSeed", .reader = Reader::Int64, .note = "the pickup's start-up seed (its low 32 bits)"};
+constexpr Field kSeed{.control = "EggIvSeed", .reader = Reader::Hex, .note = "the pickup's start-up seed"};
 constexpr Field kFrameMax{.control = "EggIvFrameMax", .reader = Reader::Int, .note = "frames 0 to this are listed",
                           .range = {0, 100000, "フレームは0から100000までの数を入力してください"}};
 constexpr auto kFields = Fields(std::array{kSeed, kFrameMax}, kPickupFields);
+constexpr ShownBox kBoxes[] = {
+    {kFilterIvBox, "{box} also when a least is above its most"},
+};
 
 void ListPickedUpEggs(Context& ctx) {
   Form& f = ctx.form;
-  f.MemoClear(kEggMemo);
-  const uint32_t seed = ReadLow32(f, kSeed);
-  const uint32_t frameMax = static_cast<uint32_t>(ReadField(f, kFrameMax));
+  const auto [seed, frameMax] = StartEggList(f, kSeed, kFrameMax);
   const PickupQuery q = ReadPickup(f);
   f.MemoAppend(kEggMemo, rng::Tr(engine::kEggIvHeader));
   const engine::RowWords& words = engine::CurrentRowWords();
   FormProgress progress(f);
   constexpr uint32_t kPollEvery = 4096;
-  uint32_t rows = 0;
-  std::string row;
+  EggMemoRows rows(f);
   uint32_t state = seed;
   for (uint32_t m = 0; m <= frameMax; ++m, state = rng::PrngNext(state)) {
     if (m % kPollEvery == 0) {
@@ -40,12 +40,9 @@ void ListPickedUpEggs(Context& ctx) {
     }
     const engine::EggIvs egg = engine::PickupEgg(state, q.game, q.a, q.b);
     if (!engine::EggIvsPass(egg.iv, q.filter)) continue;
-    if (rows++ >= kEggMemoRows) continue;
-    row.clear();
-    engine::AppendEggIvRow(row, m, egg, words);
-    f.MemoAppend(kEggMemo, row);
+    rows.Passed([&](std::string& row) { engine::AppendEggIvRow(row, m, egg, words); });
   }
-  f.MemoAppend(kEggMemo, EggCountLine(rows));
+  rows.End();
 }
 
 }  // namespace
@@ -58,7 +55,7 @@ const Tool kEggIvsTool{
     .fields = kFields,
     .longRun = true,
     .output = "EggMemo, emptied first: the header 回数,H,A,B,C,D,S,めざぱタイプ,めざぱ威力, the first 1000 rows that pass (frame, the six IVs, each followed by (A) or (B) when inherited from that parent, the hidden power's type and power), then 一致 N件, or 一致なし when none passed; 処理を中断しました。 when stopped",
-    .boxes = "個体値は0から31までの範囲で、最小が最大以下になるように入力してください also when a least is above its most",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -10,29 +10,23 @@ namespace app {
 
 namespace {
 
-constexpr Field kSeed{.control = "EggSeed", .reader = Reader::Int64, .note = "the start-up seed (its low 32 bits)"};
+constexpr Field kSeed{.control = "EggSeed", .reader = Reader::Hex, .note = "the start-up seed"};
 constexpr Field kFrameMax{.control = "EggFrameMax", .reader = Reader::Int, .note = "advances 0 to this are listed",
                           .range = {0, 10000, "回数は0から10000までの数を入力してください"}};
 constexpr auto kFields = Fields(std::array{kSeed, kFrameMax}, kHeldEggFields);
 
 void ListHeldEggs(Context& ctx) {
   Form& f = ctx.form;
-  f.MemoClear(kEggMemo);
-  const uint32_t seed = ReadLow32(f, kSeed);
-  const uint32_t frameMax = static_cast<uint32_t>(ReadField(f, kFrameMax));
+  const auto [seed, frameMax] = StartEggList(f, kSeed, kFrameMax);
   const HeldEggQuery q = ReadHeldEgg(f);
   f.MemoAppend(kEggMemo, rng::Tr(engine::kHeldEggHeader));
   const engine::RowWords& words = engine::CurrentRowWords();
-  uint32_t rows = 0;
-  std::string row;
+  EggMemoRows rows(f);
   engine::ForEachHeldEgg(seed, frameMax, q.held, [&](uint32_t advance, uint32_t pid) {
     if (!engine::HeldEggPasses(pid, q.held, q.filter)) return;
-    if (rows++ >= kEggMemoRows) return;
-    row.clear();
-    engine::AppendHeldEggRow(row, advance, pid, q.held, words);
-    f.MemoAppend(kEggMemo, row);
+    rows.Passed([&](std::string& row) { engine::AppendHeldEggRow(row, advance, pid, q.held, words); });
   });
-  f.MemoAppend(kEggMemo, EggCountLine(rows));
+  rows.End();
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "app/tools/egg_tab.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/handlers/common.h"
+#include "core/format.h"
 #include "core/lang.h"
 
 namespace app {
@@ -14,7 +14,7 @@ HeldEggQuery ReadHeldEgg(Form& f) {
   q.held.tid = static_cast<uint32_t>(ReadField(f, kEggTidField));
   q.held.sid = static_cast<uint32_t>(ReadField(f, kEggSidField));
   q.held.ratio = engine::kEggGenderRatios[static_cast<size_t>(ReadIndex(f, kEggGenderRatioField))];
-  const engine::FrameFilter filter = ReadFrameFilter(f, kHeldEggFilter, 0);
+  const engine::FrameFilter filter = ReadFrameFilter(f, kHeldEggFilter, 0, q.held.ratio != engine::kFixedRatio);
   q.filter.nature = filter.nature;
   q.filter.ability = filter.ability;
   q.filter.gender = filter.gender == engine::FrameGender::None ? -1 : filter.gender == engine::FrameGender::Male ? 0 : 1;
@@ -29,7 +29,7 @@ PickupQuery ReadPickup(Form& f) {
   constexpr size_t kStat[6] = {0, 1, 2, 4, 5, 3};
   for (size_t k = 0; k < 6; ++k) q.a[kStat[k]] = static_cast<uint8_t>(ReadField(f, kEggParentAFields[k]));
   for (size_t k = 0; k < 6; ++k) q.b[kStat[k]] = static_cast<uint8_t>(ReadField(f, kEggParentBFields[k]));
-  const engine::FrameFilter filter = ReadFrameFilter(f, kPickupFilter, 0);
+  const engine::FrameFilter filter = ReadFrameFilter(f, kPickupFilter, 0, false);  // no gender filter
   for (size_t k = 0; k < 6; ++k) {
     q.filter.min[kStat[k]] = static_cast<uint8_t>(filter.ivMin[k]);
     q.filter.max[kStat[k]] = static_cast<uint8_t>(filter.ivMax[k]);
@@ -41,9 +41,15 @@ PickupQuery ReadPickup(Form& f) {
 
 std::string EggCountLine(uint32_t rows) {
   if (rows == 0) return rng::Tr("一致なし");
-  char line[48];
-  std::snprintf(line, sizeof line, rng::Tr("一致 %u件"), rows);
-  return line;
+  return rng::Format(rng::Tr("一致 %u件"), rows);
+}
+
+EggListStart StartEggList(Form& f, const Field& seed, const Field& frameMax) {
+  f.MemoClear(kEggMemo);
+  EggListStart start;
+  start.seed = ReadHexField(f, seed);
+  start.frameMax = static_cast<uint32_t>(ReadField(f, frameMax));
+  return start;
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "app/tool.h"
@@ -92,7 +93,44 @@ inline constexpr StartupSearchFields kEggSearchFields =
                              .frameMax = "EggSearchFrameMax",
                              .frames = {0, engine::kEggSearchFrameMax, "フレームは0から1000までの数を入力してください"}});
 
+// An egg search's first steps: the memo emptied, then the seeds and frames read into its settings.
+template <class Settings>
+Settings StartEggSearch(Form& f) {
+  f.MemoClear(kEggMemo);
+  Settings s;
+  const StartupSearchInput range = ReadStartupSearch(f, kEggSearchFields);
+  s.seeds = range.seeds;
+  s.frameMax = range.frameMax;
+  return s;
+}
+
 // "一致 %d件", or "一致なし" when no row passed (in the current language).
 std::string EggCountLine(uint32_t rows);
+
+// An egg list's first steps: the memo emptied, then its seed and last frame read.
+struct EggListStart {
+  uint32_t seed, frameMax;
+};
+EggListStart StartEggList(Form& f, const Field& seed, const Field& frameMax);
+
+// An egg list's rows in the memo: the first kEggMemoRows that pass, then the count line.
+class EggMemoRows {
+ public:
+  explicit EggMemoRows(Form& f) : f_(f) {}
+  // A row that passed; `append(row)` writes it, for the first kEggMemoRows only.
+  template <class Append>
+  void Passed(Append&& append) {
+    if (rows_++ >= kEggMemoRows) return;
+    row_.clear();
+    append(row_);
+    f_.MemoAppend(kEggMemo, row_);
+  }
+  void End() { f_.MemoAppend(kEggMemo, EggCountLine(rows_)); }
+
+ private:
+  Form& f_;
+  uint32_t rows_ = 0;
+  std::string row_;
+};
 
 }  // namespace app

@@ -1,9 +1,9 @@
 #include "app/tools/frame_filter_fields.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/readers.h"
+#include "core/format.h"
 #include "core/lang.h"
 #include "core/separators.h"
 
@@ -14,16 +14,12 @@ namespace {
 // The slot numbers of the text as bits; a number that is no integer raises the conversion error.
 // Without slots the text is read and not used.
 uint32_t ReadSlots(Form& f, const Field& field, int32_t slotCount) {
-  const std::string text = ReadTextField(f, field);
+  const std::string text = FoldedText(field, ReadTextField(f, field));
   uint32_t bits = 0;
   if (slotCount <= 0) return bits;
   for (const std::string_view word : rng::SeparatedWords(text)) {
     const int32_t slot = ReadInt(word);
-    if (slot < 0 || slot >= slotCount) {
-      char box[160];
-      std::snprintf(box, sizeof box, std::string(rng::Tr(kFilterSlotsBoxFormat)).c_str(), slotCount - 1);
-      EndWithBox(f, box);
-    }
+    if (slot < 0 || slot >= slotCount) EndWithBox(f, rng::Format(rng::Tr(kFilterSlotsBoxFormat), slotCount - 1));
     bits |= 1u << slot;
   }
   return bits;
@@ -31,11 +27,17 @@ uint32_t ReadSlots(Form& f, const Field& field, int32_t slotCount) {
 
 }  // namespace
 
-engine::FrameFilter ReadFrameFilter(Form& f, const FrameFilterFields& fields, int32_t slotCount) {
+engine::FrameFilter ReadFrameFilter(Form& f, const FrameFilterFields& fields, int32_t slotCount, bool genderApplies) {
   engine::FrameFilter filter;
   if (!fields.nature.control.empty()) filter.nature = ReadIndex(f, fields.nature) - 1;
   if (!fields.ability.control.empty()) filter.ability = ReadIndex(f, fields.ability) - 1;
-  if (!fields.gender.control.empty()) filter.gender = static_cast<engine::FrameGender>(ReadIndex(f, fields.gender));
+  if (!fields.gender.control.empty()) {
+    const int32_t gender = f.ItemIndex(fields.gender.control);
+    if (genderApplies) {
+      CheckRange(f, fields.gender, gender);
+      filter.gender = static_cast<engine::FrameGender>(gender);
+    }
+  }
   for (size_t k = 0; k < 6; ++k) {
     if (fields.ivMin[k].control.empty()) continue;
     filter.ivMin[k] = static_cast<uint32_t>(ReadField(f, fields.ivMin[k]));

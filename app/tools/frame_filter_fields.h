@@ -19,8 +19,8 @@ inline constexpr std::string_view kFilterIvBox =
     "個体値は0から31までの範囲で、最小が最大以下になるように入力してください";
 inline constexpr std::string_view kFilterHiddenTypeBox = "めざめるパワーのタイプを1つ選んでください";
 inline constexpr std::string_view kFilterHiddenPowerBox = "めざめるパワーの威力は30から70までの数を入力してください";
-// The slot box names the kind's last slot: "スロットは0から%dまでの番号を空白かカンマで区切って入力してください".
-inline constexpr std::string_view kFilterSlotsBoxFormat =
+// The slot box names the kind's last slot (its %d).
+inline constexpr char kFilterSlotsBoxFormat[] =
     "スロットは0から%dまでの番号を空白かカンマで区切って入力してください";
 
 // The names of a tab's filter controls, in reading order; an empty name: the tab has no such
@@ -88,8 +88,10 @@ constexpr FrameFilterFields MakeFrameFilterFields(const FrameFilterNames& n) {
 
 // Reads the filter group into an engine filter (its ratio and IDs are the caller's). `slotCount`:
 // the slots of the kind, slot numbers 0 to slotCount - 1; 0 for a kind without slots (the slot
-// field's text is read and not used). A combo without a chosen item, an IV or power outside its range or a
-// least IV above its most, and a slot number beyond the last show their box and end the tool.
-engine::FrameFilter ReadFrameFilter(Form& f, const FrameFilterFields& fields, int32_t slotCount);
+// field's text is read and not used). `genderApplies`: false for a species of a fixed gender ratio,
+// whose gender filter is read and not used. A combo without a chosen item, an IV or power outside
+// its range or a least IV above its most, and a slot number beyond the last show their box and end
+// the tool.
+engine::FrameFilter ReadFrameFilter(Form& f, const FrameFilterFields& fields, int32_t slotCount, bool genderApplies);
 
 }  // namespace app

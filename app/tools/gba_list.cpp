@@ -14,16 +14,23 @@ namespace {
 
 constexpr std::string_view kFileName = "GBAリスト.csv";
 constexpr int32_t kCountMax = 1000000;
-constexpr Field kSeed{.control = "GbaSeed", .reader = Reader::Int64, .note = "the low 32 bits: frame 0's state"};
+constexpr Field kSeed{.control = "GbaSeed", .reader = Reader::Hex, .note = "frame 0's state"};
 constexpr Field kCount{.control = "GbaCount", .reader = Reader::Int, .note = "frames 0 to this less one are written",
                        .range = {1, kCountMax, "行数は1から1000000までの数を入力してください"}};
 constexpr auto kFields = Fields(std::array{kSeed, kCount}, kGbaTabFields);
+constexpr ShownBox kBoxes[] = {
+    {kGbaLevelBox, "{box} and {box} when a least is above its most"},
+    {kFilterIvBox},
+    {kFilterSlotsBoxFormat, "{box} (%d the kind's last slot) for a slot beyond it"},
+    {kCannotCreateOutput, "a box when the file cannot be created or written"},
+    {kWriteFailed},
+};
 constexpr OutputFile kFiles[] = {{kFileName, "the header and one row per frame"}};
 
 void WriteGbaList(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear(kGbaMemo);
-  const uint32_t seed = ReadLow32(f, kSeed);
+  const uint32_t seed = ReadHexField(f, kSeed);
   const uint32_t count = static_cast<uint32_t>(ReadField(f, kCount));
   const GbaTabInput in = ReadGbaTab(f);
   const engine::FrameRowShape shape = engine::GbaRowShape(in.settings, in.filter.tid, in.filter.sid);
@@ -39,7 +46,7 @@ void WriteGbaList(Context& ctx) {
   const engine::FrameListResult r =
       engine::WriteFrameList(rng::Tr(kFileName), engine::FrameRowHeader(false), seed, count, folder, memo, progress,
                              frame);
-  ShowWriterEnd(f, kGbaMemo, r.end);
+  ShowWriterEnd(f, kGbaMemo, folder, r.end);
 }
 
 }  // namespace
@@ -54,7 +61,7 @@ const Tool kGbaListTool{
     .output = "GbaMemo, emptied first: the first 1000 rows that pass the filter, as in the file, then the end line "
               "with the numbers of rows written and passed; a line when the list was stopped",
     .files = kFiles,
-    .boxes = "先頭のポケモンの特性はエメラルドでのみ働きます。なしを選んでください for a lead outside Emerald; レベルは1から100までの範囲で、最小が最大以下になるように入力してください and 個体値は0から31までの範囲で、最小が最大以下になるように入力してください when a least is above its most; スロットは0から%dまでの番号を空白かカンマで区切って入力してください (%d the kind's last slot) for a slot beyond it; a box when the file cannot be created or written",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -7,7 +7,6 @@
 #include "app/disk_folder.h"
 #include "app/handlers/common.h"
 #include "app/memo_sink.h"
-#include "app/readers.h"
 #include "app/tools/gba_tab.h"
 #include "app/tools/tools.h"
 
@@ -15,15 +14,23 @@ namespace app {
 
 namespace {
 
-constexpr std::string_view kSeedBox = "seedは0から65535（0xFFFF）までの範囲で、最小が最大以下になるように入力してください";
-constexpr Field kSeedMin{.control = "GbaSeedMin", .reader = Reader::Text,
-                         .note = "the least start-up seed: an integer (else the conversion error), 0 <= least <= most "
-                                 "<= 65535; not used for Emerald, whose seed is 0"};
-constexpr Field kSeedMax{.control = "GbaSeedMax", .reader = Reader::Text, .note = "the most start-up seed, as the least"};
+constexpr std::string_view kSeedBox = "seedは0からFFFFまでの16進数で、最小が最大以下になるように入力してください";
+constexpr Field kSeedMin{.control = "GbaSeedMin", .reader = Reader::Hex,
+                         .note = "the least start-up seed: 0 <= least <= most <= FFFF; not used for Emerald, whose "
+                                 "seed is 0"};
+constexpr Field kSeedMax{.control = "GbaSeedMax", .reader = Reader::Hex, .note = "the most start-up seed, as the least"};
 constexpr Field kFrameMax{.control = "GbaFrameMax", .reader = Reader::Int,
                           .note = "frames 0 to this after each seed are searched",
                           .range = {0, engine::kGbaFrameMax, "フレームは0から1000000000までの数を入力してください"}};
 constexpr auto kFields = Fields(kGbaTabFields, std::array{kSeedMin, kSeedMax, kFrameMax});
+constexpr ShownBox kBoxes[] = {
+    {kGbaLevelBox, "the boxes of the settings and the filter as gba-list's"},
+    {kFilterIvBox},
+    {kFilterSlotsBoxFormat},
+    {kSeedBox, "{box} when the seeds are not so"},
+    {kCannotCreateOutput, "a box when the file cannot be created or written"},
+    {kWriteFailed},
+};
 constexpr OutputFile kFiles[] = {
     {engine::kGbaSearchFileName, "one row per start-up seed and frame whose row passes the filter"}};
 
@@ -33,12 +40,12 @@ void SearchGba(Context& ctx) {
   const GbaTabInput in = ReadGbaTab(f);
   engine::GbaSearchSettings s;
   s.gen = in.settings;
-  const std::string leastText = ReadTextField(f, kSeedMin), mostText = ReadTextField(f, kSeedMax);
-  if (s.gen.game != engine::GbaGame::Emerald) {
-    const int64_t least = ReadInt64(leastText), most = ReadInt64(mostText);
-    if (least < 0 || least > most || most > 0xFFFF) EndWithBox(f, kSeedBox);
-    s.seedMin = static_cast<uint32_t>(least);
-    s.seedMax = static_cast<uint32_t>(most);
+  const std::string leastText = f.Text(kSeedMin.control), mostText = f.Text(kSeedMax.control);
+  if (!engine::GbaTraits(s.gen.game).fixedStartupSeed) {
+    const uint32_t least = HexOfText(f, kSeedMin, leastText, kSeedBox), most = HexOfText(f, kSeedMax, mostText, kSeedBox);
+    if (least > most || most > engine::kGbaStartupSeedMax) EndWithBox(f, kSeedBox);
+    s.seedMin = least;
+    s.seedMax = most;
   }
   s.frameMax = static_cast<uint32_t>(ReadField(f, kFrameMax));
   // The filter's IV ranges (H A B C D S) in the IV word's order (H A B S C D).
@@ -54,7 +61,7 @@ void SearchGba(Context& ctx) {
   MemoSink memo(f, kGbaMemo);
   FormProgress progress(f);
   const engine::FrameRowShape shape = engine::GbaRowShape(in.settings, in.filter.tid, in.filter.sid);
-  ShowWriterEnd(f, kGbaMemo, engine::RunGbaSearch(s, shape, folder, memo, progress).end);
+  ShowWriterEnd(f, kGbaMemo, folder, engine::RunGbaSearch(s, shape, folder, memo, progress).end);
 }
 
 }  // namespace
@@ -66,10 +73,11 @@ const Tool kGbaSearchTool{
     .run = SearchGba,
     .fields = kFields,
     .longRun = true,
-    .output = "GbaMemo, emptied first: the first 1000 rows as in the file (the start-up seed, then the row), a line "
-              "when there were more than 100000 rows, and the end line with the number of rows",
+    .output = "GbaMemo, emptied first: the file's header, the first 1000 rows as in the file (the start-up seed, "
+              "then the row), a line when there were more than 100000 rows, a line naming the file's number of "
+              "rows when it holds more than the memo shows, and the end line with the number of rows",
     .files = kFiles,
-    .boxes = "the boxes of the settings and the filter as gba-list's; seedは0から65535（0xFFFF）までの範囲で、最小が最大以下になるように入力してください when the seeds are not so; a box when the file cannot be created or written",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -12,39 +12,55 @@
 namespace app {
 
 inline constexpr std::string_view kGbaMemo = "GbaMemo";
-inline constexpr std::string_view kGbaLeadBox = "先頭のポケモンの特性はエメラルドでのみ働きます。なしを選んでください";
 inline constexpr std::string_view kGbaLevelBox =
     "レベルは1から100までの範囲で、最小が最大以下になるように入力してください";
 inline constexpr std::string_view kGbaSyncBox = "シンクロの性格を1つ選んでください";
 inline constexpr std::string_view kGbaRateBox = "いわくだきの確率は0から100までの数を入力してください";
 inline constexpr std::string_view kGbaIdBox = "IDと裏IDは0から65535までの数を入力してください";
+// Ruby/Sapphire's 16-bit start-up seed, read as the tools print it (hexadecimal).
+inline constexpr std::string_view kGbaSeed16Box = "seedは0からFFFFまでの16進数を入力してください";
+
+// The settings, each control's field declared once. The synchronize nature, the levels and the
+// rate are taken (and checked) only where the settings use them.
+inline constexpr Field kGbaGame{.control = "GbaGame", .reader = Reader::Index,
+                                .note = "items 0 to 2: Ruby/Sapphire, Emerald, FireRed/LeafGreen",
+                                .range = ItemRange(engine::kGbaGameNames, "ゲームを1つ選んでください")};
+inline constexpr Field kGbaKind{.control = "GbaKind", .reader = Reader::Index, .note = "items 0 to 6",
+                                .range = ItemRange(engine::kGbaKindNames, "出現の種類を1つ選んでください")};
+inline constexpr Field kGbaMethod{.control = "GbaMethod", .reader = Reader::Index,
+                                  .note = "items 0 to 2: methods 1, 2 and 4 (H-1, H-2, H-4)",
+                                  .range = ItemRange(engine::kGbaMethodNames, "メソッドを1つ選んでください")};
+inline constexpr Field kGbaLead{
+    .control = "GbaLead", .reader = Reader::Index,
+    .note = "items 0 to 3, used in Emerald only: elsewhere every lead acts as なし and the choice is ignored",
+    .range = ItemRange(engine::kGbaLeadNames, "先頭のポケモンを1つ選んでください")};
+inline constexpr Field kGbaSyncNature{
+    .control = "GbaSyncNature", .reader = Reader::Index,
+    .note = "items 0 to 24, used with シンクロ in Emerald only (then no item chosen gives the box {box})",
+    .noteBox = kGbaSyncBox};
+inline constexpr Field kGbaGenderRatio{
+    .control = "GbaGenderRatio", .reader = Reader::Index,
+    .note = "items 0 to 4: a fixed gender, ratios 31, 63, 127, 191 (a gender value below it: ♀)",
+    .range = ItemRange(engine::kGenderRatioNames, "性別比を1つ選んでください")};
+inline constexpr Field kGbaLevelMin{
+    .control = "GbaLevelMin", .reader = Reader::Text,
+    .note = "used by the wild kinds: an integer (else the conversion error), 1 <= least <= most <= 100 (else the box {box})",
+    .noteBox = kGbaLevelBox};
+inline constexpr Field kGbaLevelMax{.control = "GbaLevelMax", .reader = Reader::Text, .note = "the most level, as the least"};
+inline constexpr Field kGbaRockRate{
+    .control = "GbaRockRate", .reader = Reader::Text,
+    .note = "used by いわくだき in Ruby/Sapphire and Emerald: an integer 0 to 100 (else the conversion error or the box {box})",
+    .noteBox = kGbaRateBox};
+inline constexpr Field kGbaTid{.control = "GbaTID", .reader = Reader::Int, .note = "the ID of the shiny column and filter",
+                               .range = {0, 65535, kGbaIdBox}};
+inline constexpr Field kGbaSid{.control = "GbaSID", .reader = Reader::Int, .note = "the secret ID",
+                               .range = {0, 65535, kGbaIdBox}};
 
 // The settings in reading order: game, kind, method, lead, the synchronize nature, the gender
-// ratio, the level range, いわくだき's rate, the IDs. The synchronize nature, the levels and the
-// rate are taken (and checked) only where the settings use them.
-inline constexpr std::array<Field, 11> kGbaSettingsFields = {{
-    {.control = "GbaGame", .reader = Reader::Index, .note = "items 0 to 2: Ruby/Sapphire, Emerald, FireRed/LeafGreen",
-     .range = {0, 2, "ゲームを1つ選んでください"}},
-    {.control = "GbaKind", .reader = Reader::Index, .note = "items 0 to 6", .range = {0, 6, "出現の種類を1つ選んでください"}},
-    {.control = "GbaMethod", .reader = Reader::Index, .note = "items 0 to 2: methods 1, 2 and 4 (H-1, H-2, H-4)",
-     .range = {0, 2, "メソッドを1つ選んでください"}},
-    {.control = "GbaLead", .reader = Reader::Index,
-     .note = "items 0 to 3; a lead other than なし outside Emerald gives the box 先頭のポケモンの特性はエメラルドでのみ働きます。なしを選んでください",
-     .range = {0, 3, "先頭のポケモンを1つ選んでください"}},
-    {.control = "GbaSyncNature", .reader = Reader::Index,
-     .note = "items 0 to 24, used with シンクロ only (then no item chosen gives the box シンクロの性格を1つ選んでください)"},
-    {.control = "GbaGenderRatio", .reader = Reader::Index,
-     .note = "items 0 to 4: a fixed gender, ratios 31, 63, 127, 191 (a gender value below it: ♀)",
-     .range = {0, 4, "性別比を1つ選んでください"}},
-    {.control = "GbaLevelMin", .reader = Reader::Text,
-     .note = "used by the wild kinds: an integer (else the conversion error), 1 <= least <= most <= 100 (else the box レベルは1から100までの範囲で、最小が最大以下になるように入力してください)"},
-    {.control = "GbaLevelMax", .reader = Reader::Text, .note = "the most level, as the least"},
-    {.control = "GbaRockRate", .reader = Reader::Text,
-     .note = "used by いわくだき in Ruby/Sapphire and Emerald: an integer 0 to 100 (else the conversion error or the box いわくだきの確率は0から100までの数を入力してください)"},
-    {.control = "GbaTID", .reader = Reader::Int, .note = "the ID of the shiny column and filter",
-     .range = {0, 65535, kGbaIdBox}},
-    {.control = "GbaSID", .reader = Reader::Int, .note = "the secret ID", .range = {0, 65535, kGbaIdBox}},
-}};
+// ratio, the level range, いわくだき's rate, the IDs.
+inline constexpr std::array<Field, 11> kGbaSettingsFields = {
+    kGbaGame, kGbaKind, kGbaMethod, kGbaLead, kGbaSyncNature, kGbaGenderRatio,
+    kGbaLevelMin, kGbaLevelMax, kGbaRockRate, kGbaTid, kGbaSid};
 
 inline constexpr FrameFilterFields kGbaFilterFields = MakeFrameFilterFields({
     .nature = "GbaNatureFilter",

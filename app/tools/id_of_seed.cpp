@@ -8,13 +8,13 @@ namespace app {
 
 namespace {
 
-constexpr Field kSeed{.control = "IdSeed", .reader = Reader::Int64};
+constexpr Field kSeed{.control = "IdSeed", .reader = Reader::Hex};
 constexpr Field kFields[] = {kSeed};
 
 void IdOfSeed(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear(kSeedMemo);
-  f.MemoAppend(kSeedMemo, engine::IdsOfSeedLine(ReadLow32(f, kSeed)));
+  f.MemoAppend(kSeedMemo, engine::IdsOfSeedLine(ReadHexField(f, kSeed)));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/cp932_line_file.h"
 #include "core/lang.h"
 #include "searches/id_search.h"
+#include "searches/startup_search.h"
 
 namespace app {
 
@@ -32,6 +33,10 @@ constexpr Field kSid{.control = "IdSID", .reader = Reader::Int, .note = "the sec
 constexpr Field kShinyPid{.control = "IdShinyPID", .reader = Reader::Int64,
                           .note = "a PID the pair must make shiny; empty: none"};
 constexpr Field kFields[] = {kYear, kDelayMin, kDelayMax, kTid, kSid, kShinyPid};
+constexpr ShownBox kBoxes[] = {
+    {kDelayBox, "{box} when the delays are not so; {box} when all three are empty"},
+    {kNothingWanted},
+};
 constexpr OutputFile kFiles[] = {{engine::kIdSearchFileName, "one row per start-up seed whose pair is wanted"}};
 
 
@@ -82,9 +87,10 @@ void SearchIds(Context& ctx) {
   if (!IsBlank(f, kShinyPid)) s.shinyPid = ReadLow32(f, kShinyPid);
   if (!s.tid && !s.sid && !s.shinyPid) EndWithBox(f, kNothingWanted);
 
-  std::unique_ptr<rng::OutputFile> created = DiskFolder().Create(rng::Tr(kFiles[0].name));
+  DiskFolder folder;
+  std::unique_ptr<rng::OutputFile> created = folder.Create(rng::Tr(kFiles[0].name));
   if (!created) {
-    f.MemoAppend(kSeedMemo, rng::Tr(kCannotCreateOutput));
+    ReportFileFailure(f, folder, kSeedMemo);
     return;
   }
   rng::Cp932LineFile file(std::move(created));
@@ -93,13 +99,15 @@ void SearchIds(Context& ctx) {
   SearchProgress progress(f, file);
   const engine::IdSearchResult r = engine::RunIdSearch(s, rows, progress);
   if (!file.Close()) {
-    f.MemoAppend(kSeedMemo, rng::Tr(kWriteFailed));
+    ReportFileFailure(f, folder, kSeedMemo);
     return;
   }
   if (r.stopped) {
     f.MemoAppend(kSeedMemo, rng::Tr(kStopped));
     return;
   }
+  if (r.rows > engine::kIdSearchMemoRows)
+    f.MemoAppend(kSeedMemo, engine::MemoFirstRowsLine(r.rows, rng::Tr(kFiles[0].name)));
   f.MemoAppend(kSeedMemo, engine::IdSearchEndLine(r.rows));
   if (r.capped) f.MemoAppend(kSeedMemo, rng::Tr(engine::kIdSearchCapLine));
 }
@@ -114,11 +122,11 @@ const Tool kIdSearchTool{
     .fields = kFields,
     .longRun = true,
     .output = "SeedMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, ID, secret "
-              "ID), the end line with the number of rows, and a last line when the search stopped at 100000 rows; "
+              "ID) as they are found, a line naming the file's number of rows when it holds more than the memo "
+              "shows, the end line with the number of rows, and a last line when the search stopped at 100000 rows; "
               "a line when the file cannot be created or written, or when the search was stopped",
     .files = kFiles,
-    .boxes = "遅延は0から65535まで、小さい方から入力してください when the delays are not so; "
-             "ID、裏ID、色違いにしたい性格値のどれかを入力してください when all three are empty",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

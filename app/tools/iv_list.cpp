@@ -96,8 +96,8 @@ void WriteIvList(Context& ctx) {
 
   // Reports how a writer ended; false when the click must end here.
   const auto report = [&](engine::ListEnd end) {
-    if (end == engine::ListEnd::CannotCreate) f.MemoAppend("ListMemo", rng::Tr(kCannotCreateOutput));
-    if (end == engine::ListEnd::WriteFailed) f.MemoAppend("ListMemo", rng::Tr(kWriteFailed));
+    if (end == engine::ListEnd::CannotCreate || end == engine::ListEnd::WriteFailed)
+      ReportFileFailure(f, folder, "ListMemo");
     if (end == engine::ListEnd::Stopped || (end == engine::ListEnd::WriteFailed && f.StopRequested())) {
       f.MemoAppend("ListMemo", rng::Tr(kStopped));
       return false;
@@ -131,9 +131,7 @@ const Tool kIvListTool{
     .run = WriteIvList,
     .fields = kFields,
     .longRun = true,
-    .output = "first the seed before ListSeed (CheckMemo); then ListMemo, emptied first: only notes "
-              "(a count set down, an offset refused, a file that cannot be created or written, a stop); "
-              "\"処理失敗\" (CheckMemo) for an unknown type",
+    .output = "first the seed before ListSeed (CheckMemo); then ListMemo, emptied first: only notes (a count set down, an offset refused, a file that cannot be created or written, a stop); \"処理失敗\" (CheckMemo) for an unknown type",
     .writes = kWrites,
     .files = kFiles,
 };

@@ -18,38 +18,31 @@ constexpr std::string_view kRestrictedConfirm =
 // Only the event patterns can come from a Restricted seed.
 constexpr std::array<size_t, 3> kEventPatterns = {4, 7, 8};
 constexpr auto kFields = Fields(kShinyFilterFields, PatternBoxFields(kEventPatterns));
+constexpr ShownBox kBoxes[] = {
+    {kCannotCreateOutput, "a box when Restricted.csv cannot be created or written"},
+    {kWriteFailed},
+    {"", "before the search a confirmation (answered by --yes or on stdin; キャンセル ends the run, exit 0)"},
+};
 // The name in Japanese; --help and the search show it in the current language.
 constexpr OutputFile kFiles[] = {{"Restricted.csv"}};
 
 void RestrictedSearch(Context& ctx) {
   Form& f = ctx.form;
-  CsvFile file = DiskFolder().Create(rng::Tr(kFiles[0].name));
-  if (!file) {
-    f.Information(rng::Tr(kCannotCreateOutput));
-    return;
-  }
-  if (!f.Confirm(rng::Tr(kRestrictedConfirm))) {
-    Abandon(f, file);
-    return;
-  }
-  if (!WriteHeader(file)) {
-    file->Close();
-    f.Information(rng::Tr(kWriteFailed));
-    return;
-  }
-
-  rng::strShinyFilter filter = ReadShinyFilter(f);
-  filter.patternOn = {};
-  for (const size_t id : kEventPatterns) filter.patternOn[id] = ReadChecked(f, kPatternBoxes[id]);
-
-  f.MemoAppend(kMemo, rng::Tr(
-      "処理結果はRestricted.csvに出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください"));
-  f.MemoAppend(kMemo, rng::Tr(kRunning));
-  f.MemoAppend(kMemo, rng::Tr(kNoPercent));
-  MemoSink memo(f, kMemo);
-  FormProgress progress(f);
-  const engine::WalkEnd end = engine::RestrictedWalk(filter, *file, memo, progress);
-  Finish(f, file, end, rng::Tr("Restricted検索処理終了。結果はRestricted.csvに出力されました。"));
+  // Nothing is created before the answer: キャンセル leaves the folder as it was.
+  if (!f.Confirm(rng::Tr(kRestrictedConfirm))) return;
+  WalkToFile(
+      f, kFiles[0].name,
+      rng::Tr("処理結果はRestricted.csvに出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください"),
+      rng::Tr("Restricted検索処理終了。結果はRestricted.csvに出力されました。"),
+      [&f] {
+        rng::strShinyFilter filter = ReadShinyFilter(f);
+        filter.patternOn = {};
+        for (const size_t id : kEventPatterns) filter.patternOn[id] = ReadChecked(f, kPatternBoxes[id]);
+        return filter;
+      },
+      [](const rng::strShinyFilter& filter, rng::OutputFile& file, MemoSink& memo, FormProgress& progress) {
+        return engine::RestrictedWalk(filter, file, memo, progress);
+      });
 }
 
 }  // namespace
@@ -63,8 +56,7 @@ const Tool kRestrictedSearchTool{
     .longRun = true,
     .output = "CheckMemo: where the results go, then, emptied, the end line (or the stopped line)",
     .files = kFiles,
-    .boxes = "a box when Restricted.csv cannot be created or written; before the search a confirmation "
-             "(answered by --yes or on stdin; キャンセル ends the run, exit 0)",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

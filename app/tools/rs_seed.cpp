@@ -1,6 +1,7 @@
 // "時計からseed" on the "gba" tab: Ruby/Sapphire's start-up seed of a date and time of the
 // cartridge's clock.
 #include <cstdio>
+#include <string>
 
 #include "app/tools/gba_tab.h"
 #include "app/tools/seed_tab.h"
@@ -19,6 +20,10 @@ constexpr Field kDay{.control = "GbaDay", .reader = Reader::Int, .clock = Clock:
 constexpr Field kHour{.control = "GbaHour", .reader = Reader::Int, .clock = Clock::Hour};
 constexpr Field kMinute{.control = "GbaMinute", .reader = Reader::Int, .clock = Clock::Minute};
 constexpr Field kFields[] = {kYear, kMonth, kDay, kHour, kMinute};
+constexpr std::string_view kWrites[] = {"GbaSeedOfClock", "GbaIdSeed"};
+constexpr ShownBox kBoxes[] = {
+    {kNoSuchDate, "{box} when the date and time is not a real one"},
+};
 
 void RsSeed(Context& ctx) {
   Form& f = ctx.form;
@@ -29,9 +34,11 @@ void RsSeed(Context& ctx) {
                            .minute = ReadField(f, kMinute)};
   if (!engine::IsRealDateTime(t)) EndWithBox(f, kNoSuchDate);
   f.MemoClear(kGbaMemo);
-  char line[32];
-  std::snprintf(line, sizeof line, "seed %04X", engine::RsClockSeed(t.year, t.month, t.day, t.hour, t.minute));
-  f.MemoAppend(kGbaMemo, line);
+  char seed[8];
+  std::snprintf(seed, sizeof seed, "%04X", engine::RsClockSeed(t.year, t.month, t.day, t.hour, t.minute) & 0xFFFFu);
+  f.MemoAppend(kGbaMemo, std::string("seed ") + seed);
+  // The seed as printed goes into the fields that take it, which read it so.
+  for (const std::string_view field : kWrites) f.SetText(field, seed);
 }
 
 }  // namespace
@@ -43,7 +50,8 @@ const Tool kRsSeedTool{
     .run = RsSeed,
     .fields = kFields,
     .output = "GbaMemo, emptied first: `seed XXXX` (four hexadecimal digits)",
-    .boxes = "日時が正しくありません when the date and time is not a real one",
+    .writes = kWrites,
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -10,14 +10,14 @@ namespace app {
 
 namespace {
 
-constexpr Field kSeed{.control = "GbaSeedOfClock", .reader = Reader::Int64, .note = "a 16-bit start-up seed",
-                      .range = {0, 0xFFFF, "seedは0から65535（0xFFFF）までの数を入力してください"}};
+constexpr Field kSeed{.control = "GbaSeedOfClock", .reader = Reader::Hex, .note = "a 16-bit start-up seed",
+                      .range = {0, 0xFFFF, kGbaSeed16Box}};
 constexpr Field kYear{.control = "GbaYear", .reader = Reader::Int, .range = kGameYear, .clock = Clock::Year};
 constexpr Field kFields[] = {kSeed, kYear};
 
 void RsSeedTimes(Context& ctx) {
   Form& f = ctx.form;
-  const uint32_t seed = static_cast<uint32_t>(ReadField64(f, kSeed));
+  const uint32_t seed = ReadHexField(f, kSeed);
   const int year = ReadField(f, kYear);
   f.MemoClear(kGbaMemo);
   MemoSink sink(f, kGbaMemo);

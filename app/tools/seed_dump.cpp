@@ -16,20 +16,25 @@ namespace {
 
 constexpr Field kSeed{.control = "ListSeed", .reader = Reader::Int64};
 constexpr Field kFields[] = {kSeed};
+constexpr ShownBox kBoxes[] = {
+    {kCannotCreateOutput, "a box when seed.txt cannot be created or written"},
+    {kWriteFailed},
+};
 // The name in Japanese; --help and the dump show it in the current language.
 constexpr OutputFile kFiles[] = {{"seed.txt"}};
 
 void DumpSeedFrames(Context& ctx) {
   Form& form = ctx.form;
   const uint32_t seed = ReadLow32(form, kSeed);
-  std::unique_ptr<rng::OutputFile> file = DiskFolder().Create(rng::Tr(kFiles[0].name));
+  DiskFolder folder;
+  std::unique_ptr<rng::OutputFile> file = folder.Create(rng::Tr(kFiles[0].name));
   if (!file) {
-    form.Information(rng::Tr(kCannotCreateOutput));
+    ReportFileFailure(form, folder);
     return;
   }
   rng::Cp932LineFile sink(std::move(file));
   engine::WriteSeedFrames(seed, sink);
-  if (!sink.Close()) form.Information(rng::Tr(kWriteFailed));
+  if (!sink.Close()) ReportFileFailure(form, folder);
 }
 
 }  // namespace
@@ -41,7 +46,7 @@ const Tool kSeedDumpTool{
     .run = DumpSeedFrames,
     .fields = kFields,
     .files = kFiles,
-    .boxes = "a box when seed.txt cannot be created or written",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

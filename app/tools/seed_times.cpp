@@ -8,14 +8,14 @@ namespace app {
 
 namespace {
 
-constexpr Field kSeed{.control = "TimeSeed", .reader = Reader::Int64};
+constexpr Field kSeed{.control = "TimeSeed", .reader = Reader::Hex};
 constexpr Field kYear{.control = "TimeYear", .reader = Reader::Int, .range = kGameYear, .clock = Clock::Year};
 constexpr Field kFields[] = {kSeed, kYear};
 
 void ListSeedTimes(Context& ctx) {
   Form& f = ctx.form;
   f.MemoClear(kSeedMemo);
-  const uint32_t seed = ReadLow32(f, kSeed);
+  const uint32_t seed = ReadHexField(f, kSeed);
   const int year = ReadField(f, kYear);
   MemoSink sink(f, kSeedMemo);
   engine::ListSeedTimes(seed, year, sink);

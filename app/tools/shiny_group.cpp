@@ -21,10 +21,11 @@ rng::strShinyFilter ReadShinyFilter(Form& f) {
   return filter;
 }
 
-void Finish(Form& f, CsvFile& file, engine::WalkEnd end, std::string_view doneLine) {
+void Finish(Form& f, const rng::OutputFolder& folder, CsvFile& file, engine::WalkEnd end, std::string_view doneLine) {
+  // Close after a failed write leaves the old file as it was, and fails too.
   const bool closed = file->Close();
   if (end == engine::WalkEnd::WriteFailed || !closed) {
-    f.Information(rng::Tr(kWriteFailed));
+    ReportFileFailure(f, folder);
     return;
   }
   if (end == engine::WalkEnd::Stopped) {
@@ -33,10 +34,6 @@ void Finish(Form& f, CsvFile& file, engine::WalkEnd end, std::string_view doneLi
   }
   f.MemoClear(kMemo);
   f.MemoAppend(kMemo, doneLine);
-}
-
-void Abandon(Form& f, CsvFile& file) {
-  if (!file->Close()) f.Information(rng::Tr(kWriteFailed));
 }
 
 bool WriteHeader(CsvFile& file) {

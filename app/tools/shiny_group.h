@@ -1,5 +1,5 @@
 // What the shiny search and the Restricted search of the "pid" tab share: their memo and texts,
-// the group's filter fields and pattern boxes, the output file, and how a walk ends.
+// the group's filter fields and pattern boxes, the output file, and a walk into it to its end.
 #pragma once
 
 #include <array>
@@ -9,8 +9,11 @@
 
 #include "app/disk_folder.h"
 #include "app/form.h"
+#include "app/handlers/common.h"
+#include "app/memo_sink.h"
 #include "app/tool.h"
 #include "app/tools/shiny_filter_fields.h"
+#include "core/lang.h"
 #include "core/output_file.h"
 #include "core/shiny_filter.h"
 #include "searches/shiny_search.h"
@@ -57,10 +60,32 @@ using CsvFile = std::unique_ptr<rng::OutputFile>;
 
 rng::strShinyFilter ReadShinyFilter(Form& f);
 
-// Closes the file after a walk and tells the user how it ended.
-void Finish(Form& f, CsvFile& file, engine::WalkEnd end, std::string_view doneLine);
-// Closes a file that the search leaves before its walk; a failure to close is reported as well.
-void Abandon(Form& f, CsvFile& file);
+// Closes the file after a walk (it then replaces the file of its name) and tells the user how it
+// ended; a failure is the folder's.
+void Finish(Form& f, const rng::OutputFolder& folder, CsvFile& file, engine::WalkEnd end, std::string_view doneLine);
 bool WriteHeader(CsvFile& file);
+
+// A walk of the group into its file: creates the file `name` (in Japanese) with its header, a
+// failure reported and the tool ended there; then `read()` gives what the walk needs,
+// `walk(read's value, file, memo, progress)` writes the rows after the memo's start lines (`where`,
+// the translated line saying where the results go, first), and Finish tells the end with `doneLine`.
+template <class Read, class Walk>
+void WalkToFile(Form& f, std::string_view name, const std::string& where, const std::string& doneLine, Read&& read,
+                Walk&& walk) {
+  DiskFolder folder;
+  CsvFile file = folder.Create(rng::Tr(name));
+  if (!file || !WriteHeader(file)) {
+    ReportFileFailure(f, folder);
+    return;
+  }
+  const auto input = read();
+  f.MemoAppend(kMemo, where);
+  f.MemoAppend(kMemo, rng::Tr(kRunning));
+  f.MemoAppend(kMemo, rng::Tr(kNoPercent));
+  MemoSink memo(f, kMemo);
+  FormProgress progress(f);
+  const engine::WalkEnd end = walk(input, *file, memo, progress);
+  Finish(f, folder, file, end, doneLine);
+}
 
 }  // namespace app

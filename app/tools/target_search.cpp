@@ -25,14 +25,20 @@ constexpr Field kCalls{.control = "ListOffsetA", .reader = Reader::Int,
                        .note = "the calls from the start-up seed to the list's start; none when not above 0"};
 constexpr Field kType{.control = "ListType", .reader = Reader::Text,
                       .note = "one of the items; another text ends the run with \"処理失敗\" (SeedMemo)"};
+constexpr std::string_view kSyncBox = "シンクロの性格を1つ選んでください";
 constexpr Field kSync{.control = "ListSync", .reader = Reader::Index,
-                      .note = "the synchronize nature, items 0 to 24 (type シンクロ有り; otherwise the box "
-                              "シンクロの性格を1つ選んでください)"};
+                      .note = "the synchronize nature, items 0 to 24 (type シンクロ有り; otherwise the box {box})",
+                      .noteBox = kSyncBox};
 constexpr Field kOffset{.control = "ListOffsetB", .reader = Reader::Int,
                         .note = "not used by the type 徘徊",
                         .range = {0, INT32_MAX, kNegativeOffset}};
 constexpr auto kFields =
     Fields(Fields(kSearchFields.All(), std::array{kCalls, kType, kSync, kOffset}), kListFilterFields);
+constexpr ShownBox kBoxes[] = {
+    {kStartupDelayBox, "a box when the delays are not 0 <= least <= most <= 65535, or when the file cannot be created or written"},
+    {kCannotCreateOutput},
+    {kWriteFailed},
+};
 constexpr OutputFile kFiles[] = {
     {engine::kTargetFileName, "one row per start-up seed and frame whose list row passes"}};
 
@@ -53,16 +59,15 @@ void SearchTargets(Context& ctx) {
   }
   s.kind = *type;
   const int32_t sync = ReadIndex(f, kSync);
-  if (s.kind == engine::ListKind::Sync && (sync < 0 || sync > 24)) EndWithBox(f, "シンクロの性格を1つ選んでください");
+  if (s.kind == engine::ListKind::Sync && (sync < 0 || sync > 24)) EndWithBox(f, kSyncBox);
   s.syncNature = sync >= 0 && sync <= 24 ? static_cast<uint32_t>(sync) : 0;
   s.offset = ReadField(f, kOffset);
   ReadListFilter(f, ctx.state.ShinyFilter);
   s.filter = ctx.state.ShinyFilter;
 
-  DiskFolder folder;
-  MemoSink memo(f, kSeedMemo);
-  FormProgress progress(f);
-  ShowWriterEnd(f, kSeedMemo, engine::RunTargetSearch(s, folder, memo, progress).end);
+  RunIntoCurrentFolder(f, kSeedMemo, [&](DiskFolder& folder, MemoSink& memo, FormProgress& progress) {
+    return engine::RunTargetSearch(s, folder, memo, progress).end;
+  });
 }
 
 }  // namespace
@@ -75,12 +80,9 @@ const Tool kTargetSearchTool{
     .run = SearchTargets,
     .fields = kFields,
     .longRun = true,
-    .output = "SeedMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the "
-              "list row of the frame), a line when there were more than 100000 rows, and the end line with the "
-              "number of rows; \"処理失敗\" for an unknown type",
+    .output = "SeedMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the list row of the frame), a line when there were more than 100000 rows, a line naming the file's number of rows when it holds more than the memo shows, and the end line with the number of rows; \"処理失敗\" for an unknown type",
     .files = kFiles,
-    .boxes = "a box when the delays are not 0 <= least <= most <= 65535, or when the file cannot be created or "
-             "written",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -20,11 +20,13 @@ engine::Gen3Timer ReadGen3(Form& f) {
 namespace {
 
 constexpr auto kFields = Fields(kGen3SettingFields, kGen3Fields);
+constexpr ShownBox kBoxes[] = {
+    {engine::kTimerPhaseTooShortBox, "a box when a phase comes out below 1 ms or the custom frame rate is not above 0 and at most 1000"},
+    {engine::kTimerFrameRateBox},
+};
 
 void Timer3(Context& ctx) {
-  const engine::TimerResult<engine::TimerPhases> r = engine::Gen3Phases(ReadGen3(ctx.form));
-  if (!r.ok()) EndWithTimerBox(ctx.form, r.error);
-  ShowPhases(ctx, r.value);
+  ShowPhases(ctx, engine::Gen3Phases(ReadGen3(ctx.form)));
 }
 
 }  // namespace
@@ -37,7 +39,7 @@ const Tool kTimer3Tool{
     .run = Timer3,
     .fields = kFields,
     .output = "TimerMemo, emptied when the phases are computed (a box leaves it as it was): `フェーズN MS ms` for each phase and `合計 MS ms`",
-    .boxes = "a box when a phase comes out below 1 ms or the custom frame rate is not above 0 and at most 1000",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -23,11 +23,13 @@ engine::Gen4Timer ReadGen4(Form& f) {
 namespace {
 
 constexpr auto kFields = Fields(kTimerSettingFields, kGen4Fields);
+constexpr ShownBox kBoxes[] = {
+    {engine::kTimerPhaseTooShortBox, "a box when the phases come out below 1 ms or the custom frame rate is not above 0 and at most 1000"},
+    {engine::kTimerFrameRateBox},
+};
 
 void Timer4(Context& ctx) {
-  const engine::TimerResult<engine::TimerPhases> r = engine::Gen4Phases(ReadGen4(ctx.form));
-  if (!r.ok()) EndWithTimerBox(ctx.form, r.error);
-  ShowPhases(ctx, r.value);
+  ShowPhases(ctx, engine::Gen4Phases(ReadGen4(ctx.form)));
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ const Tool kTimer4Tool{
     .run = Timer4,
     .fields = kFields,
     .output = "TimerMemo, emptied when the phases are computed (a box leaves it as it was): `フェーズN MS ms` for each phase, `合計 MS ms`, and how many minutes before the target minute to set the clock",
-    .boxes = "a box when the phases come out below 1 ms or the custom frame rate is not above 0 and at most 1000",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/tools/timer_tab.h"
 
 #include <string>
+#include <vector>
 
 #include "app/memo_sink.h"
 #include "app/readers.h"
@@ -39,24 +40,32 @@ void EndWithTimerBox(Form& f, engine::TimerError error, std::string_view calibra
   EndWithBox(f, engine::TimerErrorBox(error));
 }
 
-void ShowPhases(Context& ctx, const engine::TimerPhases& phases) {
+namespace {
+
+// The memo (emptied first) and the countdown after a calculation.
+template <class Memo>
+void ShowTimerMemo(Context& ctx, const std::vector<int64_t>& phases, Memo&& memo) {
   Form& f = ctx.form;
   f.MemoClear(kTimerMemo);
   MemoSink sink(f, kTimerMemo);
-  engine::TimerPhaseMemo(phases, sink);
-  ctx.state.TimerPhases = phases.ms;
-  f.SetCountdownPhases(phases.ms);
+  memo(sink);
+  ctx.state.TimerPhases = phases;
+  f.SetCountdownPhases(phases);
 }
 
-void ShowCalibration(Context& ctx, const engine::TimerCalibration& c, const Field& field, const Field& hit) {
-  Form& f = ctx.form;
-  f.SetText(field.control, std::to_string(c.newValue));
-  f.SetText(hit.control, "");
-  f.MemoClear(kTimerMemo);
-  MemoSink sink(f, kTimerMemo);
-  engine::TimerCalibrationMemo(c, sink);
-  ctx.state.TimerPhases = c.phases.ms;
-  f.SetCountdownPhases(c.phases.ms);
+}  // namespace
+
+void ShowPhases(Context& ctx, const engine::TimerResult<engine::TimerPhases>& r) {
+  if (!r.ok()) EndWithTimerBox(ctx.form, r.error);
+  ShowTimerMemo(ctx, r.value.ms, [&r](MemoSink& sink) { engine::TimerPhaseMemo(r.value, sink); });
+}
+
+void ShowCalibration(Context& ctx, const engine::TimerResult<engine::TimerCalibration>& r,
+                     std::string_view calibrationBox, const Field& field, const Field& hit) {
+  if (!r.ok()) EndWithTimerBox(ctx.form, r.error, calibrationBox);
+  ctx.form.SetText(field.control, std::to_string(r.value.newValue));
+  ctx.form.SetText(hit.control, "");
+  ShowTimerMemo(ctx, r.value.phases.ms, [&r](MemoSink& sink) { engine::TimerCalibrationMemo(r.value, sink); });
 }
 
 }  // namespace app

@@ -24,12 +24,11 @@ inline constexpr std::string_view kTimerConsoleBox =
     "機種は「DS・DSi・3DS」「DSのGBAスロット」「GBA」「カスタム」から選んでください";
 inline constexpr Field kTimerConsoleField{
     .control = "TimerConsole", .reader = Reader::Text,
-    .note = "one of the items; another text gives the box "
-            "\"機種は「DS・DSi・3DS」「DSのGBAスロット」「GBA」「カスタム」から選んでください\""};
+    .note = "one of the items; another text gives the box \"{box}\"", .noteBox = kTimerConsoleBox};
 inline constexpr Field kTimerFpsField{
     .control = "TimerFps", .reader = Reader::Text,
-    .note = "used with the console カスタム only: a decimal number above 0 and at most 1000, else the box "
-            "\"フレームレートは0より大きく1000以下の数を入力してください\""};
+    .note = "used with the console カスタム only: a decimal number above 0 and at most 1000, else the box \"{box}\"",
+    .noteBox = engine::kTimerFrameRateBox};
 inline constexpr Range kTimerMinLengthRange{0, engine::kTimerMaxMinLength,
                                             "最短フェーズは0から600000までの数を入力してください"};
 
@@ -62,9 +61,12 @@ int64_t ReadHit(Form& f, const Field& field, std::string_view missingBox);
 // gives `calibrationBox`.
 void EndWithTimerBox(Form& f, engine::TimerError error, std::string_view calibrationBox = {});
 
-// The phases to the memo (emptied first) and to the countdown, which counts them down from now on.
-void ShowPhases(Context& ctx, const engine::TimerPhases& phases);
-// A calibration: its new value into `field`, the hit field emptied, then the memo and the countdown.
-void ShowCalibration(Context& ctx, const engine::TimerCalibration& c, const Field& field, const Field& hit);
+// The phases to the memo (emptied first) and to the countdown, which counts them down from now on;
+// a failed calculation ends the tool with its box.
+void ShowPhases(Context& ctx, const engine::TimerResult<engine::TimerPhases>& r);
+// A calibration: its new value into `field`, the hit field emptied, then the memo and the countdown;
+// a failed one ends the tool with its box (`calibrationBox` for a new value out of range).
+void ShowCalibration(Context& ctx, const engine::TimerResult<engine::TimerCalibration>& r,
+                     std::string_view calibrationBox, const Field& field, const Field& hit);
 
 }  // namespace app

@@ -20,6 +20,14 @@ constexpr StartupSearchFields kSearchFields = MakeStartupSearchFields(
      .frameMax = "WildSearchFrameMax",
      .frames = {0, engine::kWildSearchFrameMax, "フレームは0から1000000までの数を入力してください"}});
 constexpr auto kFields = Fields(kSearchFields.All(), kWildTabFields);
+constexpr std::array<ShownBox, 1> kDelayBoxes = {{
+    {kStartupDelayBox, "{box} when the delays are not 0 <= least <= most <= 65535"},
+}};
+constexpr std::array<ShownBox, 2> kFileBoxes = {{
+    {kCannotCreateOutput, "a box when the file cannot be created or written"},
+    {kWriteFailed},
+}};
+constexpr auto kBoxes = Joined(Joined(kDelayBoxes, kWildBoxes), kFileBoxes);
 constexpr OutputFile kFiles[] = {
     {engine::kWildSearchFileName, "the header and one row per start-up seed and frame that passes the filter"}};
 
@@ -34,7 +42,7 @@ void SearchWildSeeds(Context& ctx) {
   DiskFolder folder;
   MemoSink memo(f, kWildMemo);
   FormProgress progress(f);
-  ShowWriterEnd(f, kWildMemo, engine::RunWildSearch(s, folder, memo, progress).end.end);
+  ShowWriterEnd(f, kWildMemo, folder, engine::RunWildSearch(s, folder, memo, progress).end.end);
 }
 
 }  // namespace
@@ -47,11 +55,12 @@ const Tool kWildSearchTool{
     .run = SearchWildSeeds,
     .fields = kFields,
     .longRun = true,
-    .output = "WildMemo, emptied first: the first 1000 rows as in the file (start-up seed, hour, delay, then the "
-              "frame's row), a line when there were more than 100000 rows, and the end line with the number of "
+    .output = "WildMemo, emptied first: the file's header, the first 1000 rows as in the file (start-up seed, hour, "
+              "delay, then the frame's row), a line when there were more than 100000 rows, a line naming the "
+              "file's number of rows when it holds more than the memo shows, and the end line with the number of "
               "rows; a line when the search was stopped",
     .files = kFiles,
-    .boxes = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください when the delays are not 0 <= least <= most <= 65535; いわくだきはハートゴールド・ソウルシルバーでのみ選べます for いわくだき with Diamond/Pearl or Platinum; レベルは1から100までの範囲で、最小が最大以下になるように入力してください and 個体値は0から31までの範囲で、最小が最大以下になるように入力してください when a least is above its most; スロットは0から%dまでの番号を空白かカンマで区切って入力してください (%d the kind's last slot) for a slot beyond it; a box when the file cannot be created or written",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

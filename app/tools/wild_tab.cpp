@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/control_table.h"
 #include "app/events.h"
 #include "app/readers.h"
 #include "core/rng.h"
@@ -13,9 +14,24 @@ namespace app {
 namespace {
 
 // Whether `text` names the item in Japanese or in English (a name the page or the command line
-// kept from either language).
+// kept from either language), exactly or with punctuation and blanks folded as the combos' items
+// are (FoldedItemText).
 bool Names(std::string_view text, std::string_view japanese, std::string_view english) {
-  return text == japanese || text == english;
+  if (text == japanese || text == english) return true;
+  const std::string folded = FoldedItemText(text);
+  return !folded.empty() && (folded == FoldedItemText(japanese) || folded == FoldedItemText(english));
+}
+
+// The index of the entry `text` names among `count` entries whose names `nameIn(i, language)`
+// gives: one it names exactly first, else one it names with punctuation and blanks folded; -1 for
+// none.
+template <typename NameIn>
+int NamedIndex(std::string_view text, size_t count, NameIn nameIn) {
+  for (size_t i = 0; i < count; ++i)
+    if (text == nameIn(i, rng::Language::Japanese) || text == nameIn(i, rng::Language::English)) return static_cast<int>(i);
+  for (size_t i = 0; i < count; ++i)
+    if (Names(text, nameIn(i, rng::Language::Japanese), nameIn(i, rng::Language::English))) return static_cast<int>(i);
+  return -1;
 }
 
 // The position in the game's version pair of a version named in either language; -1 for none.
@@ -34,18 +50,24 @@ int32_t ReadItem(Form& f, const Field& field, const std::array<std::string_view,
                  bool used) {
   const int32_t index = ReadIndex(f, field);
   if (!used) return 0;
-  if (index < 0 || static_cast<size_t>(index) >= items.size()) EndWithBox(f, box);
+  if (index < 0 || static_cast<size_t>(index) >= items.size()) EndWithItemBox(f, field, box);
   return index;
 }
 
 // The place of the settings, by its name in either language, among the game's places of the kind.
 const engine::Place* FindPlaceNamed(engine::GameVersion version, engine::TableKind kind, std::string_view name) {
-  for (const engine::Place* p : engine::Places(version, kind))
-    if (name == p->ja || name == p->en) return p;
-  return nullptr;
+  const std::vector<const engine::Place*> places = engine::Places(version, kind);
+  const int i = NamedIndex(name, places.size(), [&](size_t k, rng::Language language) {
+    return engine::PlaceName(*places[k], language);
+  });
+  return i >= 0 ? places[static_cast<size_t>(i)] : nullptr;
 }
 
 }  // namespace
+
+bool NamesManual(std::string_view text) {
+  return Names(text, engine::kWildManualName, rng::TrIn(rng::Language::English, engine::kWildManualName));
+}
 
 engine::WildSettings ReadWildSettings(Form& f) {
   engine::WildSettings s;
@@ -54,13 +76,12 @@ engine::WildSettings ReadWildSettings(Form& f) {
   if (!engine::WildKindInGame(s.game, s.kind)) EndWithBox(f, kRockSmashGameBox);
   const bool isStatic = s.kind == engine::WildKind::Static;
 
-  // The place (or the static encounter), and the version whose tables hold it.
+  // The version of a game with two, the place (or the static encounter) and its table.
   const std::string versionText = ReadTextField(f, kWildVersionField);
   const std::string placeText = ReadTextField(f, kWildPlaceField);
   const std::string staticText = ReadTextField(f, kWildStaticField);
   const std::string& chosen = isStatic ? staticText : placeText;
-  const bool manual =
-      Names(chosen, engine::kWildManualName, rng::TrIn(rng::Language::English, engine::kWildManualName));
+  const bool manual = NamesManual(chosen);
   int position = 0;
   if (!manual && s.game != engine::WildGame::Platinum) {
     position = VersionPosition(versionText);
@@ -70,16 +91,19 @@ engine::WildSettings ReadWildSettings(Form& f) {
   const engine::StaticEncounter* encounter = nullptr;
   const engine::Place* place = nullptr;
   if (!manual && isStatic) {
-    for (const engine::StaticEncounter* e : engine::WildStatics(version))
-      if (Names(chosen, engine::StaticName(*e, rng::Language::Japanese), engine::StaticName(*e, rng::Language::English)))
-        encounter = e;
-    if (encounter == nullptr) EndWithBox(f, kWildStaticBox);
+    const std::vector<const engine::StaticEncounter*> statics = engine::WildStatics(version);
+    const int i = NamedIndex(chosen, statics.size(), [&](size_t k, rng::Language language) {
+      return engine::StaticName(*statics[k], language);
+    });
+    if (i < 0) EndWithBox(f, kWildStaticBox);
+    encounter = statics[static_cast<size_t>(i)];
   } else if (!manual) {
     place = FindPlaceNamed(version, engine::WildTableKind(s.kind), chosen);
     if (place == nullptr) EndWithBox(f, kWildPlaceBox);
   }
 
-  // The place's conditions, each where the game reads it for the kind.
+  // The place's conditions, each where the game reads it for the kind (the rules of
+  // app/setting_use.cpp ask the same WildConditionsUsed).
   const engine::WildConditionUse use =
       place != nullptr ? engine::WildConditionsUsed(s.game, s.kind) : engine::WildConditionUse{};
   engine::Conditions c;
@@ -102,20 +126,23 @@ engine::WildSettings ReadWildSettings(Form& f) {
   // The lead, and the typed values where no place gives them.
   s.lead = static_cast<engine::WildLead>(ReadIndex(f, kWildLeadField));
   const int32_t sync = ReadIndex(f, kWildSyncNatureField);
-  if (engine::WildActingLead(s) == engine::WildLead::Synchronize) {
-    if (sync < 0 || sync >= static_cast<int32_t>(rng::kNatureNames.size())) EndWithBox(f, kWildSyncBox);
+  if (s.lead == engine::WildLead::Synchronize) {
+    if (sync < 0 || sync >= static_cast<int32_t>(rng::kNatureNames.size())) EndWithItemBox(f, kWildSyncNatureField, kWildSyncBox);
     s.syncNature = static_cast<uint32_t>(sync);
   }
-  s.ratio = engine::kGenderRatios[static_cast<size_t>(ReadIndex(f, kWildGenderRatioField))];
+  // The gender ratio, taken (and its range checked) with 手入力 only: a place's species have their
+  // own. Read all the same, as every setting is.
+  if (s.placed) static_cast<void>(f.ItemIndex(kWildGenderRatioField.control));
+  else s.ratio = engine::kGenderRatios[static_cast<size_t>(ReadIndex(f, kWildGenderRatioField))];
   const std::string levelMin = ReadTextField(f, kWildLevelMinField), levelMax = ReadTextField(f, kWildLevelMaxField);
   if (!s.placed && engine::WildDrawsLevel(s.kind)) {
-    s.levelMin = ReadInt(levelMin);
-    s.levelMax = ReadInt(levelMax);
+    s.levelMin = IntOfText(f, kWildLevelMinField, levelMin, kWildLevelBox);
+    s.levelMax = IntOfText(f, kWildLevelMaxField, levelMax, kWildLevelBox);
     if (s.levelMin < 1 || s.levelMin > s.levelMax || s.levelMax > 100) EndWithBox(f, kWildLevelBox);
   }
   const std::string rate = ReadTextField(f, kWildRateField);
   if (!s.placed && engine::WildHasRate(s.kind)) {
-    s.rate = ReadInt(rate);
+    s.rate = IntOfText(f, kWildRateField, rate, kWildRateBox);
     if (s.rate < 0 || s.rate > 100) EndWithBox(f, kWildRateBox);
   }
   s.tid = static_cast<uint32_t>(ReadField(f, kWildTidField));
@@ -127,13 +154,16 @@ WildTabInput ReadWildTab(Form& f) {
   WildTabInput in;
   engine::WildSettings& s = in.settings;
   s = ReadWildSettings(f);
-  in.filter = ReadFrameFilter(f, kWildFilterFields, engine::WildSlotCount(s.kind));
+  // With a place the gender filter judges each frame by its species' ratio, one-gender species too.
+  in.filter = ReadFrameFilter(f, kWildFilterFields, engine::WildSlotCount(s.kind), s.placed || s.ratio != engine::kFixedRatio);
   const std::string species = ReadTextField(f, kWildSpeciesField);
-  if (s.placed && !Names(species, "指定無し", rng::TrIn(rng::Language::English, "指定無し"))) {
-    for (const int n : engine::WildSpeciesOf(s))
-      if (Names(species, engine::SpeciesName(n, rng::Language::Japanese), engine::SpeciesName(n, rng::Language::English)))
-        in.filter.species = n;
-    if (in.filter.species == 0) EndWithBox(f, kWildSpeciesBox);
+  if (s.placed && !Names(species, rng::kAny, rng::TrIn(rng::Language::English, rng::kAny))) {
+    const std::vector<int> list = engine::WildSpeciesOf(s);
+    const int i = NamedIndex(species, list.size(), [&](size_t k, rng::Language language) {
+      return engine::SpeciesName(list[k], language);
+    });
+    if (i < 0) EndWithBox(f, kWildSpeciesBox);
+    in.filter.species = list[static_cast<size_t>(i)];
   }
   // With a place the gender is judged by each frame's species.
   in.filter.ratio = s.placed ? engine::kFixedRatio : s.ratio;
@@ -149,9 +179,10 @@ namespace {
 void SetList(Form& f, std::string_view control, const std::vector<std::string>& items,
              const std::vector<std::string>& ja, const std::vector<std::string>& en, size_t fallback) {
   const std::string text = f.Text(control);
-  size_t index = fallback;
-  for (size_t i = 0; i < items.size(); ++i)
-    if (Names(text, ja[i], en[i])) index = i;
+  const int named = NamedIndex(text, items.size(), [&](size_t k, rng::Language language) -> std::string_view {
+    return language == rng::Language::English ? en[k] : ja[k];
+  });
+  const size_t index = named >= 0 ? static_cast<size_t>(named) : fallback;
   f.SetItems(control, items);
   if (index < items.size()) f.SetItemIndex(control, static_cast<int>(index));
 }
@@ -182,7 +213,7 @@ void RefreshWildTab(Form& f) {
   const auto kind = static_cast<engine::WildKind>(kindIndex);
   const bool isStatic = kind == engine::WildKind::Static;
 
-  // The version list: the game's two versions (Platinum: none, the list stays as it is, disabled).
+  // The version list: the game's two versions (Platinum: none, the list stays as it is).
   if (game != engine::WildGame::Platinum) {
     NameList versions;
     for (const std::string_view v : engine::kWildVersionNames[static_cast<size_t>(gameIndex)])
@@ -190,7 +221,6 @@ void RefreshWildTab(Form& f) {
     SetList(f, kWildVersionField.control, versions.shown, versions.ja, versions.en,
             static_cast<size_t>(std::max(VersionPosition(f.Text(kWildVersionField.control)), 0)));
   }
-  f.SetEnabled(kWildVersionField.control, game != engine::WildGame::Platinum);
   const engine::GameVersion version = engine::WildGameVersion(game, f.ItemIndex(kWildVersionField.control) == 1);
 
   // The place (or the static encounter) chosen, kept where the new list still has it.
@@ -199,7 +229,7 @@ void RefreshWildTab(Form& f) {
   statics.Add(engine::kWildManualName, rng::TrIn(rng::Language::English, engine::kWildManualName));
   std::vector<const engine::Place*> placeList;
   std::vector<const engine::StaticEncounter*> staticList;
-  // Both lists are filled whatever the kind (固定シンボル keeps the grass places, disabled).
+  // Both lists are filled whatever the kind (固定シンボル keeps the grass places, unused).
   if (engine::WildKindInGame(game, kind)) {
     placeList = engine::Places(version, engine::WildTableKind(kind));
     for (const engine::Place* p : placeList) places.Add(p->ja, p->en);
@@ -209,9 +239,8 @@ void RefreshWildTab(Form& f) {
     statics.Add(engine::StaticName(*e, rng::Language::Japanese), engine::StaticName(*e, rng::Language::English));
   SetList(f, kWildPlaceField.control, places.shown, places.ja, places.en, places.shown.size() > 1 ? 1 : 0);
   SetList(f, kWildStaticField.control, statics.shown, statics.ja, statics.en, 0);
-  f.SetEnabled(kWildPlaceField.control, !isStatic);
-  f.SetEnabled(kWildStaticField.control, isStatic);
 
+  // The species of the resolved table, for the filter.
   engine::WildSettings s;
   s.game = game;
   s.kind = kind;
@@ -230,28 +259,11 @@ void RefreshWildTab(Form& f) {
     const engine::Place& p = *placeList[static_cast<size_t>(placeIndex) - 1];
     engine::PlaceWildTable(s, *engine::ResolvedTable(version, p.id, engine::WildTableKind(kind), c));
   }
-
-  // The settings that apply.
-  const engine::WildConditionUse use =
-      s.placed && !isStatic ? engine::WildConditionsUsed(game, kind) : engine::WildConditionUse{};
-  f.SetEnabled(kWildTimeField.control, use.time);
-  f.SetEnabled(kWildSwarmField.control, use.swarm);
-  f.SetEnabled(kWildRadarField.control, use.radar);
-  f.SetEnabled(kWildSecondSlotField.control, use.secondSlot);
-  f.SetEnabled(kWildRadioField.control, use.radio);
-  f.SetEnabled(kWildFollowerField.control, use.follower);
-  f.SetEnabled(kWildGenderRatioField.control, !s.placed);
-  f.SetEnabled(kWildLevelMinField.control, !s.placed && engine::WildDrawsLevel(kind));
-  f.SetEnabled(kWildLevelMaxField.control, !s.placed && engine::WildDrawsLevel(kind));
-  f.SetEnabled(kWildRateField.control, !s.placed && engine::WildHasRate(kind));
-  f.SetEnabled("WildTableButton", s.placed && !isStatic);
-
   NameList species;
-  species.Add("指定無し", rng::TrIn(rng::Language::English, "指定無し"));
+  species.Add(rng::kAny, rng::TrIn(rng::Language::English, rng::kAny));
   for (const int n : engine::WildSpeciesOf(s))
     species.Add(engine::SpeciesName(n, rng::Language::Japanese), engine::SpeciesName(n, rng::Language::English));
   SetList(f, kWildSpeciesField.control, species.shown, species.ja, species.en, 0);
-  f.SetEnabled(kWildSpeciesField.control, s.placed);
 }
 
 void RefreshWildTabEvent(Context& ctx) { RefreshWildTab(ctx.form); }

@@ -36,23 +36,27 @@ inline constexpr Field kWildGameField = ComboField("WildGame", engine::kWildGame
                                                   "items 0 to 2; Diamond/Pearl and Platinum compute alike");
 inline constexpr Field kWildKindField = ComboField(
     "WildKind", engine::kWildKindNames, "出現の種類を1つ選んでください",
-    "items 0 to 6; いわくだき with HeartGold/SoulSilver only (otherwise the box いわくだきはハートゴールド・ソウルシルバーでのみ選べます)");
+    "items 0 to 6; いわくだき with HeartGold/SoulSilver only (otherwise the box {box})", kRockSmashGameBox);
 inline constexpr Field kWildVersionField{
     .control = "WildVersion",
     .reader = Reader::Text,
-    .note = "with a place or a static encounter of Diamond/Pearl or HeartGold/SoulSilver: the version whose table is used, ダイヤモンド or パール, ハートゴールド or ソウルシルバー (English names too; the other game's names stand for the same place in the list), else the box バージョンを1つ選んでください; not read for Platinum"};
+    .note = "with a place or a static encounter of Diamond/Pearl or HeartGold/SoulSilver: the version whose table is used, ダイヤモンド or パール, ハートゴールド or ソウルシルバー (English names too; the other game's names stand for the same place in the list), else the box {box}; not read for Platinum",
+    .noteBox = kWildVersionBox};
 inline constexpr Field kWildPlaceField{
     .control = "WildPlace",
     .reader = Reader::Text,
-    .note = "the kinds but 固定シンボル: 手入力 (the typed levels, ratio and rate) or a place of the game that has a table of the kind, by its name in either language (else the box 場所を1つ選んでください); with a place the slots give the species, levels, gender ratios and the rods' and いわくだき's rates"};
+    .note = "the kinds but 固定シンボル: 手入力 (the typed levels, ratio and rate) or a place of the game that has a table of the kind, by its name in either language (else the box {box}); with a place the slots give the species, levels, gender ratios and the rods' and いわくだき's rates",
+    .noteBox = kWildPlaceBox};
 inline constexpr Field kWildStaticField{
     .control = "WildStatic",
     .reader = Reader::Text,
-    .note = "固定シンボル: 手入力 or one of the game's static encounters, \"species (place, Lv. n)\" in either language (else the box 固定シンボルを1つ選んでください): its species, level and gender ratio, and Method 1 where the game makes it so"};
+    .note = "固定シンボル: 手入力 or one of the game's static encounters, \"species (place, Lv. n)\" in either language (else the box {box}): its species, level and gender ratio, and Method 1 where the game makes it so",
+    .noteBox = kWildStaticBox};
 inline constexpr Field kWildTimeField{
     .control = "WildTime",
     .reader = Reader::Index,
-    .note = "with a place where the game reads it (grass; HeartGold/SoulSilver's good and super rods): 朝, 昼 or 夜 (else the box 時間帯を1つ選んでください)"};
+    .note = "with a place where the game reads it (grass; HeartGold/SoulSilver's good and super rods): 朝, 昼 or 夜 (else the box {box})",
+    .noteBox = kWildTimeBox};
 inline constexpr Field kWildSwarmField{
     .control = "WildSwarm", .reader = Reader::Checked, .note = "with a place: the place's swarm today (grass; HeartGold/SoulSilver's surf and rods too)"};
 inline constexpr Field kWildRadarField{
@@ -60,33 +64,39 @@ inline constexpr Field kWildRadarField{
 inline constexpr Field kWildSecondSlotField{
     .control = "WildSecondSlot",
     .reader = Reader::Index,
-    .note = "with a place, Diamond/Pearl/Platinum grass: なし or the GBA game in the second slot (else the box 2番目のスロットのゲームを1つ選んでください)"};
+    .note = "with a place, Diamond/Pearl/Platinum grass: なし or the GBA game in the second slot (else the box {box})",
+    .noteBox = kWildSecondSlotBox};
 inline constexpr Field kWildRadioField{
     .control = "WildRadio",
     .reader = Reader::Index,
-    .note = "with a place, HeartGold/SoulSilver grass: なし, ホウエンのおと or シンオウのおと (else the box ラジオの番組を1つ選んでください)"};
+    .note = "with a place, HeartGold/SoulSilver grass: なし, ホウエンのおと or シンオウのおと (else the box {box})",
+    .noteBox = kWildRadioBox};
 inline constexpr Field kWildFollowerField{
     .control = "WildFollower",
     .reader = Reader::Index,
-    .note = "with a place, HeartGold/SoulSilver's rods: the walking Pokémon by its friendship, なし or 100-149, 150-199, 200-249, 250 and more (bite +20, +30, +40, +50 before the lead doubles it; else the box 連れ歩きのポケモンのなつきを1つ選んでください)"};
+    .note = "with a place, HeartGold/SoulSilver's rods: the walking Pokémon by its friendship, なし or 100-149, 150-199, 200-249, 250 and more (bite +20, +30, +40, +50 before the lead doubles it; else the box {box})",
+    .noteBox = kWildFollowerBox};
 inline constexpr Field kWildLeadField = ComboField("WildLead", engine::kWildLeadNames, "先頭のポケモンを1つ選んでください",
                                                   "items 0 to 7; a lead that does nothing for the kind acts as なし");
 inline constexpr Field kWildSyncNatureField{
     .control = "WildSyncNature",
     .reader = Reader::Index,
-    .note = "items 0 to 24, used with シンクロ only (then no item chosen gives the box シンクロの性格を1つ選んでください)"};
+    .note = "items 0 to 24, used with シンクロ only (then no item chosen gives the box {box})",
+    .noteBox = kWildSyncBox};
 inline constexpr Field kWildGenderRatioField =
     ComboField("WildGenderRatio", engine::kGenderRatioNames, "性別比を1つ選んでください",
-               "items 0 to 4: a fixed gender, ratios 31, 63, 127, 191 (a gender value below it: ♀)");
+               "items 0 to 4: a fixed gender, ratios 31, 63, 127, 191 (a gender value below it: ♀); used with 手入力 only");
 inline constexpr Field kWildLevelMinField{
     .control = "WildLevelMin",
     .reader = Reader::Text,
-    .note = "used by the kinds that draw a level (not 固定シンボル, 草むら) with 手入力: an integer (else the conversion error), 1 <= least <= most <= 100 (else the box レベルは1から100までの範囲で、最小が最大以下になるように入力してください)"};
+    .note = "used by the kinds that draw a level (not 固定シンボル, 草むら) with 手入力: an integer (else the conversion error), 1 <= least <= most <= 100 (else the box {box})",
+    .noteBox = kWildLevelBox};
 inline constexpr Field kWildLevelMaxField{.control = "WildLevelMax", .reader = Reader::Text, .note = "the most level, as the least"};
 inline constexpr Field kWildRateField{
     .control = "WildRate",
     .reader = Reader::Text,
-    .note = "used by the rods and いわくだき with 手入力: an integer 0 to 100 (else the conversion error or the box 確率は0から100までの数を入力してください), the percentage of frames with an encounter"};
+    .note = "used by the rods and いわくだき with 手入力: an integer 0 to 100 (else the conversion error or the box {box}), the percentage of frames with an encounter",
+    .noteBox = kWildRateBox};
 inline constexpr Field kWildTidField{.control = "WildTID",
                                      .reader = Reader::Int,
                                      .note = "the ID of the shiny column and filter",
@@ -99,6 +109,8 @@ inline constexpr std::array<Field, 19> kWildSettingsFields = {
     kWildTimeField,     kWildSwarmField,     kWildRadarField,      kWildSecondSlotField,  kWildRadioField,
     kWildFollowerField, kWildLeadField,      kWildSyncNatureField, kWildGenderRatioField, kWildLevelMinField,
     kWildLevelMaxField, kWildRateField,      kWildTidField,        kWildSidField};
+// The box of a kind its game has not, shown by every tool that reads the settings.
+inline constexpr ShownBox kRockSmashGameShown = {kRockSmashGameBox, "{box} for いわくだき with Diamond/Pearl or Platinum"};
 
 inline constexpr FrameFilterFields kWildFilterFields = MakeFrameFilterFields({
     .nature = "WildNatureFilter",
@@ -114,9 +126,17 @@ inline constexpr FrameFilterFields kWildFilterFields = MakeFrameFilterFields({
 inline constexpr Field kWildSpeciesField{
     .control = "WildSpecies",
     .reader = Reader::Text,
-    .note = "with a place or a static encounter: 指定無し or a species of the resolved table, by its name in either language (else the box フィルタのポケモンを1つ選んでください); a frame passes only when its slot holds it"};
+    .note = "with a place or a static encounter: 指定無し or a species of the resolved table, by its name in either language (else the box {box}); a frame passes only when its slot holds it",
+    .noteBox = kWildSpeciesBox};
 inline constexpr std::array<Field, 20> kWildFilterFieldList =
     Fields(kWildFilterFields.List<19>(), std::array<Field, 1>{kWildSpeciesField});
+// The boxes of the settings and the filter that their fields do not name.
+inline constexpr std::array<ShownBox, 4> kWildBoxes = {{
+    kRockSmashGameShown,
+    {kWildLevelBox, "{box} and {box} when a least is above its most"},
+    {kFilterIvBox},
+    {kFilterSlotsBoxFormat, "{box} (%d the kind's last slot) for a slot beyond it"},
+}};
 
 // The settings and filter together, in reading order.
 inline constexpr std::array<Field, 39> kWildTabFields = Fields(kWildSettingsFields, kWildFilterFieldList);
@@ -125,6 +145,10 @@ struct WildTabInput {
   engine::WildSettings settings;
   engine::FrameFilter filter;  // with the settings' ratio and IDs
 };
+
+// Whether a text names the item 手入力 of WildPlace and WildStatic, in either language: the typed
+// levels, ratio and rate, no place's table.
+bool NamesManual(std::string_view text);
 
 // Reads the settings; a bad value shows its box and ends the tool.
 engine::WildSettings ReadWildSettings(Form& f);

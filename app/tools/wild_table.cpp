@@ -9,6 +9,11 @@ namespace app {
 namespace {
 
 constexpr std::string_view kNoPlaceBox = "出現テーブルは場所を選んでから出してください";
+constexpr std::array<ShownBox, 3> kBoxes = {{
+    {kNoPlaceBox, "{box} with 手入力 or 固定シンボル"},
+    kRockSmashGameShown,
+    {kWildLevelBox, "{box} when a least is above its most"},
+}};
 
 void ShowWildTable(Context& ctx) {
   Form& f = ctx.form;
@@ -29,7 +34,7 @@ const Tool kWildTableTool{
     .fields = kWildSettingsFields,
     .output =
         "WildMemo, emptied first: スロット,確率,ポケモン,レベル, one line per slot (its share, species and level n or n-m), then the place's rate, and the rate the frames use where the lead changes it",
-    .boxes = "出現テーブルは場所を選んでから出してください with 手入力 or 固定シンボル; the boxes of the settings (wild-list --help)",
+    .boxes = kBoxes,
 };
 
 }  // namespace app

@@ -3,11 +3,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "app/control_table.h"
+#include "app/handlers/common.h"
+#include "core/format.h"
 
 namespace app {
 
@@ -68,6 +76,22 @@ void Show(QWidget* w, const QVariant& stored) {
   }
 }
 
+// Why the store's file cannot be written, as far as the system tells (0 when it does not): a
+// folder of that name, the file or its folder (the nearest that exists) not writable, no space.
+int WriteError(const QString& file) {
+  const QFileInfo info(file);
+  if (info.isDir()) return EISDIR;
+  if (info.exists() && ::access(QFile::encodeName(file).constData(), W_OK) != 0) return errno;
+  QDir folder = info.absoluteDir();
+  while (!folder.exists() && folder.cdUp()) {
+  }
+  const QByteArray where = QFile::encodeName(folder.absolutePath());
+  if (::access(where.constData(), W_OK) != 0) return errno;
+  struct statvfs space {};
+  if (::statvfs(where.constData(), &space) == 0 && space.f_bavail == 0) return ENOSPC;
+  return 0;
+}
+
 }  // namespace
 
 std::unique_ptr<QSettings> OpenSettings() {
@@ -81,11 +105,18 @@ std::optional<rng::Language> KeptLanguage() {
   return rng::LanguageOfCode(code);
 }
 
-void KeepLanguage(rng::Language language) {
+bool KeepLanguage(rng::Language language) {
   const std::string_view code = rng::LanguageCode(language);
   auto settings = OpenSettings();
   settings->setValue(QStringLiteral("Language"), QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
   settings->sync();
+  return settings->status() == QSettings::NoError;
+}
+
+std::string CannotKeepText(const QString& file) {
+  const std::string path = QDir::toNativeSeparators(file).toStdString();
+  return rng::Format(rng::Tr("設定ファイル「%s」に書き込めません：%s。timerタブの値と言語の選択は保存されません"),
+                     path.c_str(), SystemErrorText(WriteError(file)).c_str());
 }
 
 rng::Language StartLanguage() {
@@ -139,11 +170,23 @@ void KeptFields::Save(std::string_view name) {
   settings_->setValue(Key(name), ValueOf(control_(name)));
   // Written out at once, so that other windows see it now and not when this one closes.
   settings_->sync();
+  CheckWritten();
   Watch();
 }
 
 void KeptFields::Flush() {
   settings_->sync();
+  CheckWritten();
+}
+
+void KeptFields::CheckWritten() {
+  if (settings_->status() != QSettings::NoError) NoteCannotKeep();
+}
+
+void KeptFields::NoteCannotKeep() {
+  if (saidCannotKeep_) return;
+  saidCannotKeep_ = true;
+  if (cannotKeep) cannotKeep(CannotKeepText(settings_->fileName()));
 }
 
 void KeptFields::TakeChangesElsewhere() {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,9 +39,14 @@ std::unique_ptr<QSettings> OpenSettings();
 // The window's language, kept in the same store as "Language" ("ja" or "en"); none when nothing
 // valid is kept.
 std::optional<rng::Language> KeptLanguage();
-void KeepLanguage(rng::Language language);
+// False when the store could not be written.
+bool KeepLanguage(rng::Language language);
 // The language a window starts in: the kept one, else RNGCALC_LANG's ("ja" or "en"), else Japanese.
 rng::Language StartLanguage();
+
+// What the window says, once, when the store cannot be written: the file and the system's reason
+// (a folder of that name, no permission, a full disk, ...), in the current language.
+std::string CannotKeepText(const QString& file);
 
 // The edits, combos and check boxes that lie on the tab `tab` (in groups or not), by the control
 // table, in its order.
@@ -63,6 +69,12 @@ class KeptFields : public QObject {
   // Takes each field whose stored value another window changed, but not the one being edited.
   void TakeChangesElsewhere();
 
+  // Called with CannotKeepText the first time the store cannot be written (a field's change, the
+  // language chosen, the close); the window goes on, keeping nothing, and says it no more.
+  std::function<void(const std::string& message)> cannotKeep;
+  // The store could not be written (a write made elsewhere, such as the language's).
+  void NoteCannotKeep();
+
  private:
   void Save(std::string_view name);
   // The store's file and its folder are watched (a file written by replacing it is watched again).
@@ -78,6 +90,9 @@ class KeptFields : public QObject {
   qint64 fileSize_ = -1;
   bool restored_ = false;
   bool taking_ = false;  // a field is being set from the store: that is no change of this window's
+  bool saidCannotKeep_ = false;
+  // Says once that the store could not be written, when its last write failed.
+  void CheckWritten();
 };
 
 }  // namespace app

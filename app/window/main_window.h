@@ -1,6 +1,10 @@
 // The window: every control of the control table as a Qt widget, every event wired to its
 // handler, the Form the handlers work through, and the runner that keeps long runs off the GUI
 // thread.
+//
+// main_window.cpp holds the Form the handlers work through, with the memos and the drops;
+// main_window_widgets.cpp builds, retranslates and wires the widgets; main_window_long_runs.cpp
+// runs a long run's body on its worker thread, through the Form of main_window_worker.h.
 #pragma once
 
 #include <QByteArrayList>
@@ -51,7 +55,6 @@ class TForm1 : public QWidget, public Form {
   int ItemIndex(std::string_view control) const override;
   void SetItemIndex(std::string_view control, int index) override;
   void SetItems(std::string_view control, std::span<const std::string> items) override;
-  void SetEnabled(std::string_view control, bool enabled) override;
   void MemoAppend(std::string_view memo, std::string_view line) override;
   void MemoClear(std::string_view memo) override;
   void CopyMemoToClipboard(std::string_view memo) override;
@@ -145,6 +148,9 @@ class TForm1 : public QWidget, public Form {
   void RethrowPending();
   void HandleDrop(const std::vector<std::string>& paths);
   void SetInputsEnabled(bool enabled);
+  // Disables each field that the other settings leave unused (app/setting_use.h), enables it again
+  // once they use it; between runs only (a run keeps every input disabled).
+  void ShowSettingsUsed();
   void ShowProgress();
   void FinishRun();
 

@@ -79,6 +79,10 @@ std::optional<rng::Language> LanguageOfArguments(int argc, char** argv) {
   return std::nullopt;
 }
 
+rng::Language WindowLanguage(int argc, char** argv) {
+  return LanguageOfArguments(argc, argv).value_or(StartLanguage());
+}
+
 int RunGuarded(const std::function<int()>& life, const std::function<void(const std::string&)>& showError) {
   try {
     return life();
@@ -101,9 +105,8 @@ int RunWindowProgram(int argc, char** argv) {
   // Desktop shells match the window to the installed rngcalc.desktop (its name and icon) by this.
   QGuiApplication::setDesktopFileName("rngcalc");
   QApplication::setFont(WindowFont());
-  // The language before any control is built: "--lang ja|en" given to the program, else the one
-  // the player chose last, else RNGCALC_LANG's.
-  rng::SetLanguage(LanguageOfArguments(argc, argv).value_or(StartLanguage()));
+  // The language before any control is built.
+  rng::SetLanguage(WindowLanguage(argc, argv));
   return RunGuarded(
       [&application] {
         TForm1 window;

@@ -18,6 +18,8 @@ int RunGuarded(const std::function<int()>& life, const std::function<void(const 
 // The language that "--lang ja" or "--lang en" among the program's arguments names; none without
 // one (or for another code). It comes before the kept choice and RNGCALC_LANG.
 std::optional<rng::Language> LanguageOfArguments(int argc, char** argv);
+// The window's language at start-up: the arguments' (above), else the kept choice, else RNGCALC_LANG's.
+rng::Language WindowLanguage(int argc, char** argv);
 
 // The window program. Without a display, or when the display cannot be reached, it says so on
 // standard error with the command-line usage and returns 1 instead of opening the window.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "bench/id_search_query.h"
 #include "searches/id_search.h"
 
 namespace {
@@ -15,11 +16,7 @@ struct NoLines : rng::LineSink {
 };
 
 void Run(const char* name, int32_t delayMin, int32_t delayMax) {
-  engine::IdSearchSettings s;
-  s.year = 2009;
-  s.delayMin = delayMin;
-  s.delayMax = delayMax;
-  s.tid = 12345;
+  const engine::IdSearchSettings s = bench::OneId(delayMin, delayMax);
   NoLines out;
   rng::Progress progress;
   const auto start = std::chrono::steady_clock::now();

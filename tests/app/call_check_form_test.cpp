@@ -102,7 +102,7 @@ TEST(CallCheckForm, NoAnswersNoMatchOrSeveralLeaveTheTimerAlone) {
     std::string lastLineStart;
   } cases[] = {
       {"", "2009/03/07 09:30:16 遅延 605 (秒+1 遅延+3) 0x"},
-      {own.substr(0, 19) + (own[19] == 'E' ? "K" : "E"), "一致なし（範囲を広げるか、コインを確かめてください）"},
+      {own.substr(0, 19) + (own[19] == 'E' ? "K" : "E"), "一致なし（範囲を広げるか、入力した電話の答えを確かめてください）"},
       {own.substr(0, 1), "一致 "},
   };
   for (const auto& c : cases) {
@@ -135,7 +135,10 @@ TEST(CallCheckForm, EveryBadInputEndsInItsBoxWithNothingWritten) {
       {{{"CalCalls", "EKX"}}, answers},
       {{{"CalCalls", "E K 表"}}, answers},
       {{{"CalCalls", std::string(21, 'E')}}, answers},
-      {{{"CalCallAnswers", "3通り"}}, "電話の答えは3通り（E K P）か2通り（E K）を選んでください"},
+      // Elm's two kinds of answer have no P.
+      {{{"CalCallAnswers", "2通り（E K）"}, {"CalCalls", "E K P"}}, "電話の答えが2通り（E K）のときは、EとKだけを入力してください"},
+      {{{"CalCallAnswers", "2通り（E K）"}, {"CalCalls", "ekp"}}, "電話の答えが2通り（E K）のときは、EとKだけを入力してください"},
+      {{{"CalCallAnswers", ""}}, "電話の答えは3通り（E K P）か2通り（E K）を選んでください"},
       {{{"CalRaikouRoute", "40"}}, raikou},
       {{{"CalRaikouRoute", "28"}}, raikou},
       {{{"CalRaikouRoute", "47"}}, raikou},

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "core/cp932.h"
 #include "core/lang.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_failures.h"
 #include "tests/support/japanese_script.h"
 #include "tests/support/temp_folder.h"
 
@@ -178,7 +180,8 @@ std::vector<Row> Runs() {
       {{"gba-list"}},
       {with({"gba-list"}, {set("GbaGame", En("ルビー・サファイア")), set("GbaKind", En("なみのり")), set("GbaMethod", "4")})},
       {with({"gba-list"}, {set("GbaGame", En("ファイアレッド・リーフグリーン")), set("GbaKind", En("いわくだき"))})},
-      {with({"gba-list"}, {set("GbaGame", En("ルビー・サファイア")), set("GbaLead", En("シンクロ"))}), 1},
+      // Outside Emerald the lead is ignored, and the line that says so is English.
+      {with({"gba-list"}, {set("GbaGame", En("ルビー・サファイア")), set("GbaLead", En("シンクロ"))})},
       {with({"gba-search"}, {set("GbaFrameMax", "300")})},
       {with({"gba-search"}, {set("GbaGame", En("ルビー・サファイア")), set("GbaSeedMax", "3"), set("GbaFrameMax", "50")})},
       {{"rs-seed"}},
@@ -247,27 +250,43 @@ TEST_F(English, EveryRangeBoxAndConversionError) {
     std::vector<Reader> errorShown;
     for (const Field& field : tool->fields) {
       const std::string name(field.control);
+      // Ruby/Sapphire's seeds are read for that game only, the wild tab's typed gender ratio with
+      // Manual only (the start-up place's species have their own).
+      const bool rubySapphire = name == "GbaSeedMin" || name == "GbaSeedMax" || name == "GbaIdSeed";
+      const auto row = [&](const std::string& text) {
+        Row r{{std::string(tool->name), "--yes", "--set", name + "=" + text}, 1};
+        if (rubySapphire) r.args.insert(r.args.end(), {"--set", "GbaGame=Ruby/Sapphire"});
+        if (name == "WildGenderRatio") r.args.insert(r.args.end(), {"--set", "WildPlace=Manual"});
+        return r;
+      };
       if (!field.range.box.empty()) {
-        const Row row{{std::string(tool->name), "--yes", "--set", name + "=" + std::to_string(field.range.min - 1)}, 1};
-        const Outcome o = Check(row, "range box");
-        EXPECT_EQ(o.code, 1) << Joined(row.args);
-        EXPECT_EQ(o.err, En(field.range.box) + "\n") << Joined(row.args);
+        // A seed read as printed has no sign: the range's far end, in hexadecimal.
+        char hexAbove[16];
+        std::snprintf(hexAbove, sizeof hexAbove, "%llX", static_cast<unsigned long long>(field.range.max + 1));
+        const std::string outside = field.reader == Reader::Hex     ? std::string(hexAbove)
+                                    : field.reader == Reader::Index ? std::string()  // no item chosen
+                                                                    : std::to_string(field.range.min - 1);
+        const Outcome o = Check(row(outside), "range box");
+        EXPECT_EQ(o.code, 1) << Joined(row(outside).args);
+        EXPECT_EQ(o.err, En(field.range.box) + "\n") << Joined(row(outside).args);
       }
-      const bool converts =
-          field.reader == Reader::Int || field.reader == Reader::Int64 || field.reader == Reader::Decimal;
+      const bool converts = field.reader == Reader::Int || field.reader == Reader::Int64 ||
+                            field.reader == Reader::Decimal || field.reader == Reader::Hex;
       if (!converts || std::find(errorShown.begin(), errorShown.end(), field.reader) != errorShown.end()) continue;
       errorShown.push_back(field.reader);
-      const Row row{{std::string(tool->name), "--yes", "--set", name + "=a%sb"}, 1};
-      const Outcome o = Check(row, "conversion error");
-      EXPECT_EQ(o.code, 1) << Joined(row.args);
-      EXPECT_EQ(o.err, field.reader == Reader::Decimal ? "'a%sb' is not a decimal number.\n" : "'a%sb' is not an integer.\n")
-          << Joined(row.args);
+      const Outcome o = Check(row("a%sb"), "conversion error");
+      EXPECT_EQ(o.code, 1) << Joined(row("a%sb").args);
+      const std::string error = field.reader == Reader::Decimal ? "'a%sb' is not a decimal number.\n"
+                                : field.reader == Reader::Hex
+                                    ? "'a%sb' is not hexadecimal (a seed is hexadecimal, with or without 0x or $)\n"
+                                    : "'a%sb' is not an integer.\n";
+      EXPECT_EQ(o.err, error) << Joined(row("a%sb").args);
     }
   }
 }
 
 // The runs that write files, once more where their files cannot be created (a folder of each
-// name stands in the way), once where they cannot be written (each name a link to /dev/full),
+// name stands in the way), once where they cannot be written (a disk that takes no byte),
 // and the long runs once stopped by a signal before they begin.
 TEST_F(English, CannotCreateAndStop) {
   for (const Row& row : Runs()) {
@@ -282,11 +301,12 @@ TEST_F(English, CannotCreateAndStop) {
     if (tool->files.empty() || tool->name == "iv-list") continue;  // the IV list's names depend on its settings
     for (const bool full : {false, true}) {
       EmptyFolder();
-      for (const OutputFile& file : tool->files) {
-        if (full) fs::create_symlink("/dev/full", En(file.name));
-        else fs::create_directory(En(file.name));
-      }
+      if (!full)
+        for (const OutputFile& file : tool->files) fs::create_directory(En(file.name));
+      std::optional<testing_support::FileSizeLimit> limit;
+      if (full) limit.emplace(0);  // no byte goes to any file
       const Outcome o = RunEnglish(row.args, row.input);
+      limit.reset();
       const std::string what = full ? "cannot write: " : "cannot create: ";
       EXPECT_EQ(o.code, 1) << what << Joined(row.args);
       const std::string faults = Faults(o);

@@ -17,6 +17,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_failures.h"
 #include "tests/support/temp_folder.h"
 
 namespace app {
@@ -173,18 +174,36 @@ TEST_F(CliLanguageFiles, PromptAndFileFailureInEachLanguage) {
     EXPECT_EQ(r.code, 0) << code;
     const std::string prompt = language == rng::Language::English ? "\n[OK/Cancel] (y = OK) " : "\n[OK/キャンセル] (y = OK) ";
     EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), prompt.size())), prompt) << code;
-    const size_t cancelled = Bytes();  // the file's header, written before the question
+    EXPECT_TRUE(testing_support::FilesIn(".").empty()) << code << ": a file made before the answer";
     r = Cli({"--lang", code, "shiny-search"}, "y\n");
     EXPECT_EQ(r.code, 0) << code;
-    EXPECT_GT(Bytes(), cancelled) << code << ": y did not start the search";
+    EXPECT_GT(Bytes(), 0u) << code << ": y did not start the search";
 
     EmptyFolder();
     // The IV list's filter file: a folder of its name stands in the way.
     std::filesystem::create_directory(std::string(rng::TrIn(language, "フィルタ.txt")));
     r = Cli({"--lang", code, "iv-list", "--set", "ListCount=3"});
     EXPECT_EQ(r.code, 1) << code;
-    const rng::ScopedLanguage shown(language);
-    EXPECT_EQ(r.err, std::string(std::string_view(kCannotCreateOutput)) + "\n") << code;
+    const std::string folder = std::filesystem::current_path().string();
+    EXPECT_EQ(r.err, language == rng::Language::English
+                         ? "Cannot create the output file \"Filter.txt\" in the folder \"" + folder +
+                               "\": a folder of that name is in the way\n"
+                         : "出力用ファイル「フィルタ.txt」をフォルダ「" + folder + "」に作れません：同じ名前のフォルダがあります\n")
+        << code;
+
+    // A disk that takes no byte: the dump cannot be written.
+    EmptyFolder();
+    {
+      const testing_support::FileSizeLimit full(0);
+      r = Cli({"--lang", code, "seed-dump"});
+    }
+    EXPECT_EQ(r.code, 1) << code;
+    EXPECT_EQ(r.err, language == rng::Language::English
+                         ? "Writing the output file \"seed_dump.txt\" in the folder \"" + folder +
+                               "\" failed: the file is too large\n"
+                         : "出力ファイル「seed.txt」（フォルダ「" + folder + "」）への書き込みに失敗しました：ファイルが大きすぎます\n")
+        << code;
+    EXPECT_TRUE(testing_support::FilesIn(".").empty()) << code;
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/cli/cli.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace app {
 namespace {
@@ -56,19 +57,17 @@ TEST(CliGomiTools, NowSeed) {
 }
 
 TEST(CliGomiTools, SeedDump) {
-  const fs::path home = fs::current_path();
-  std::string dir = (fs::temp_directory_path() / "rngcalc-cli-XXXXXX").string();
-  ASSERT_NE(mkdtemp(dir.data()), nullptr);
-  fs::current_path(dir);
-  const CliResult ok = Cli({"seed-dump", "--set", "ListSeed=0"});
-  const CliResult bad = Cli({"seed-dump", "--set", "ListSeed=abc"});
-  std::ifstream in("seed.txt", std::ios::binary);
+  CliResult ok{}, bad{};
   size_t lines = 0;
   std::string first;
-  for (std::string line; std::getline(in, line); ++lines)
-    if (lines == 0) first = line;
-  fs::current_path(home);
-  fs::remove_all(dir);
+  {
+    const testing_support::InTempFolderScope folder;
+    ok = Cli({"seed-dump", "--set", "ListSeed=0"});
+    bad = Cli({"seed-dump", "--set", "ListSeed=abc"});
+    std::ifstream in("seed.txt", std::ios::binary);
+    for (std::string line; std::getline(in, line); ++lines)
+      if (lines == 0) first = line;
+  }
 
   EXPECT_EQ(ok.code, 0);
   EXPECT_EQ(ok.out, "");

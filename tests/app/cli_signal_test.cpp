@@ -5,12 +5,9 @@
 // The search is held at a known point: its stdout is a pipe of one page that the test does not
 // read, so the search waits in its first block of memo lines until the test has sent the signal.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,45 +22,8 @@ namespace {
 
 using testing_support::ChildRun;
 using testing_support::LinesFault;
-using testing_support::ReadPipe;
+using testing_support::RunAndSignal;
 using testing_support::Slurp;
-using testing_support::WaitForChild;
-
-// Runs `rngcalc ARGS...` in the current folder and sends `sig` once its first output came.
-ChildRun RunAndSignal(std::vector<std::string> args, int sig) {
-  ChildRun r;
-  const char* bin = std::getenv("RNGCALC_BIN");
-  if (!bin) {
-    ADD_FAILURE() << "RNGCALC_BIN is not set";
-    return r;
-  }
-  args.insert(args.begin(), bin);
-  int out[2];
-  if (pipe(out) != 0) return r;
-  fcntl(out[1], F_SETPIPE_SZ, 4096);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, 2);
-    close(out[0]);
-    close(out[1]);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(bin, argv.data());
-    _exit(127);
-  }
-  close(out[1]);
-  const bool first = ReadPipe(out[0], r.output, true);
-  EXPECT_TRUE(first) << "no output";
-  if (first) kill(pid, sig);
-  EXPECT_TRUE(ReadPipe(out[0], r.output, false)) << "the program did not end";
-  close(out[0]);
-  kill(pid, SIGKILL);  // does nothing once it ended
-  WaitForChild(pid, r);
-  return r;
-}
 
 class CliSignal : public testing_support::InTempFolder {};
 

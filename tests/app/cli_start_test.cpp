@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,31 @@ TEST(WindowStart, ADisplayThatNoServerAnswersEndsWithTheUsageNotACrash) {
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.output.find("cannot be reached"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("usage: rngcalc"), std::string::npos) << r.output;
+}
+
+// `rngcalc --lang ja` hands the language to the window program on its command line, where it
+// comes before the choice the window kept (RNGCALC_LANG comes after that choice). A stand-in for
+// the window program beside a copy of rngcalc reports what it was given.
+TEST(WindowStart, TheLanguageOptionReachesTheWindowProgramAsAnArgument) {
+  const char* bin = std::getenv("RNGCALC_BIN");
+  ASSERT_NE(bin, nullptr) << "RNGCALC_BIN is not set";
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("rngcalc-start-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::copy_file(bin, dir / "rngcalc", fs::copy_options::overwrite_existing);
+  {
+    std::ofstream stub(dir / "rngcalc-window");
+    stub << "#!/bin/sh\necho \"window: $*\" >&2\n";
+  }
+  fs::permissions(dir / "rngcalc-window", fs::perms::owner_all);
+  for (const char* code : {"ja", "en"}) {
+    std::vector<std::string> env = BaseEnv();
+    env.push_back(std::string("RNGCALC_LANG=") + (std::string(code) == "ja" ? "en" : "ja"));
+    const ChildRun r = app::testing_support::RunWithStderr({(dir / "rngcalc").string(), "--lang", code}, env);
+    EXPECT_TRUE(r.exited && r.code == 0) << r.output;
+    EXPECT_EQ(r.output, std::string("window: --lang ") + code + "\n");
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -21,6 +21,9 @@
 #include "core/hidden_power.h"
 #include "core/rng.h"
 #include "pkm/pattern.h"
+#include "tests/support/form_settings.h"
+#include "tests/support/plain_walks.h"
+#include "tests/support/search_run.h"
 
 namespace {
 
@@ -32,10 +35,7 @@ uint32_t GeneratorSeed() {
   return text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 0)) : 20261216u;
 }
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view l) override { lines.emplace_back(l); }
-};
+using engine::testing_support::Lines;
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -77,6 +77,20 @@ std::vector<uint32_t> Origins(std::mt19937& gen) {
   for (int i = 0; i < 6; ++i) out.push_back(gen() % 0xF000);
   for (int i = 0; i < 6; ++i) out.push_back(0x80000000u | (gen() % 0xF000));
   return out;
+}
+
+// Runs `check(layout, origin)` on the origins drawn for every layout of the catalogue, each under a
+// trace that names the creature.
+template <class Check>
+void ForEachGeneratedCreature(Check&& check) {
+  const uint32_t genSeed = GeneratorSeed();
+  std::mt19937 gen(genSeed);
+  for (const PatternLayout& layout : rng::kPatternCatalogue) {
+    for (const uint32_t origin : Origins(gen)) {
+      SCOPED_TRACE(Trace(genSeed, origin, layout));
+      check(layout, origin);
+    }
+  }
 }
 
 // ---- the line formats ----
@@ -166,84 +180,69 @@ uint32_t PidOf(const std::string& listLine) {
 // ---- IVs to PID and PID to IVs ----
 
 TEST(GeneratedCreatures, IvsToPidListsEveryCreatureAndItsTwinWithItsOwnSuffix) {
-  const uint32_t genSeed = GeneratorSeed();
-  std::mt19937 gen(genSeed);
-  for (const PatternLayout& layout : rng::kPatternCatalogue) {
-    for (const uint32_t origin : Origins(gen)) {
-      SCOPED_TRACE(Trace(genSeed, origin, layout));
-      const uint32_t twinOrigin = origin ^ 0x80000000u;
-      const rng::Creature c = rng::Generate(origin, layout), twin = rng::Generate(twinOrigin, layout);
-      ASSERT_EQ(twin.ivWord, c.ivWord);
-      const std::vector<std::string> lines = IvsToPid(c.ivWord);
-      EXPECT_TRUE(Has(lines, ListLine(c.pid, ListSuffix(layout, origin))));
-      EXPECT_TRUE(Has(lines, ListLine(twin.pid, ListSuffix(layout, twinOrigin))));
-      // A pattern 1 line names its origin seed: that seed must give the PID and these IVs.
-      const std::string seedMark = " - シード ";
-      for (const std::string& line : lines) {
-        const size_t at = line.find(seedMark);
-        if (at == std::string::npos) continue;
-        const uint32_t seed = static_cast<uint32_t>(std::stoul(line.substr(at + seedMark.size())));
-        const rng::Creature named = rng::Generate(seed, rng::kPatternCatalogue[0]);
-        EXPECT_EQ(named.pid, PidOf(line)) << line;
-        EXPECT_EQ(named.ivWord, c.ivWord) << line;
-      }
+  ForEachGeneratedCreature([&](const PatternLayout& layout, uint32_t origin) {
+    const uint32_t twinOrigin = origin ^ 0x80000000u;
+    const rng::Creature c = rng::Generate(origin, layout), twin = rng::Generate(twinOrigin, layout);
+    ASSERT_EQ(twin.ivWord, c.ivWord);
+    const std::vector<std::string> lines = IvsToPid(c.ivWord);
+    EXPECT_TRUE(Has(lines, ListLine(c.pid, ListSuffix(layout, origin))));
+    EXPECT_TRUE(Has(lines, ListLine(twin.pid, ListSuffix(layout, twinOrigin))));
+    // A pattern 1 line names its origin seed: that seed must give the PID and these IVs.
+    const std::string seedMark = " - シード ";
+    for (const std::string& line : lines) {
+      const size_t at = line.find(seedMark);
+      if (at == std::string::npos) continue;
+      const uint32_t seed = static_cast<uint32_t>(std::stoul(line.substr(at + seedMark.size())));
+      const rng::Creature named = rng::Generate(seed, rng::kPatternCatalogue[0]);
+      EXPECT_EQ(named.pid, PidOf(line)) << line;
+      EXPECT_EQ(named.ivWord, c.ivWord) << line;
     }
-  }
+  });
 }
 
 TEST(GeneratedCreatures, PidToIvsListsTheCreaturesRunUnderEveryLayoutOfItsOrder) {
-  const uint32_t genSeed = GeneratorSeed();
-  std::mt19937 gen(genSeed);
-  for (const PatternLayout& layout : rng::kPatternCatalogue) {
-    for (const uint32_t origin : Origins(gen)) {
-      SCOPED_TRACE(Trace(genSeed, origin, layout));
-      const rng::Creature c = rng::Generate(origin, layout);
-      const std::vector<std::string> lines = PidToIvs(c.pid);
-      ASSERT_EQ(lines.size() % 5, 0u);
-      const std::vector<std::string> run = RunLines(origin, layout.order);
-      // The creature's own line, at its layout's place in the run.
-      size_t at = 0;
-      while (kRunLayouts[at][0] != layout.firstIvCall || kRunLayouts[at][1] != layout.secondIvCall) ++at;
-      EXPECT_EQ(run[at], IvLine(c.ivWord, kResultLabels[static_cast<size_t>(layout.id)],
-                                layout.order == PidOrder::Normal ? ""
-                                : origin < 0xF000                ? "(Restricted)"
-                                                                 : "(UnRestricted)"));
-      EXPECT_TRUE(HasRun(lines, 0, run));
-    }
-  }
+  ForEachGeneratedCreature([&](const PatternLayout& layout, uint32_t origin) {
+    const rng::Creature c = rng::Generate(origin, layout);
+    const std::vector<std::string> lines = PidToIvs(c.pid);
+    ASSERT_EQ(lines.size() % 5, 0u);
+    const std::vector<std::string> run = RunLines(origin, layout.order);
+    // The creature's own line, at its layout's place in the run.
+    size_t at = 0;
+    while (kRunLayouts[at][0] != layout.firstIvCall || kRunLayouts[at][1] != layout.secondIvCall) ++at;
+    EXPECT_EQ(run[at], IvLine(c.ivWord, kResultLabels[static_cast<size_t>(layout.id)],
+                              layout.order == PidOrder::Normal ? ""
+                              : origin < 0xF000                ? "(Restricted)"
+                                                               : "(UnRestricted)"));
+    EXPECT_TRUE(HasRun(lines, 0, run));
+  });
 }
 
 // Everything the IVs-to-PID list says of a PID, PID to IVs must say back: the same IVs under the
 // same pattern, with the same Restricted status where the list gives one.
 TEST(GeneratedCreatures, PidToIvsConfirmsEveryLineOfTheIvsToPidList) {
-  const uint32_t genSeed = GeneratorSeed();
-  std::mt19937 gen(genSeed);
-  for (const PatternLayout& layout : rng::kPatternCatalogue) {
-    for (const uint32_t origin : Origins(gen)) {
-      SCOPED_TRACE(Trace(genSeed, origin, layout));
-      const uint32_t word = rng::Generate(origin, layout).ivWord;
-      for (const std::string& line : IvsToPid(word)) {
-        SCOPED_TRACE(line);
-        size_t id = 1;
-        while (id <= 8 && line.find(kListLabels[id]) == std::string::npos) ++id;
-        ASSERT_LE(id, 8u);
-        std::vector<std::string_view> texts;
-        if (line.ends_with(" : Restricted")) {
-          texts = {"(Restricted)"};
-        } else if (line.ends_with(" : UnRestricted")) {
-          texts = {"(UnRestricted)"};
-        } else if (id == 4) {  // the (4,5) layout: the list leaves the status out
-          texts = {"(Restricted)", "(UnRestricted)"};
-        } else {
-          texts = {""};
-        }
-        const std::vector<std::string> back = PidToIvs(PidOf(line));
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](std::string_view t) {
-          return Has(back, IvLine(word, kResultLabels[id], t));
-        }));
+  ForEachGeneratedCreature([&](const PatternLayout& layout, uint32_t origin) {
+    const uint32_t word = rng::Generate(origin, layout).ivWord;
+    for (const std::string& line : IvsToPid(word)) {
+      SCOPED_TRACE(line);
+      size_t id = 1;
+      while (id <= 8 && line.find(kListLabels[id]) == std::string::npos) ++id;
+      ASSERT_LE(id, 8u);
+      std::vector<std::string_view> texts;
+      if (line.ends_with(" : Restricted")) {
+        texts = {"(Restricted)"};
+      } else if (line.ends_with(" : UnRestricted")) {
+        texts = {"(UnRestricted)"};
+      } else if (id == 4) {  // the (4,5) layout: the list leaves the status out
+        texts = {"(Restricted)", "(UnRestricted)"};
+      } else {
+        texts = {""};
       }
+      const std::vector<std::string> back = PidToIvs(PidOf(line));
+      EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](std::string_view t) {
+        return Has(back, IvLine(word, kResultLabels[id], t));
+      }));
     }
-  }
+  });
 }
 
 // ---- pattern identification ----
@@ -266,13 +265,7 @@ std::vector<Fit> DirectFits(uint32_t pid, uint32_t first, uint32_t second) {
     const uint32_t call2 = walk == 0 ? pid >> 16 : pid & 0xFFFF;
     const uint32_t call1 = walk == 0 ? pid & 0xFFFF : pid >> 16;
     const PidOrder order = walk == 0 ? PidOrder::Normal : PidOrder::Reversed;
-    for (uint32_t w = 0; w < 65536; ++w) {
-      uint32_t s[7];
-      s[2] = (call2 << 16) | w;
-      s[1] = rng::PrngPrev(s[2]);
-      if (s[1] >> 16 != call1) continue;
-      s[0] = rng::PrngPrev(s[1]);
-      for (int k = 3; k <= 6; ++k) s[k] = rng::PrngNext(s[k - 1]);
+    ::testing_support::ForEachCallRun(call2, call1, [&](const uint32_t* s, uint32_t w) {
       int placement = 0;
       for (int p = 3; p <= 6; ++p) {
         for (int q = 3; q <= 6; ++q) {
@@ -287,7 +280,7 @@ std::vector<Fit> DirectFits(uint32_t pid, uint32_t first, uint32_t second) {
           ++placement;
         }
       }
-    }
+    });
   }
   return fits;
 }
@@ -316,14 +309,8 @@ bool IdentifiedAsItsOwn(uint32_t origin, const PatternLayout& layout) {
 }
 
 TEST(GeneratedCreatures, IdentificationNamesTheCreatureOrAFitTriedBeforeIt) {
+  ForEachGeneratedCreature([](const PatternLayout& layout, uint32_t origin) { IdentifiedAsItsOwn(origin, layout); });
   const uint32_t genSeed = GeneratorSeed();
-  std::mt19937 gen(genSeed);
-  for (const PatternLayout& layout : rng::kPatternCatalogue) {
-    for (const uint32_t origin : Origins(gen)) {
-      SCOPED_TRACE(Trace(genSeed, origin, layout));
-      IdentifiedAsItsOwn(origin, layout);
-    }
-  }
   // Creatures that an earlier fit names (random seeds seldom give one): an " Unknown" placement
   // of an earlier run, another pattern of an earlier run, and a normal-order run ahead of the
   // creature's reversed-order one.
@@ -395,15 +382,7 @@ TEST(GeneratedCreatures, ChainShinyScanListsEveryGeneratedPidAndTestModeAgrees) 
 
 // ---- through the fields of the pid tab ----
 
-void PresetIvs(app::HeadlessForm& form, uint32_t ivWord) {
-  const rng::Ivs v = rng::UnpackIvs(ivWord);
-  form.Preset("GIVHP", std::to_string(v.hp));
-  form.Preset("GIVAtk", std::to_string(v.atk));
-  form.Preset("GIVDef", std::to_string(v.def));
-  form.Preset("GIVAgi", std::to_string(v.spe));
-  form.Preset("GIVSAtk", std::to_string(v.spa));
-  form.Preset("GIVSDef", std::to_string(v.spd));
-}
+void PresetIvs(app::HeadlessForm& form, uint32_t ivWord) { app::testing_support::PresetIvs(form, "GIV", ivWord); }
 
 std::string CheckValuesLine(uint32_t ivWord, uint32_t pid) {
   char buf[64];

@@ -10,7 +10,9 @@
 #include "core/rng.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_failures.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/form_settings.h"
 
 namespace app {
 namespace {
@@ -25,9 +27,6 @@ constexpr const char* kHeldHeader = "回数,性格値,性格,特性値,性別値
 constexpr const char* kIvHeader = "回数,H,A,B,C,D,S,めざぱタイプ,めざぱ威力";
 const std::string kHeldFile = "タマゴseed検索.csv";
 const std::string kIvFile = "タマゴ個体値seed検索.csv";
-const std::string kCannotCreate =
-    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
-const std::string kWriteFailed = "出力ファイルへの書き込みに失敗しました";
 
 void Set(HeadlessForm& form, const std::vector<std::pair<const char*, const char*>>& fields) {
   for (const auto& [name, text] : fields) form.Preset(name, text);
@@ -140,25 +139,25 @@ TEST(EggTabForm, BadInputShowsItsBoxOrErrorAndNothingElse) {
   const char* kIvRange = "個体値は0から31までの範囲で、最小が最大以下になるように入力してください";
   const char* kDelays = "遅延は0から65535までの範囲で、最小が最大以下になるように入力してください";
   const Case cases[] = {
-      {"EggPidButton", {{"EggSeed", "x"}}, "'x' は整数ではありません.", true},
+      {"EggPidButton", {{"EggSeed", "x"}}, "'x' は16進数ではありません（seedは16進数で、0xや$は付けても付けなくてもかまいません）.", true},
       {"EggPidButton", {{"EggFrameMax", "10001"}}, "回数は0から10000までの数を入力してください", false},
       {"EggPidButton", {{"EggFrameMax", "-1"}, {"EggTID", "x"}}, "回数は0から10000までの数を入力してください", false},
       {"EggPidButton", {{"EggTID", "65536"}}, kIds, false},
       {"EggPidButton", {{"EggSID", "-1"}}, kIds, false},
-      {"EggPidButton", {{"EggGenderRatio", "♂2：♀1"}}, "性別比を1つ選んでください", false},
+      {"EggPidButton", {{"EggGenderRatio", ""}}, "性別比を1つ選んでください", false},
       {"EggPidButton", {{"EggNatureFilter", ""}}, "フィルタの性格を1つ選んでください", false},
-      {"EggPidButton", {{"EggAbilityFilter", "特性3"}}, "フィルタの特性を1つ選んでください", false},
-      {"EggPidButton", {{"EggGenderFilter", "?"}}, "フィルタの性別を1つ選んでください", false},
-      {"EggIvButton", {{"EggIvSeed", "0x"}}, "'0x' は整数ではありません.", true},
+      {"EggPidButton", {{"EggAbilityFilter", ""}}, "フィルタの特性を1つ選んでください", false},
+      {"EggPidButton", {{"EggGenderFilter", ""}}, "フィルタの性別を1つ選んでください", false},
+      {"EggIvButton", {{"EggIvSeed", "0x"}}, "'0x' は16進数ではありません（seedは16進数で、0xや$は付けても付けなくてもかまいません）.", true},
       {"EggIvButton", {{"EggIvFrameMax", "100001"}}, "フレームは0から100000までの数を入力してください", false},
-      {"EggIvButton", {{"EggIvGame", "プラチナ"}}, "ゲームを1つ選んでください", false},
+      {"EggIvButton", {{"EggIvGame", ""}}, "ゲームを1つ選んでください", false},
       {"EggIvButton", {{"EggAHP", "32"}}, kParents, false},
       {"EggIvButton", {{"EggBSpe", "-1"}}, kParents, false},
       {"EggIvButton", {{"EggBDef", "1.5"}}, "'1.5' は整数ではありません.", true},
       {"EggIvButton", {{"EggHPMin", "-1"}}, kIvRange, false},
       {"EggIvButton", {{"EggSpeMax", "32"}}, kIvRange, false},
       {"EggIvButton", {{"EggSAtkMin", "20"}, {"EggSAtkMax", "19"}}, kIvRange, false},
-      {"EggIvButton", {{"EggHiddenType", "ノーマル"}}, "めざめるパワーのタイプを1つ選んでください", false},
+      {"EggIvButton", {{"EggHiddenType", ""}}, "めざめるパワーのタイプを1つ選んでください", false},
       {"EggIvButton", {{"EggHiddenPower", "71"}}, "めざめるパワーの威力は30から70までの数を入力してください", false},
       {"EggIvButton", {{"EggHiddenPower", "29"}}, "めざめるパワーの威力は30から70までの数を入力してください", false},
       {"EggSearchButton", {{"EggSearchYear", "1999"}}, "年は2000から2099までの数を入力してください", false},
@@ -173,12 +172,7 @@ TEST(EggTabForm, BadInputShowsItsBoxOrErrorAndNothingElse) {
   for (const Case& c : cases) {
     HeadlessForm form;
     form.MemoAppend("EggMemo", "an earlier result");
-    std::string where = c.button;
-    for (const auto& [name, text] : c.fields) {
-      form.Preset(name, text);
-      where += std::string(" ") + name + "=" + text;
-    }
-    form.Click(c.button);
+    const std::string where = testing_support::PresetAndClick(form, c.button, c.fields);
     EXPECT_EQ(form.MemoLines("EggMemo"), Lines{}) << where;
     EXPECT_EQ(form.Boxes(), Lines{c.box}) << where;
     EXPECT_EQ(form.Errors(), c.error ? Lines{c.box} : Lines{}) << where;
@@ -276,21 +270,25 @@ TEST_F(EggSearchForm, FileThatCannotBeCreatedOrWritten) {
     fs::create_directory(c.file);
     HeadlessForm form;
     form.Click(c.button);
-    EXPECT_EQ(form.Boxes(), Lines{kCannotCreate}) << c.tool;
+    const std::string cannotCreate = testing_support::CannotCreateBox(c.file, testing_support::kFolderInTheWay);
+    EXPECT_EQ(form.Boxes(), Lines{cannotCreate}) << c.tool;
     EXPECT_TRUE(form.MemoLines("EggMemo").empty());
     CliResult r = Cli({c.tool, "--set", "EggSearchDelayMax=600"});
     EXPECT_EQ(r.code, 1) << c.tool;
-    EXPECT_EQ(r.err, kCannotCreate + "\n");
+    EXPECT_EQ(r.err, cannotCreate + "\n");
 
     fs::remove(c.file);
-    fs::create_symlink("/dev/full", c.file);
     HeadlessForm full;
     full.Preset("EggSearchDelayMax", "600");
-    full.Click(c.button);
-    EXPECT_EQ(full.Boxes(), Lines{kWriteFailed}) << c.tool;
+    {
+      const testing_support::FileSizeLimit limit(100);
+      full.Click(c.button);
+      r = Cli({c.tool, "--set", "EggSearchDelayMax=600"});
+    }
+    EXPECT_EQ(full.Boxes(), Lines{testing_support::WriteFailedBox(c.file)}) << c.tool;
     for (const std::string& line : full.MemoLines("EggMemo")) EXPECT_EQ(line.find("件見つかりました"), std::string::npos);
-    r = Cli({c.tool, "--set", "EggSearchDelayMax=600"});
     EXPECT_EQ(r.code, 1) << c.tool;
+    EXPECT_EQ(testing_support::NamesHere(), std::vector<std::string>{}) << c.tool;
   }
 }
 

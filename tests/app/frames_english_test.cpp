@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -89,11 +88,8 @@ bool RowInEnglish(const std::string& japanese, const std::string& english) {
 // shared with the seed tab: they are taken as the run makes them, in the current language.
 std::string StartupKeyHeader() { return std::string(rng::TrIn(Language::English, engine::StartupSearchFile{}.keyHeader)); }
 std::string StartupEndLine(size_t rows, const char* file) {
-  char line[300];
-  std::snprintf(line, sizeof line,
-                std::string(rng::TrIn(Language::English, engine::StartupSearchFile{}.endFormat)).c_str(),
-                static_cast<unsigned>(rows), file);
-  return line;
+  rng::ScopedLanguage english(Language::English);
+  return engine::StartupSearchFile{}.endLine(static_cast<uint32_t>(rows), file);
 }
 
 constexpr const char* kWildHeader =
@@ -156,7 +152,7 @@ TEST_F(FramesInEnglish, FilesAndMemoAreEnglishRowForRow) {
        "wild_search.csv",
        kWildHeader,
        true,
-       {StartupEndLine(2, "wild_search.csv")},
+       {StartupKeyHeader() + kWildHeader, StartupEndLine(2, "wild_search.csv")},
        {"390902AF,09,661,570,○,2,-,9574BEEE,Jolly,1,238,♂,30,30,31,31,30,31,Ghost,70,-,None,E,ML"}},
       {"gba list",
        {"GbaListButton", "GbaMemo", {{"GbaSeed", "0x1C71C71C"}, {"GbaCount", "3"}}, {{"GbaNatureFilter", kQuiet}}},
@@ -170,7 +166,7 @@ TEST_F(FramesInEnglish, FilesAndMemoAreEnglishRowForRow) {
        "gba_search.csv",
        std::string("seed,") + kGbaHeader,
        false,
-       {"Seed search done: 3 found. The results are in gba_search.csv."},
+       {std::string("seed,") + kGbaHeader, "Seed search done: 3 found. The results are in gba_search.csv."},
        {"0000,31183,○,5,4,369C1921,Jolly,2,33,♀,25,29,29,23,25,31,Dark,45,-"}},
       {"gba search, Ruby/Sapphire surfing",
        {"GbaSearchButton", "GbaMemo",
@@ -180,7 +176,7 @@ TEST_F(FramesInEnglish, FilesAndMemoAreEnglishRowForRow) {
        "gba_search.csv",
        std::string("seed,") + kGbaHeader,
        false,
-       {},
+       {std::string("seed,") + kGbaHeader, "Seed search done: 80 found. The results are in gba_search.csv."},
        {"5169,5654,○,1,34,0F1E72D3,Modest,2,211,♂,21,24,28,30,16,22,Fighting,45,-"}},
       {"held egg",
        {"EggPidButton", "EggMemo",
@@ -279,7 +275,7 @@ TEST_F(FramesInEnglish, FilesAndMemoAreEnglishRowForRow) {
     for (const std::string& line : c.exact)
       EXPECT_NE(std::find(en.memo.begin(), en.memo.end(), line), en.memo.end()) << line;
     if (c.startupSearch) {
-      const size_t rows = en.memo.size() - 1;
+      const size_t rows = en.memo.size() - std::max<size_t>(c.texts.size(), 1);  // the lines that are no rows
       EXPECT_EQ(en.memo.back(), StartupEndLine(rows, c.file.c_str()));
     }
 
@@ -351,17 +347,20 @@ TEST_F(FramesInEnglish, EveryBoxIsEnglish) {
       {wild({{"WildSlots", "1 12"}}), "Enter slot numbers from 0 to 11, separated by spaces or commas"},
       {wild({{"WildSlots", "5"}}, {{"WildKind", 2}}), "Enter slot numbers from 0 to 4, separated by spaces or commas"},
       {Input{"WildSearchButton", "WildMemo", {{"WildSearchFrameMax", "1000001"}}}, "Enter frames from 0 to 1000000"},
-      {gba("GbaListButton", {}, {{"GbaGame", 0}, {"GbaLead", 1}}), "A lead's ability works in Emerald only. Choose None"},
       {gba("GbaListButton", {}, {{"GbaMethod", -1}}), "Choose a method"},
       {gba("GbaListButton", {{"GbaRockRate", "101"}}, {{"GbaGame", 0}, {"GbaKind", 3}}),
        "Enter a Rock Smash rate from 0 to 100"},
       {gba("GbaListButton", {{"GbaLevelMin", "0"}}), "Enter levels from 1 to 100, the least not above the most"},
       {gba("GbaSearchButton", {{"GbaSeedMin", "5"}, {"GbaSeedMax", "4"}}, {{"GbaGame", 0}}),
-       "Enter seeds from 0 to 65535 (0xFFFF), the least not above the most"},
+       "Enter seeds in hexadecimal from 0 to FFFF, the least not above the most"},
       {gba("GbaSearchButton", {{"GbaFrameMax", "1000000001"}}), "Enter frames from 0 to 1000000000"},
-      {gba("GbaIdsButton", {{"GbaIdSeed", "65536"}}, {{"GbaGame", 0}}), "Enter a seed from 0 to 65535 (0xFFFF)"},
+      {gba("GbaIdsButton", {{"GbaIdSeed", "10000"}}, {{"GbaGame", 0}}), "Enter a seed in hexadecimal from 0 to FFFF"},
       {gba("GbaIdsButton", {{"GbaIdWantSID", "65536"}}), "Enter a TID and SID from 0 to 65535"},
-      {gba("RsSeedTimesButton", {{"GbaSeedOfClock", "65536"}}), "Enter a seed from 0 to 65535 (0xFFFF)"},
+      {gba("RsSeedTimesButton", {{"GbaSeedOfClock", "10000"}}), "Enter a seed in hexadecimal from 0 to FFFF"},
+      {gba("RsSeedTimesButton", {{"GbaSeedOfClock", ""}}), "Enter a seed in hexadecimal from 0 to FFFF"},
+      {Input{"SeedTimesButton", "SeedMemo", {{"TimeSeed", " "}}}, "Enter a seed in hexadecimal from 0 to FFFFFFFF"},
+      {Input{"SeedTimesButton", "SeedMemo", {{"TimeYear", ""}}}, "Enter a year from 2000 to 2099"},
+      {Input{"IdSearchButton", "SeedMemo", {{"IdDelayMin", ""}}}, "Enter a number in Delay"},
       {egg("EggPidButton", {{"EggFrameMax", "10001"}}), "Enter advances from 0 to 10000"},
       {egg("EggPidButton", {{"EggSID", "65536"}}), "The TID and SID go from 0 to 65535"},
       {egg("EggPidButton", {}, {{"EggGenderRatio", -1}}), "Choose a gender ratio"},
@@ -386,8 +385,9 @@ TEST(FramesHelpInEnglish, EveryRecordTextHasItsEnglish) {
                            "gba-search", "rs-seed", "rs-seed-times", "gba-ids"}) {
     const Tool* tool = FindTool(name);
     ASSERT_NE(tool, nullptr) << name;
-    std::vector<std::string_view> texts = {tool->summary, tool->output, tool->boxes};
-    for (const Field& field : tool->fields) texts.push_back(field.note);
+    std::vector<std::string_view> texts = {tool->summary, tool->output};
+    for (const ShownBox& box : tool->boxes) texts.insert(texts.end(), {box.box, box.when});
+    for (const Field& field : tool->fields) texts.insert(texts.end(), {field.note, field.noteBox});
     for (const std::string_view text : texts)
       EXPECT_EQ(FirstJapaneseLine(rng::TrIn(Language::English, text)), "") << name << ": " << text;
   }

@@ -10,6 +10,7 @@
 #include "app/headless_form.h"
 #include "core/cp932.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_failures.h"
 #include "tests/support/temp_folder.h"
 
 namespace app {
@@ -48,20 +49,21 @@ TEST_F(GbaTab, EverySearchRowIsTheListsRowOfItsSeedAndFrame) {
   Apply(form, settings);
   form.Click("GbaSearchButton");
   const Lines memo = form.MemoLines("GbaMemo");
-  ASSERT_GE(memo.size(), 2u);
-  EXPECT_EQ(memo.back(), "seed検索終了。" + std::to_string(memo.size() - 1) +
+  ASSERT_GE(memo.size(), 3u);
+  EXPECT_EQ(memo.back(), "seed検索終了。" + std::to_string(memo.size() - 2) +
                              "件見つかりました。結果はGBAseed検索.csvに出力されました。");
   const std::string file = rng::FromCp932(Slurp("GBAseed検索.csv"));
-  EXPECT_EQ(file.substr(0, file.find('\r')),
-            "seed,回数,出現,スロット,レベル,性格値,性格,特性値,性別値,性別,H,A,B,C,D,S,めざぱタイプ,めざぱ威力,色違い");
+  const std::string header =
+      "seed,回数,出現,スロット,レベル,性格値,性格,特性値,性別値,性別,H,A,B,C,D,S,めざぱタイプ,めざぱ威力,色違い";
+  EXPECT_EQ(file.substr(0, file.find('\r')), header);
+  EXPECT_EQ(memo.front(), header);  // the memo starts with the file's header
   // Each row again from the list of its seed.
-  for (size_t i = 0; i + 1 < memo.size(); ++i) {
+  for (size_t i = 1; i + 1 < memo.size(); ++i) {
     const std::string& row = memo[i];
-    const unsigned seed = std::stoul(row.substr(0, 4), nullptr, 16);
     const unsigned frame = std::stoul(row.substr(5));
     HeadlessForm list;
     Apply(list, settings);
-    list.Preset("GbaSeed", std::to_string(seed));
+    list.Preset("GbaSeed", row.substr(0, 4));  // the seed as the row prints it
     list.Preset("GbaCount", std::to_string(frame + 1));
     list.Click("GbaListButton");
     const Lines shown = list.MemoLines("GbaMemo");
@@ -85,7 +87,7 @@ TEST_F(GbaTab, StopKeepsWholeLinesAndAFileThatCannotBeCreatedIsSaid) {
   std::filesystem::create_directory("GBAリスト.csv");
   HeadlessForm form;
   form.Click("GbaListButton");
-  EXPECT_EQ(form.Boxes(), (Lines{"出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください"}));
+  EXPECT_EQ(form.Boxes(), (Lines{testing_support::CannotCreateBox("GBAリスト.csv", testing_support::kFolderInTheWay)}));
 }
 
 TEST_F(GbaTab, ClockAndIdTools) {
@@ -137,28 +139,31 @@ TEST_F(GbaTab, BadInputShowsItsBoxAndWritesNothing) {
     Settings settings;
     std::string box;
   };
-  const std::string lead = "先頭のポケモンの特性はエメラルドでのみ働きます。なしを選んでください";
   const std::string level = "レベルは1から100までの範囲で、最小が最大以下になるように入力してください";
-  const std::string seeds = "seedは0から65535（0xFFFF）までの範囲で、最小が最大以下になるように入力してください";
+  const std::string seeds = "seedは0からFFFFまでの16進数で、最小が最大以下になるように入力してください";
+  const std::string seed16 = "seedは0からFFFFまでの16進数を入力してください";
   const std::vector<Case> cases = {
-      {"GbaListButton", {{"GbaGame", "ファイアレッド・リーフグリーン"}, {"GbaLead", "シンクロ"}}, lead},
       {"GbaListButton", {{"GbaLevelMin", "0"}}, level},
       {"GbaListButton", {{"GbaLevelMin", "9"}, {"GbaLevelMax", "8"}}, level},
       {"GbaListButton", {{"GbaKind", "いわくだき"}, {"GbaRockRate", "101"}}, "いわくだきの確率は0から100までの数を入力してください"},
       {"GbaListButton", {{"GbaKind", "ボロいつりざお"}, {"GbaSlots", "2"}},
        "スロットは0から1までの番号を空白かカンマで区切って入力してください"},
       {"GbaListButton", {{"GbaCount", "0"}}, "行数は1から1000000までの数を入力してください"},
-      {"GbaListButton", {{"GbaGame", "-"}}, "ゲームを1つ選んでください"},
+      {"GbaListButton", {{"GbaGame", ""}}, "ゲームを1つ選んでください"},
       {"GbaListButton", {{"GbaTID", "65536"}}, "IDと裏IDは0から65535までの数を入力してください"},
       {"GbaSearchButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaSeedMin", "5"}, {"GbaSeedMax", "4"}}, seeds},
       {"GbaSearchButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaSeedMax", "0x10000"}}, seeds},
       {"GbaSearchButton", {{"GbaFrameMax", "1000000001"}}, "フレームは0から1000000000までの数を入力してください"},
       {"RsSeedButton", {{"GbaYear", "2001"}, {"GbaMonth", "2"}, {"GbaDay", "29"}, {"GbaHour", "0"}, {"GbaMinute", "0"}},
        "日時が正しくありません"},
-      {"RsSeedTimesButton", {{"GbaSeedOfClock", "65536"}, {"GbaYear", "2001"}},
-       "seedは0から65535（0xFFFF）までの数を入力してください"},
-      {"GbaIdsButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaIdSeed", "-1"}},
-       "seedは0から65535（0xFFFF）までの数を入力してください"},
+      {"RsSeedTimesButton", {{"GbaSeedOfClock", "10000"}, {"GbaYear", "2001"}}, seed16},
+      {"RsSeedTimesButton", {{"GbaSeedOfClock", ""}, {"GbaYear", "2001"}}, seed16},
+      {"GbaIdsButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaIdSeed", "10000"}}, seed16},
+      {"GbaIdsButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaIdSeed", "-1"}}, "'-1' は16進数ではありません（seedは16進数で、0xや$は付けても付けなくてもかまいません）."},
+      {"GbaSearchButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaSeedMin", "　"}}, seeds},
+      {"GbaSearchButton", {{"GbaGame", "ルビー・サファイア"}, {"GbaSeedMin", "G"}}, "'G' は16進数ではありません（seedは16進数で、0xや$は付けても付けなくてもかまいません）."},
+      {"GbaListButton", {{"GbaLevelMin", ""}}, level},
+      {"GbaListButton", {{"GbaKind", "いわくだき"}, {"GbaRockRate", " "}}, "いわくだきの確率は0から100までの数を入力してください"},
       {"GbaIdsButton", {{"GbaIdWantSID", "70000"}}, "IDと裏IDは0から65535までの数を入力してください"},
   };
   const Lines untouched = HeadlessForm().MemoLines("GbaMemo");

@@ -14,6 +14,7 @@
 #include "app/headless_form.h"
 #include "core/cp932.h"
 #include "core/rng.h"
+#include "tests/support/file_failures.h"
 #include "tests/support/temp_folder.h"
 
 namespace app {
@@ -145,17 +146,20 @@ TEST_F(SeedDumpForm, FileThatCannotBeCreatedShowsTheInformationBox) {
   fs::create_directory("seed.txt");
   HeadlessForm form;
   form.Click("Button10");
-  EXPECT_EQ(form.Boxes(),
-            Lines{"出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください"});
+  EXPECT_EQ(form.Boxes(), Lines{testing_support::CannotCreateBox("seed.txt", testing_support::kFolderInTheWay)});
   EXPECT_TRUE(form.Errors().empty());
 }
 
 TEST_F(SeedDumpForm, WriteErrorShowsTheInformationBoxOnce) {
-  fs::create_symlink("/dev/full", "seed.txt");
   HeadlessForm form;
-  form.Click("Button10");
-  EXPECT_EQ(form.Boxes(), Lines{"出力ファイルへの書き込みに失敗しました"});
+  {
+    const testing_support::FileSizeLimit limit(100000);
+    form.Click("Button10");
+  }
+  EXPECT_EQ(form.Boxes(), Lines{testing_support::WriteFailedBox("seed.txt")});
   EXPECT_TRUE(form.Errors().empty());
+  EXPECT_FALSE(fs::exists("seed.txt"));
+  EXPECT_EQ(testing_support::NamesHere(), Lines{});
 }
 
 }  // namespace

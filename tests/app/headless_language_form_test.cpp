@@ -2,7 +2,9 @@
 // text is matched against the items of the language chosen.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "app/control_table.h"
 #include "app/headless_form.h"
@@ -30,6 +32,26 @@ TEST(HeadlessLanguage, EnglishHasNoJapaneseScriptInAnyCaptionItemOrStartUpText) 
   EXPECT_EQ(form.Text("ListSync"), "Jolly");
   EXPECT_EQ(form.Text("WildGame"), "Platinum");
   EXPECT_EQ(form.Text("CheckMemo"), "Drop pkm files here to check them");
+}
+
+// A caption in a context of its own has that context's entry (else it would silently show the
+// common word, which does not fit), and each such entry of the catalogue is some control's caption.
+TEST(HeadlessLanguage, EveryCaptionContextAndItsEntriesGoTogether) {
+  std::set<std::pair<std::string_view, std::string_view>> inContext;
+  for (const rng::CatalogueEntry& e : rng::Catalogue(Language::English))
+    if (!e.context.empty()) inContext.insert({e.context, e.id});
+  std::set<std::pair<std::string_view, std::string_view>> used;
+  for (const ControlSpec& row : ControlTable()) {
+    if (row.captionContext.empty()) continue;
+    EXPECT_TRUE(inContext.count({row.captionContext, row.caption})) << row.name << " has no entry in its context";
+    used.insert({row.captionContext, row.caption});
+  }
+  EXPECT_EQ(used, inContext);
+  const ControlSpec& sync = *FindControl("Label_WildSyncNature");
+  EXPECT_EQ(CaptionTextIn(Language::English, sync), "Sync");
+  EXPECT_EQ(CaptionTextIn(Language::Japanese, sync), "シンクロ");
+  EXPECT_EQ(CaptionTextIn(Language::English, *FindControl("Label_IdDelay")), "Dly");
+  EXPECT_EQ(CaptionTextIn(Language::English, *FindControl("Label_SearchDelay")), "Delay");
 }
 
 TEST(HeadlessLanguage, ACombosTextSelectsTheItemOfTheLanguageChosen) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/headless_form.h"
+#include "tests/support/file_failures.h"
 #include "tests/support/iv_list_oracle.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,9 +22,6 @@ using oracle::Kind;
 const std::string kFilter = "フィルタ.txt";
 const std::string kUncorrected = "補正無しリスト Normal-DP.txt";
 const std::string kYoukiList = "シンクロ有り(13 - ようき) Normal-DP + 0.txt";
-const std::string kCannotCreate =
-    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
-const std::string kWriteFailed = "出力ファイルへの書き込みに失敗しました";
 const std::string kStopped = "処理を中断しました。";
 
 // Records, when the filter file is handed to the shell, what the filter file and the uncorrected
@@ -335,14 +333,17 @@ TEST_F(IvListForm, FilesThatCannotBeCreated) {
     std::vector<std::string> memo;
     bool uncorrectedWritten;
   };
+  const auto cannotCreate = [](const std::string& file) {
+    return std::vector<std::string>{testing_support::CannotCreateBox(file, testing_support::kFolderInTheWay)};
+  };
   const std::vector<Case> cases = {
-      {"シンクロ有り", kFilter, {kCannotCreate}, true},
-      {"シンクロ有り", kYoukiList, {kCannotCreate}, true},
-      {"シンクロ無し", "シンクロ無し Normal-DP +0.txt", {kCannotCreate}, true},
-      {"シンクロ無し", kFilter, {kCannotCreate}, true},
-      {"徘徊", "徘徊 Normal-DP +0.txt", {kCannotCreate}, true},
-      {"徘徊", kFilter, {kCannotCreate}, true},
-      {"シンクロ有り", kUncorrected, {kCannotCreate}, false},
+      {"シンクロ有り", kFilter, cannotCreate(kFilter), true},
+      {"シンクロ有り", kYoukiList, cannotCreate(kYoukiList), true},
+      {"シンクロ無し", "シンクロ無し Normal-DP +0.txt", cannotCreate("シンクロ無し Normal-DP +0.txt"), true},
+      {"シンクロ無し", kFilter, cannotCreate(kFilter), true},
+      {"徘徊", "徘徊 Normal-DP +0.txt", cannotCreate("徘徊 Normal-DP +0.txt"), true},
+      {"徘徊", kFilter, cannotCreate(kFilter), true},
+      {"シンクロ有り", kUncorrected, cannotCreate(kUncorrected), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.blocked);
@@ -361,31 +362,36 @@ TEST_F(IvListForm, FilesThatCannotBeCreated) {
   }
 }
 
+// A disk that fills up: each of the two writers says which of its files could not be written, and
+// leaves the files of its names as they were (the filter file's old text here), with no
+// temporary file behind.
 TEST_F(IvListForm, WriteErrorsAreReported) {
   struct Case {
     const char* type;
-    std::string full;  // a link to the full device
+    std::string list;  // the list that fills the disk first
   };
   const std::vector<Case> cases = {
       {"シンクロ有り", kYoukiList},
-      {"シンクロ有り", kFilter},
       {"シンクロ無し", "シンクロ無し Normal-DP +0.txt"},
-      {"徘徊", kFilter},
-      {"シンクロ有り", kUncorrected},
+      {"徘徊", "徘徊 Normal-DP +0.txt"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.type) + " " + c.full);
+    SCOPED_TRACE(c.type);
     for (const std::string& f : Files()) fs::remove_all(f);
-    fs::create_symlink("/dev/full", c.full);
+    { std::ofstream(kFilter) << "old"; }
     HeadlessForm form;
     form.Preset("ListType", c.type);
     form.Preset("ListCount", "100000");
-    form.Click("Button16");
-    EXPECT_EQ(form.MemoLines("ListMemo"), std::vector<std::string>{kWriteFailed});
-    EXPECT_EQ(form.Opened(), std::vector<std::string>{kFilter});
-    if (c.full != kUncorrected) {
-      EXPECT_EQ(LineCount(kUncorrected), 100001);
+    {
+      const testing_support::FileSizeLimit limit(1 << 20);
+      form.Click("Button16");
     }
+    EXPECT_EQ(form.MemoLines("ListMemo"),
+              (std::vector<std::string>{testing_support::WriteFailedBox(c.list),
+                                        testing_support::WriteFailedBox(kUncorrected)}));
+    EXPECT_EQ(form.Opened(), std::vector<std::string>{kFilter});
+    EXPECT_EQ(testing_support::NamesHere(), std::vector<std::string>{kFilter});
+    EXPECT_EQ(Read(kFilter), "old");
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/cli/cli.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace app {
 namespace {
@@ -30,17 +31,18 @@ TEST(ListTabCli, SeedFromIvsPrintsTheCandidatesAndFields) {
 }
 
 TEST(ListTabCli, IvListWritesTheFilesInTheCurrentFolder) {
-  const fs::path old = fs::current_path();
-  std::string dir = (fs::temp_directory_path() / "ivlist_cli_XXXXXX").string();
-  ASSERT_NE(mkdtemp(dir.data()), nullptr);
-  fs::current_path(dir);
-  const CliResult r = Cli({"iv-list", "--set", "ListSeed=0", "--set", "ListCount=3", "--set", "ListType=徘徊"});
-  const bool roaming = fs::exists("徘徊 Normal-DP +0.txt"), filter = fs::exists("フィルタ.txt"),
-             uncorrected = fs::exists("補正無しリスト Normal-DP.txt");
-  std::ifstream in("補正無しリスト Normal-DP.txt", std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  fs::current_path(old);
-  fs::remove_all(dir);
+  CliResult r{};
+  bool roaming = false, filter = false, uncorrected = false;
+  std::string text;
+  {
+    const testing_support::InTempFolderScope folder;
+    r = Cli({"iv-list", "--set", "ListSeed=0", "--set", "ListCount=3", "--set", "ListType=徘徊"});
+    roaming = fs::exists("徘徊 Normal-DP +0.txt");
+    filter = fs::exists("フィルタ.txt");
+    uncorrected = fs::exists("補正無しリスト Normal-DP.txt");
+    std::ifstream in("補正無しリスト Normal-DP.txt", std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out, "0A3561A1\nListEncountSeed=0x00006073\n");
   EXPECT_TRUE(roaming && filter && uncorrected);

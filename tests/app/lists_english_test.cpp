@@ -28,8 +28,6 @@ using rng::ScopedLanguage;
 using testing_support::FirstJapaneseLine;
 using Lines = std::vector<std::string>;
 
-constexpr std::string_view kCannotCreate =
-    "Cannot create the output file. If another application has it open, close it and try again";
 
 std::string ReadDecoded(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -264,7 +262,8 @@ TEST_F(ListsInEnglish, SeedDumpFileAndItsBox) {
   fs::remove("seed_dump.txt");
   fs::create_directory("seed_dump.txt");  // a folder in the file's place: it cannot be created
   run.form.Click("Button10");
-  EXPECT_EQ(run.form.Boxes(), Lines{std::string(kCannotCreate)});
+  EXPECT_EQ(run.form.Boxes(), Lines{"Cannot create the output file \"seed_dump.txt\" in the folder \"" +
+                                    fs::current_path().string() + "\": a folder of that name is in the way"});
 }
 
 TEST_F(ListsInEnglish, PidTabMemoLines) {

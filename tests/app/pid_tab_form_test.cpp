@@ -8,6 +8,7 @@
 
 #include "app/headless_form.h"
 #include "core/rng.h"
+#include "tests/support/temp_folder.h"
 
 namespace app {
 namespace {
@@ -233,15 +234,8 @@ TEST(CheckIvForm, GpidThatIsNoIntegerAddsNothing) {
 
 // ---- dropped pkm files ----
 
-class DropForm : public testing::Test {
+class DropForm : public testing_support::FilesInTempFolder {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::path(testing::TempDir()) / "drop_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // A record with the given fields and every other byte 0.
   std::string Record(const std::string& name, uint32_t pid, uint32_t ivWord, uint16_t tid = 0, uint16_t sid = 0) {
     std::string bytes(136, '\0');
@@ -254,12 +248,7 @@ class DropForm : public testing::Test {
     put(56, ivWord, 4);
     return Raw(name, bytes);
   }
-  std::string Raw(const std::string& name, const std::string& bytes) {
-    const fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary) << bytes;
-    return p.string();
-  }
-  fs::path dir_;
+  std::string Raw(const std::string& name, const std::string& bytes) { return Write(name, bytes); }
 };
 
 TEST_F(DropForm, EachFileAddsPathValuesAndVerdict) {

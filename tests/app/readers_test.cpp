@@ -8,6 +8,17 @@
 namespace app {
 namespace {
 
+// `read(text)` refuses the text with the message `message`.
+template <class Read>
+void ExpectRefused(Read&& read, const std::string& text, const std::string& message) {
+  try {
+    read(text);
+    ADD_FAILURE() << "accepted '" << text << "'";
+  } catch (const ConvertError& e) {
+    EXPECT_EQ(std::string(e.what()), message);
+  }
+}
+
 // The integer grammar, shared by all three integer readers. nullopt: rejected.
 TEST(Readers, ReadIntGrammar) {
   struct Case {
@@ -31,12 +42,7 @@ TEST(Readers, ReadIntGrammar) {
     if (c.value) {
       EXPECT_EQ(ReadInt(c.text), *c.value) << "'" << c.text << "'";
     } else {
-      try {
-        ReadInt(c.text);
-        ADD_FAILURE() << "accepted '" << c.text << "'";
-      } catch (const ConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + c.text + "' は整数ではありません");
-      }
+      ExpectRefused([](const std::string& t) { ReadInt(t); }, c.text, "'" + c.text + "' は整数ではありません");
     }
     EXPECT_EQ(ReadIntDef(c.text, 77), c.value.value_or(77)) << "'" << c.text << "'";
   }
@@ -81,12 +87,7 @@ TEST(Readers, ReadDecimal) {
     if (c.value) {
       EXPECT_DOUBLE_EQ(ReadDecimal(c.text), *c.value) << c.text;
     } else {
-      try {
-        ReadDecimal(c.text);
-        ADD_FAILURE() << "accepted '" << c.text << "'";
-      } catch (const ConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + c.text + "' は浮動小数点数ではありません");
-      }
+      ExpectRefused([](const std::string& t) { ReadDecimal(t); }, c.text, "'" + c.text + "' は浮動小数点数ではありません");
     }
   }
   EXPECT_EQ(DecimalLow32(2034429810.0), 2034429810u);

@@ -15,6 +15,7 @@
 #include "core/cp932.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/file_checks.h"
+#include "tests/support/file_failures.h"
 #include "tests/support/temp_folder.h"
 #include "timing/date_seed.h"
 
@@ -193,7 +194,9 @@ TEST_F(IdSearchForm, AStopKeepsWholeRowsAndAFileThatCannotBeCreatedIsSaidSo) {
   std::filesystem::create_directory("ID検索.csv");
   const CliResult r = Cli({"id-search", "--set", "IdTID=1"});
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.out, "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください\n");
+  const std::string failure = testing_support::CannotCreateBox("ID検索.csv", testing_support::kFolderInTheWay);
+  EXPECT_EQ(r.out, failure + "\n");
+  EXPECT_EQ(r.err, failure + "\n");
 }
 
 }  // namespace

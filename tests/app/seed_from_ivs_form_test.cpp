@@ -6,6 +6,7 @@
 
 #include "app/headless_form.h"
 #include "core/rng.h"
+#include "tests/support/form_settings.h"
 
 namespace app {
 namespace {
@@ -34,15 +35,7 @@ std::string Hex(uint32_t v) {
   return b;
 }
 
-void TypeIvs(HeadlessForm& form, uint32_t word) {
-  const rng::Ivs v = rng::UnpackIvs(word);
-  form.Preset("ListHP", std::to_string(v.hp));
-  form.Preset("ListAtk", std::to_string(v.atk));
-  form.Preset("ListDef", std::to_string(v.def));
-  form.Preset("ListAgi", std::to_string(v.spe));
-  form.Preset("ListSAtk", std::to_string(v.spa));
-  form.Preset("ListSDef", std::to_string(v.spd));
-}
+void TypeIvs(HeadlessForm& form, uint32_t word) { testing_support::PresetIvs(form, "List", word); }
 
 const std::string kHyphens(60, '-');
 

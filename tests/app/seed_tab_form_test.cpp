@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/headless_form.h"
+#include "tests/support/form_settings.h"
 
 namespace app {
 namespace {
@@ -85,7 +86,9 @@ TEST(SeedTabForm, BadInputShowsItsBoxOrErrorAndNothingElse) {
   const Case cases[] = {
       {"SeedTimesButton", {{"TimeYear", "1999"}}, kYear, nullptr},
       {"SeedTimesButton", {{"TimeYear", "2100"}}, kYear, nullptr},
-      {"SeedTimesButton", {{"TimeSeed", "x"}, {"TimeYear", "1999"}}, nullptr, "'x' は整数ではありません."},
+      {"SeedTimesButton", {{"TimeSeed", "x"}, {"TimeYear", "1999"}}, nullptr, "'x' は16進数ではありません（seedは16進数で、0xや$は付けても付けなくてもかまいません）."},
+      {"SeedTimesButton", {{"TimeSeed", ""}}, "seedは0からFFFFFFFFまでの16進数を入力してください", nullptr},
+      {"SeedTimesButton", {{"TimeYear", ""}}, kYear, nullptr},
       {"SeedTimesButton", {{"TimeYear", "2009.0"}}, nullptr, "'2009.0' は整数ではありません."},
       {"CalibrateButton", {{"CalYear", "1999"}}, kDate, nullptr},
       {"CalibrateButton", {{"CalYear", "2100"}}, kDate, nullptr},
@@ -99,20 +102,16 @@ TEST(SeedTabForm, BadInputShowsItsBoxOrErrorAndNothingElse) {
       {"CalibrateButton", {{"CalSecondRange", "-1"}}, kRange, nullptr},
       {"CalibrateButton", {{"CalDelayRange", "1001"}, {"CalFoundSeed", "x"}}, kRange, nullptr},
       {"CalibrateButton", {{"CalDelayRange", "-5"}}, kRange, nullptr},
-      {"CalibrateButton", {{"CalFoundSeed", "0x1 "}}, nullptr, "'0x1 ' は整数ではありません."},
+      {"CalibrateButton", {{"CalFoundSeed", "0x1g"}}, nullptr, "'0x1g' は16進数ではありません（seedは16進数で、0xや$は付けても付けなくてもかまいません）."},
       {"CalibrateButton", {{"CalFrameMax", "-1"}}, kFrames, nullptr},
-      {"CalibrateButton", {{"CalFrameMax", ""}}, nullptr, "'' は整数ではありません."},
+      {"CalibrateButton", {{"CalFrameMax", ""}}, kFrames, nullptr},
+      {"CalibrateButton", {{"CalMonth", ""}}, "月に数を入力してください", nullptr},
   };
   for (const Case& c : cases) {
     HeadlessForm form;
     AimCalibration(form);
     form.MemoAppend("SeedMemo", "an earlier result");
-    std::string where = c.button;
-    for (const auto& [name, text] : c.fields) {
-      form.Preset(name, text);
-      where += std::string(" ") + name + "=" + text;
-    }
-    form.Click(c.button);
+    const std::string where = testing_support::PresetAndClick(form, c.button, c.fields);
     EXPECT_EQ(form.MemoLines("SeedMemo"), Lines{}) << where;
     EXPECT_EQ(form.Boxes(), Lines{c.box ? c.box : c.error}) << where;
     EXPECT_EQ(form.Errors(), c.error ? Lines{c.error} : Lines{}) << where;

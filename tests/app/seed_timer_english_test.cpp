@@ -75,7 +75,7 @@ TEST_F(SeedTimerEnglish, MemoLinesAndFilesHoldNoJapanese) {
       {"CoinCheckButton", With(kAim, {{"CalFlips", "H"}}), {"Matches: 11"}},
       {"CallCheckButton",
        With(kAim, {{"CalCalls", std::string(20, 'P')}}),
-       {"No match (widen the ranges or check what you saw)"}},
+       {"No match (widen the ranges or check the answers you typed)"}},
       {"ChatotButton",
        {{"ChatotSeed", "0x43090266"}, {"ChatotFrameMax", "1000"}},
        {"Frame 0 ML 32", "Frame 1 L 13", "(the first 1000 frames only)"}},
@@ -208,7 +208,8 @@ TEST_F(SeedTimerEnglish, TheIdSearchSaysSoWhenItsFileCannotBeCreated) {
   Apply(form, {{"IdYear", "2026"}, {"IdDelayMin", "5000"}, {"IdDelayMax", "5010"}, {"IdTID", "12345"}});
   form.Click("IdSearchButton");
   EXPECT_EQ(form.MemoLines("SeedMemo"),
-            Lines{"Cannot create the output file. If another application has it open, close it and try again"});
+            Lines{"Cannot create the output file \"id_search.csv\" in the folder \"" +
+                  std::filesystem::current_path().string() + "\": a folder of that name is in the way"});
   EXPECT_EQ(testing_support::FilesIn(dir_).size(), 0u);
 }
 
@@ -221,7 +222,9 @@ TEST_F(SeedTimerEnglish, TheConsoleIsReadInEitherLanguage) {
   } cases[] = {
       {"DS/DSi/3DS", true, true},   {"DS GBA slot", true, true}, {"GBA", true, true},
       {"Custom", true, true},       {"DS・DSi・3DS", true, true}, {"カスタム", true, true},
-      {"Custom", false, false},     {"DS GBA slot", false, false}, {"DS", true, false},
+      // Either language's item in either language; a text that names no item is refused.
+      {"Custom", false, true},      {"DS GBA slot", false, true},  {"DS", true, false},
+      {"ds/dsi/3ds", false, true},  {"DS", false, false},
   };
   for (const auto& c : cases) {
     rng::ScopedLanguage language(c.english ? rng::Language::English : rng::Language::Japanese);
@@ -257,6 +260,7 @@ TEST_F(SeedTimerEnglish, EveryBoxHasItsEnglishText) {
       {"CoinCheckButton", With(kAim, {{"CalFlips", "HTX"}})},
       {"CallCheckButton", With(kAim, {{"CalCalls", "EKX"}})},
       {"CallCheckButton", With(kAim, {{"CalCallAnswers", "x"}})},
+      {"CallCheckButton", With(kAim, {{"CalCallAnswers", "2 kinds (E K)"}, {"CalCalls", "EKP"}})},
       {"CallCheckButton", With(kAim, {{"CalRaikouRoute", "40"}})},
       {"CallCheckButton", With(kAim, {{"CalEnteiRoute", "1"}})},
       {"CallCheckButton", With(kAim, {{"CalLatiRoute", "23"}})},

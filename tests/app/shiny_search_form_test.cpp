@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/cli/cli.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/file_failures.h"
 #include "tests/support/temp_folder.h"
 #include "app/headless_form.h"
 #include "searches/shiny_search.h"
@@ -21,9 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kCannotCreate =
-    "出力用ファイルが作れません。別のアプリケーションなどで開いている場合は閉じてから再度試してみてください";
-constexpr std::string_view kWriteFailed = "出力ファイルへの書き込みに失敗しました";
 constexpr std::string_view kBadIds = "IDと裏IDは0から65535までの数を入力してください";
 constexpr std::string_view kShinyDone = "色違い性格値個体値計算処理終了。結果はout.csvに出力されました。";
 constexpr std::string_view kRestrictedDone = "Restricted検索処理終了。結果はRestricted.csvに出力されました。";
@@ -51,22 +50,27 @@ struct NoLines : rng::LineSink {
   void Line(std::string_view) override {}
 };
 
-// The file the engine writes for a filter, header included.
-std::string Expected(const rng::strShinyFilter& f, uint16_t tid, uint16_t sid, uint32_t lastHigh = 0xFFFF) {
+// The file a walk writes, header included.
+template <class Walk>
+std::string WalkFile(Walk walk) {
   StringOut out;
   NoLines memo;
   rng::Progress progress;
   out.bytes = engine::ShinyCsvHeader();
-  engine::ShinyWalk(tid, sid, f, out, memo, progress, 1, lastHigh);
+  walk(out, memo, progress);
   return out.bytes;
 }
+
+// The file the engine writes for a filter.
+std::string Expected(const rng::strShinyFilter& f, uint16_t tid, uint16_t sid, uint32_t lastHigh = 0xFFFF) {
+  return WalkFile([&](StringOut& out, NoLines& memo, rng::Progress& progress) {
+    engine::ShinyWalk(tid, sid, f, out, memo, progress, 1, lastHigh);
+  });
+}
 std::string ExpectedRestricted(const rng::strShinyFilter& f) {
-  StringOut out;
-  NoLines memo;
-  rng::Progress progress;
-  out.bytes = engine::ShinyCsvHeader();
-  engine::RestrictedWalk(f, out, memo, progress);
-  return out.bytes;
+  return WalkFile([&](StringOut& out, NoLines& memo, rng::Progress& progress) {
+    engine::RestrictedWalk(f, out, memo, progress);
+  });
 }
 
 rng::strShinyFilter StartUpFilter() {
@@ -173,17 +177,26 @@ TEST_F(ShinySearchForm, MinusOneIsStoredAs255) {
   EXPECT_EQ(ReadFile("out.csv"), want);
 }
 
-TEST_F(ShinySearchForm, CancelKeepsTheHeaderOnly) {
-  std::ofstream("out.csv") << "an earlier result\n";
-  form_.onConfirm = [](std::string_view) { return false; };
-  form_.Click("Button5");
-  EXPECT_EQ(ReadFile("out.csv"), engine::ShinyCsvHeader());
-  EXPECT_TRUE(shown_.empty());
-  EXPECT_EQ(form_.MemoLines("CheckMemo"), std::vector<std::string>{"pkmファイルを放り込むとチェックします"});
-  EXPECT_EQ(form_.Boxes().size(), 1u);
+// Nothing is created before the answer: キャンセル leaves an earlier result as it was.
+TEST_F(ShinySearchForm, CancelLeavesTheEarlierFile) {
+  for (const auto& [button, file] : {std::pair{"Button5", "out.csv"}, std::pair{"Button8", "Restricted.csv"}}) {
+    SCOPED_TRACE(button);
+    std::ofstream(file) << "an earlier result\n";
+    HeadlessForm form;
+    bool shown = false;
+    form.onMemoAppend = [&shown](std::string_view, std::string_view) { shown = true; };
+    form.onConfirm = [](std::string_view) { return false; };
+    form.Click(button);
+    EXPECT_EQ(ReadFile(file), "an earlier result\n");
+    EXPECT_EQ(testing_support::NamesHere(), std::vector<std::string>{file});
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(form.MemoLines("CheckMemo"), std::vector<std::string>{"pkmファイルを放り込むとチェックします"});
+    EXPECT_EQ(form.Boxes().size(), 1u);
+    fs::remove(file);
+  }
 }
 
-TEST_F(ShinySearchForm, IdsOutsideTheirRangeStopAfterTheHeader) {
+TEST_F(ShinySearchForm, IdsOutsideTheirRangeStopBeforeTheFile) {
   const std::vector<std::pair<std::string, std::string>> bad = {
       {"65536", "0"}, {"-1", "0"}, {"0", "65536"}, {"0", "-1"}, {"0x80000000", "0"}};
   for (const auto& [tid, sid] : bad) {
@@ -192,7 +205,7 @@ TEST_F(ShinySearchForm, IdsOutsideTheirRangeStopAfterTheHeader) {
     form.Preset("SIDEdit", sid);
     form.Click("Button5");
     EXPECT_EQ(form.Boxes(), std::vector<std::string>{std::string(kBadIds)}) << tid << " " << sid;
-    EXPECT_EQ(ReadFile("out.csv"), engine::ShinyCsvHeader());
+    EXPECT_FALSE(fs::exists("out.csv"));
     EXPECT_EQ(form.MemoLines("CheckMemo").size(), 1u);
   }
   // The ends of the range are IDs.
@@ -209,44 +222,48 @@ TEST_F(ShinySearchForm, FileThatCannotBeCreated) {
   fs::create_directory("Restricted.csv");
   form_.Click("Button5");
   form_.Click("Button8");
-  EXPECT_EQ(form_.Boxes(), (std::vector<std::string>{std::string(kCannotCreate), std::string(kCannotCreate)}));
+  // Each asks first, then says which file it could not create.
+  ASSERT_EQ(form_.Boxes().size(), 4u);
+  EXPECT_EQ(form_.Boxes()[0].rfind("ID:34132 裏ID:20589で", 0), 0u);
+  EXPECT_EQ(form_.Boxes()[1], testing_support::CannotCreateBox("out.csv", testing_support::kFolderInTheWay));
+  EXPECT_EQ(form_.Boxes()[2], kRestrictedConfirm);
+  EXPECT_EQ(form_.Boxes()[3], testing_support::CannotCreateBox("Restricted.csv", testing_support::kFolderInTheWay));
   EXPECT_TRUE(shown_.empty());
   EXPECT_TRUE(form_.Errors().empty());
 }
 
 TEST_F(ShinySearchForm, FullDiskIsReportedNotCalledDone) {
-  fs::create_symlink("/dev/full", "out.csv");
-  fs::create_symlink("/dev/full", "Restricted.csv");
-  form_.Click("Button5");
-  EXPECT_EQ(form_.Boxes(), std::vector<std::string>{std::string(kWriteFailed)});
-  form_.Click("Button8");
-  EXPECT_EQ(form_.Boxes(), (std::vector<std::string>{std::string(kWriteFailed), std::string(kRestrictedConfirm),
-                                                     std::string(kWriteFailed)}));
+  {
+    const testing_support::FileSizeLimit limit(10);  // not even the header
+    form_.Click("Button5");
+    form_.Click("Button8");
+  }
+  ASSERT_EQ(form_.Boxes().size(), 4u);
+  EXPECT_EQ(form_.Boxes()[1], testing_support::WriteFailedBox("out.csv"));
+  EXPECT_EQ(form_.Boxes()[2], kRestrictedConfirm);
+  EXPECT_EQ(form_.Boxes()[3], testing_support::WriteFailedBox("Restricted.csv"));
   EXPECT_TRUE(shown_.empty());
+  EXPECT_EQ(testing_support::NamesHere(), std::vector<std::string>{});
 }
 
 TEST_F(ShinySearchForm, WriteFailureInTheMiddleOfTheWalk) {
-  // A file size limit makes writes fail once the file reaches 1 MiB.
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 1 << 20;
-  auto previous = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  // A file size limit makes writes fail once the file reaches 1 MiB; an earlier result stays.
+  std::ofstream("out.csv") << "an earlier result\n";
+  std::optional<testing_support::FileSizeLimit> limit(1 << 20);
   form_.Preset("ShinyNatureFilter", "指定無し");
   for (const char* iv : {"ShinyIVHPFilter", "ShinyIVAtkFilter", "ShinyIVDefFilter", "ShinyIVAgiFilter",
                          "ShinyIVSAtkFilter", "ShinyIVSDefFilter"})
     form_.Preset(iv, "0");
   form_.Click("Button2");
   form_.Click("Button5");
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, previous);
-  EXPECT_EQ(form_.Boxes().back(), kWriteFailed);
+  limit.reset();
+  EXPECT_EQ(form_.Boxes().back(), testing_support::WriteFailedBox("out.csv"));
   ASSERT_GE(shown_.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(shown_.begin(), shown_.begin() + 3), kShinyStart);
   EXPECT_LT(shown_.size(), 3u + 49u);
   for (const std::string& line : form_.MemoLines("CheckMemo")) EXPECT_NE(line, kShinyDone);
-  EXPECT_LE(fs::file_size("out.csv"), uintmax_t{1} << 20);
+  EXPECT_EQ(ReadFile("out.csv"), "an earlier result\n");
+  EXPECT_EQ(testing_support::NamesHere(), std::vector<std::string>{"out.csv"});
 }
 
 TEST_F(ShinySearchForm, StopKeepsWhatWasWritten) {
@@ -308,15 +325,6 @@ TEST_F(ShinySearchForm, RestrictedTakesOnlyTheEventSwitches) {
   EXPECT_EQ(ReadFile("Restricted.csv"), want);
 }
 
-TEST_F(ShinySearchForm, RestrictedCancelLeavesAnEmptyFile) {
-  std::ofstream("Restricted.csv") << "an earlier result\n";
-  form_.onConfirm = [](std::string_view) { return false; };
-  form_.Click("Button8");
-  EXPECT_TRUE(fs::exists("Restricted.csv"));
-  EXPECT_EQ(ReadFile("Restricted.csv"), "");
-  EXPECT_TRUE(shown_.empty());
-}
-
 using testing_support::Cli;
 using testing_support::CliResult;
 
@@ -332,7 +340,7 @@ TEST_F(ShinySearchForm, CommandLine) {
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("ID:34132 裏ID:20589で処理を開始します。"), std::string::npos);
-  EXPECT_EQ(ReadFile("out.csv"), engine::ShinyCsvHeader());
+  EXPECT_FALSE(fs::exists("out.csv"));
 
   r = Cli({"shiny-search", "--yes", "--set", "SIDEdit=70000"});
   EXPECT_EQ(r.code, 1);

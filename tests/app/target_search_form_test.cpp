@@ -73,9 +73,7 @@ TEST_F(TargetSearchForm, EachCheckRightAfterItsReadAndNoFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     HeadlessForm form;
-    form.MemoAppend("SeedMemo", "an earlier line");
-    Apply(form, c.settings);
-    form.Click("TargetSearchButton");
+    testing_support::ClickAfterAnEarlierLine(form, "SeedMemo", c.settings, "TargetSearchButton");
     EXPECT_EQ(form.Boxes(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
     EXPECT_EQ(form.MemoLines("SeedMemo"),
               c.memo.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.memo});
@@ -181,13 +179,14 @@ TEST_F(TargetSearchForm, EveryRowIsFoundAgainInStep2) {
 }
 
 TEST_F(TargetSearchForm, StopKeepsTheHeaderAndWholeRows) {
-  // Every filter open: the first seeds give the rows; the first stop comes while they are found,
-  // the later ones while they are written.
-  for (const int stopAt : {1, 3, 6}) {
+  // One frame in 32 passes, rows from many blocks; the first stops come before the first block is
+  // done, the last one after several blocks.
+  for (const int stopAt : {1, 3, 40}) {
     SCOPED_TRACE(stopAt);
     EmptyFolder();
     HeadlessForm form;
     form.Preset("ListNatureFilter", "指定無し");
+    form.Preset("ListIVHPFilter", "31");
     int polls = 0;
     form.stopRequested = [&] { return ++polls >= stopAt; };
     form.Click("TargetSearchButton");
@@ -202,7 +201,7 @@ TEST_F(TargetSearchForm, StopKeepsTheHeaderAndWholeRows) {
                     0),
         0u);
     EXPECT_TRUE(form.Boxes().empty());
-    if (stopAt > 2) {
+    if (stopAt > 20) {
       EXPECT_GT(FileLines(kFile).size(), 4096u);
     }
   }

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/cli/help.h"
 #include "app/headless_form.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/read_log.h"
 #include "tests/support/temp_folder.h"
 
 namespace app {
@@ -23,36 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::Cli;
 using testing_support::CliResult;
+using testing_support::ReadLog;
 
-// Notes every control read, in order, leaving out the fields the tool wrote itself before.
-class ReadLog : public HeadlessForm {
- public:
-  std::string Text(std::string_view control) const override {
-    Note(control);
-    return HeadlessForm::Text(control);
-  }
-  bool Checked(std::string_view control) const override {
-    Note(control);
-    return HeadlessForm::Checked(control);
-  }
-  int ItemIndex(std::string_view control) const override {
-    Note(control);
-    return HeadlessForm::ItemIndex(control);
-  }
-  void SetText(std::string_view control, std::string_view text) override {
-    written.emplace(control);
-    HeadlessForm::SetText(control, text);
-  }
-  std::vector<std::string> reads;
-  std::set<std::string, std::less<>> written;
-
- private:
-  void Note(std::string_view control) const {
-    if (written.count(control)) return;
-    auto& log = const_cast<std::vector<std::string>&>(reads);
-    if (log.empty() || log.back() != control) log.emplace_back(control);
-  }
-};
 
 // Each test runs in a folder of its own: some tools write their files to the current folder.
 class ToolRecords : public testing_support::InTempFolder {
@@ -89,14 +63,28 @@ TEST_F(ToolRecords, DeclareTheRangeEachControlIsCheckedWith) {
   for (const Tool* tool : AllTools()) {
     for (const Field& field : tool->fields) {
       if (field.range.box.empty()) continue;
+      // A seed is typed as the tools print it, in hexadecimal without a sign; Ruby/Sapphire's seed
+      // of the IDs is read for that game only, the wild tab's typed gender ratio with 手入力 only.
+      const bool hex = field.reader == Reader::Hex;
+      const auto typed = [hex](int64_t value) {
+        char text[24];
+        std::snprintf(text, sizeof text, hex ? "%llX" : "%lld", static_cast<long long>(value));
+        return std::string(text);
+      };
+      const auto preset = [&](ReadLog& form) {
+        if (field.control == "GbaIdSeed") form.Preset("GbaGame", "ルビー・サファイア");
+        if (field.control == "WildGenderRatio") form.Preset("WildPlace", "手入力");
+      };
       const int64_t outside[] = {field.range.min - 1, field.range.max + 1};
       for (const int64_t value : outside) {
-        if (value > INT32_MAX) continue;
-        const std::string where = std::string(tool->name) + " " + std::string(field.control) + "=" + std::to_string(value);
+        if (value > INT32_MAX || (hex && value < 0)) continue;
+        const std::string where = std::string(tool->name) + " " + std::string(field.control) + "=" + typed(value);
         ReadLog form;
         std::vector<std::string> boxes;
         form.onInformation = [&boxes](std::string_view m) { boxes.emplace_back(m); };
-        form.Preset(field.control, std::to_string(value));
+        preset(form);
+        // A combo outside its items: no item chosen.
+        form.Preset(field.control, field.reader == Reader::Index ? std::string() : typed(value));
         Run(form, *tool);
         EXPECT_EQ(boxes, std::vector<std::string>{std::string(field.range.box)}) << where;
         ASSERT_FALSE(form.reads.empty()) << where;
@@ -105,15 +93,16 @@ TEST_F(ToolRecords, DeclareTheRangeEachControlIsCheckedWith) {
       for (const int64_t value : {field.range.min, field.range.max}) {
         // The largest frame ranges make long searches; the smallest end of each range is enough there.
         if (tool->longRun && value == field.range.max) continue;
-        const std::string where = std::string(tool->name) + " " + std::string(field.control) + "=" + std::to_string(value);
+        const std::string where = std::string(tool->name) + " " + std::string(field.control) + "=" + typed(value);
         ReadLog form;
         std::vector<std::string> boxes;
         form.onInformation = [&boxes](std::string_view m) { boxes.emplace_back(m); };
+        preset(form);
         // A combo's selection is its item: inside the range is an item chosen by its text.
         if (field.reader == Reader::Index)
           form.Preset(field.control, FindControl(field.control)->items[static_cast<size_t>(value)]);
         else
-          form.Preset(field.control, std::to_string(value));
+          form.Preset(field.control, typed(value));
         Run(form, *tool);
         EXPECT_EQ(std::count(boxes.begin(), boxes.end(), field.range.box), 0) << where;
       }

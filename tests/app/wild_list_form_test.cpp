@@ -49,9 +49,9 @@ class WildListForm : public testing_support::InTempFolder {};
 
 TEST_F(WildListForm, WritesEveryFrameAndShowsThePassingOnes) {
   ManualForm form;
-  form.MemoAppend("WildMemo", "an earlier line");
-  Apply(form, {{"WildSeed", "0x1745D174"}, {"WildCount", "40"}, {"WildNatureFilter", "なまいき"}});
-  form.Click("WildListButton");
+  testing_support::ClickAfterAnEarlierLine(
+      form, "WildMemo", {{"WildSeed", "0x1745D174"}, {"WildCount", "40"}, {"WildNatureFilter", "なまいき"}},
+      "WildListButton");
   EXPECT_TRUE(form.Boxes().empty());
   const std::string bytes = Slurp(kFile);
   EXPECT_EQ(LinesFault(bytes), "");
@@ -69,10 +69,10 @@ TEST_F(WildListForm, WritesEveryFrameAndShowsThePassingOnes) {
   passing.push_back(EndLine(40, static_cast<int>(passing.size())));
   EXPECT_EQ(form.MemoLines("WildMemo"), passing);
 
-  // Settings of another game and kind reach the rows; the 64-bit seed's low half is frame 0.
+  // Settings of another game and kind reach the rows; the seed, as a search row prints it, is frame 0.
   EmptyFolder();
   ManualForm hgss;
-  Apply(hgss, {{"WildSeed", "0x1AAAAAAAA"},
+  Apply(hgss, {{"WildSeed", "AAAAAAAA"},
                {"WildCount", "5"},
                {"WildGame", "ハートゴールド・ソウルシルバー"},
                {"WildKind", "すごいつりざお"},
@@ -133,13 +133,13 @@ TEST_F(WildListForm, EachBadValueShowsItsBox) {
   const std::vector<Case> cases = {
       {"count 0", {{"WildCount", "0"}}, "行数は1から1000000までの数を入力してください"},
       {"count above", {{"WildCount", "1000001"}}, "行数は1から1000000までの数を入力してください"},
-      {"no game", {{"WildGame", "x"}}, "ゲームを1つ選んでください"},
+      {"no game", {{"WildGame", ""}}, "ゲームを1つ選んでください"},
       {"no kind", {{"WildKind", ""}}, "出現の種類を1つ選んでください"},
       {"いわくだき in Platinum", {{"WildKind", "いわくだき"}}, rock},
       {"いわくだき in Diamond/Pearl", {{"WildKind", "いわくだき"}, {"WildGame", "ダイヤモンド・パール"}}, rock},
-      {"no lead", {{"WildLead", "?"}}, "先頭のポケモンを1つ選んでください"},
+      {"no lead", {{"WildLead", ""}}, "先頭のポケモンを1つ選んでください"},
       {"synchronize without a nature",
-       {{"WildLead", "シンクロ"}, {"WildSyncNature", "?"}},
+       {{"WildLead", "シンクロ"}, {"WildSyncNature", ""}},
        "シンクロの性格を1つ選んでください"},
       {"no ratio", {{"WildGenderRatio", ""}}, "性別比を1つ選んでください"},
       {"level 0", {{"WildKind", "なみのり"}, {"WildLevelMin", "0"}}, level},
@@ -151,13 +151,13 @@ TEST_F(WildListForm, EachBadValueShowsItsBox) {
        rate},
       {"ID above", {{"WildTID", "65536"}}, ids},
       {"secret ID negative", {{"WildSID", "-1"}}, ids},
-      {"no nature filter", {{"WildNatureFilter", "x"}}, "フィルタの性格を1つ選んでください"},
-      {"no ability filter", {{"WildAbilityFilter", "x"}}, "フィルタの特性を1つ選んでください"},
-      {"no gender filter", {{"WildGenderFilter", "x"}}, "フィルタの性別を1つ選んでください"},
+      {"no nature filter", {{"WildNatureFilter", ""}}, "フィルタの性格を1つ選んでください"},
+      {"no ability filter", {{"WildAbilityFilter", ""}}, "フィルタの特性を1つ選んでください"},
+      {"no gender filter", {{"WildGenderFilter", ""}}, "フィルタの性別を1つ選んでください"},
       {"IV above 31", {{"WildHPMin", "32"}}, iv},
       {"IV negative", {{"WildSpeMax", "-1"}}, iv},
       {"least IV above most", {{"WildAtkMin", "20"}, {"WildAtkMax", "10"}}, iv},
-      {"no hidden type", {{"WildHiddenType", "x"}}, "めざめるパワーのタイプを1つ選んでください"},
+      {"no hidden type", {{"WildHiddenType", ""}}, "めざめるパワーのタイプを1つ選んでください"},
       {"power below 30", {{"WildHiddenPower", "29"}}, power},
       {"power above 70", {{"WildHiddenPower", "71"}}, power},
       {"grass slot 12",
@@ -202,11 +202,11 @@ TEST_F(WildListForm, AFieldWithoutAnIntegerGivesTheConversionError) {
     std::string error;
   } cases[] = {
       {{{"WildCount", "abc"}}, "'abc' は整数ではありません."},
-      {{{"WildSeed", "0x"}}, "'0x' は整数ではありません."},
+      {{{"WildSeed", "0x"}}, "'0x' は16進数ではありません（seedは16進数で、0xや$は付けても付けなくてもかまいません）."},
       {{{"WildKind", "なみのり"}, {"WildLevelMin", "1.5"}}, "'1.5' は整数ではありません."},
       {{{"WildKind", "すごいつりざお"}, {"WildRate", "half"}}, "'half' は整数ではありません."},
       {{{"WildSlots", "1 x"}}, "'x' は整数ではありません."},
-      {{{"WildHPMin", ""}}, "'' は整数ではありません."},
+      {{{"WildHPMin", "３x"}}, "'３x' は整数ではありません."},  // quoted as typed
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);

@@ -9,6 +9,7 @@
 #include "app/control_table.h"
 #include "app/events.h"
 #include "app/headless_form.h"
+#include "app/setting_use.h"
 #include "core/lang.h"
 #include "creatures/game_data.h"
 #include "creatures/wild_places.h"
@@ -158,7 +159,8 @@ TEST(WildTable, StartsAtTheFirstPlaceOfPlatinumsGrass) {
 }
 
 // The lists the window and the page show follow the game, kind, place and conditions, keep a
-// choice still in the new list, and the settings that do not apply are disabled.
+// choice still in the new list, and the settings that do not apply are unused (app/setting_use.h:
+// disabled in the window and the page).
 TEST(WildTabLists, FollowTheGameKindPlaceAndConditions) {
   HeadlessForm f;
   RefreshWildTab(f);
@@ -171,31 +173,31 @@ TEST(WildTabLists, FollowTheGameKindPlaceAndConditions) {
     std::string on;
     for (const char* name : {"WildVersion", "WildPlace", "WildStatic", "WildTime", "WildSwarm", "WildRadar",
                              "WildSecondSlot", "WildRadio", "WildFollower", "WildGenderRatio", "WildLevelMin", "WildRate",
-                             "WildSpecies", "WildTableButton"})
-      if (f.Enabled(name)) on += std::string(on.empty() ? "" : " ") + name;
+                             "WildSpecies"})
+      if (SettingUsed(f, name)) on += std::string(on.empty() ? "" : " ") + name;
     return on;
   };
-  EXPECT_EQ(enabled(), "WildPlace WildTime WildSwarm WildRadar WildSecondSlot WildSpecies WildTableButton");
+  EXPECT_EQ(enabled(), "WildPlace WildTime WildSwarm WildRadar WildSecondSlot WildSpecies");
 
   f.Type("WildPlace", "201ばんどうろ");
   f.Pick("WildGame", 0);  // Diamond/Pearl: Route 201 is there too, kept
   EXPECT_EQ(f.Text("WildPlace"), "201ばんどうろ");
   EXPECT_EQ(f.Items("WildVersion"), (Lines{"ダイヤモンド", "パール"}));
-  EXPECT_TRUE(f.Enabled("WildVersion"));
+  EXPECT_TRUE(SettingUsed(f, "WildVersion"));
   f.Pick("WildGame", 2);  // HeartGold/SoulSilver: no Route 201, the first place
   EXPECT_EQ(f.Text("WildPlace"), "29ばんどうろ");
   EXPECT_EQ(f.Items("WildVersion"), (Lines{"ハートゴールド", "ソウルシルバー"}));
   EXPECT_EQ(enabled(),
-            "WildVersion WildPlace WildTime WildSwarm WildRadio WildSpecies WildTableButton");
+            "WildVersion WildPlace WildTime WildSwarm WildRadio WildSpecies");
   f.Type("WildSpecies", "オタチ");
   f.Pick("WildTime", 2);  // night: Hoothoot and Rattata, no Sentret
   EXPECT_EQ(f.Items("WildSpecies"), (Lines{"指定無し", "ホーホー", "コラッタ"}));
   EXPECT_EQ(f.Text("WildSpecies"), "指定無し");
   f.Pick("WildKind", 5);  // super rod: the place is not a fishing place; the time still counts
   EXPECT_NE(f.Text("WildPlace"), "29ばんどうろ");
-  EXPECT_EQ(enabled(), "WildVersion WildPlace WildTime WildSwarm WildFollower WildSpecies WildTableButton");
-  f.Pick("WildPlace", 0);  // 手入力: the typed settings
-  EXPECT_EQ(enabled(), "WildVersion WildPlace WildGenderRatio WildLevelMin WildRate");
+  EXPECT_EQ(enabled(), "WildVersion WildPlace WildTime WildSwarm WildFollower WildSpecies");
+  f.Pick("WildPlace", 0);  // 手入力: the typed settings, no table of a version
+  EXPECT_EQ(enabled(), "WildPlace WildGenderRatio WildLevelMin WildRate");
   f.Pick("WildKind", 0);  // 固定シンボル: the static encounters of the version
   EXPECT_EQ(f.Items("WildStatic").size(), 1 + engine::WildStatics(engine::GameVersion::HeartGold).size());
   f.Pick("WildStatic", 1);
@@ -279,12 +281,14 @@ TEST_F(WildPlaceRows, EachBadPlaceSettingShowsItsBox) {
       {"a place without the kind", {{"WildPlace", "201ばんどうろ"}, {"WildKind", "なみのり"}}, "場所を1つ選んでください"},
       {"a version of no game", {{"WildGame", "ダイヤモンド・パール"}, {"WildVersion", "x"}}, "バージョンを1つ選んでください"},
       {"no static encounter", {{"WildKind", "固定シンボル"}, {"WildStatic", "x"}}, "固定シンボルを1つ選んでください"},
-      {"no time", {{"WildTime", "x"}}, "時間帯を1つ選んでください"},
-      {"no second slot", {{"WildSecondSlot", "x"}}, "2番目のスロットのゲームを1つ選んでください"},
-      {"no radio", {{"WildGame", kHgss}, {"WildPlace", "Route 29"}, {"WildRadio", "x"}}, "ラジオの番組を1つ選んでください"},
+      {"no time", {{"WildTime", ""}}, "時間帯を1つ選んでください"},
+      {"no second slot", {{"WildSecondSlot", ""}}, "2番目のスロットのゲームを1つ選んでください"},
+      {"no radio", {{"WildGame", kHgss}, {"WildPlace", "Route 29"}, {"WildRadio", ""}}, "ラジオの番組を1つ選んでください"},
       {"no walking Pokémon",
-       {{"WildGame", kHgss}, {"WildKind", "いいつりざお"}, {"WildPlace", "Route 12"}, {"WildFollower", "x"}},
+       {{"WildGame", kHgss}, {"WildKind", "いいつりざお"}, {"WildPlace", "Route 12"}, {"WildFollower", ""}},
        "連れ歩きのポケモンのなつきを1つ選んでください"},
+      // A text that names no item of a condition's list is quoted with the items.
+      {"a time of no list", {{"WildTime", "x"}}, "'x' は時間帯の項目にありません（朝 / 昼 / 夜）"},
       {"a species not in the table", {{"WildSpecies", "ピカチュウ"}}, "フィルタのポケモンを1つ選んでください"},
       // Not read: the version in Platinum, the radio in Platinum, the time on the water, anything
       // of a place with 手入力.

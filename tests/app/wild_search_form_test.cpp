@@ -59,9 +59,7 @@ TEST_F(WildSearchForm, EachCheckRightAfterItsReadAndNoFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ManualForm form;
-    form.MemoAppend("WildMemo", "an earlier line");
-    Apply(form, c.settings);
-    form.Click("WildSearchButton");
+    testing_support::ClickAfterAnEarlierLine(form, "WildMemo", c.settings, "WildSearchButton");
     EXPECT_EQ(form.Boxes(), std::vector<std::string>{c.box});
     EXPECT_TRUE(form.MemoLines("WildMemo").empty());
     EXPECT_FALSE(fs::exists(kFile));
@@ -109,7 +107,7 @@ TEST_F(WildSearchForm, EveryRowIsFoundAgainInTheList) {
     const std::vector<std::string> rows = FileLines(kFile);
     ASSERT_GE(rows.size(), 1u + 3u) << "the search finds rows";
     EXPECT_EQ(rows[0], kHeader);
-    std::vector<std::string> memo(rows.begin() + 1, rows.end());
+    std::vector<std::string> memo(rows.begin(), rows.end());  // the header first, as in the file
     memo.push_back("初期seed検索終了。" + std::to_string(rows.size() - 1) +
                    "件見つかりました。結果は野生seed検索.csvに出力されました。");
     EXPECT_EQ(form.MemoLines("WildMemo"), memo);
@@ -138,12 +136,13 @@ TEST_F(WildSearchForm, EveryRowIsFoundAgainInTheList) {
 }
 
 TEST_F(WildSearchForm, StopKeepsTheHeaderAndWholeRows) {
-  // Every frame passes: the first seeds give the rows; the first stop comes while they are found,
-  // the later ones while they are written.
-  for (const int stopAt : {1, 3, 6}) {
+  // One frame in 32 passes, rows from many blocks; the first stops come before the first block is
+  // done, the last one after several blocks.
+  for (const int stopAt : {1, 3, 100}) {
     SCOPED_TRACE(stopAt);
     EmptyFolder();
     ManualForm form;
+    form.Preset("WildHPMin", "31");
     int polls = 0;
     form.stopRequested = [&] { return ++polls >= stopAt; };
     form.Click("WildSearchButton");
@@ -154,9 +153,9 @@ TEST_F(WildSearchForm, StopKeepsTheHeaderAndWholeRows) {
     EXPECT_EQ(LinesFault(Slurp(kFile)), "");
     const std::vector<std::string> lines = FileLines(kFile);
     EXPECT_EQ(lines[0], kHeader);
-    EXPECT_EQ(memo.size(), std::min<size_t>(lines.size() - 1, 1000) + 1);
+    EXPECT_EQ(memo.size(), std::min<size_t>(lines.size() - 1, 1000) + 2);  // the header, the rows, the stop
     EXPECT_TRUE(form.Boxes().empty());
-    if (stopAt > 2) {
+    if (stopAt > 50) {
       EXPECT_GT(lines.size(), 4096u);
     }
   }

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -42,15 +43,21 @@ TEST(ParsePo, ReadsEntriesFlagsAndEscapes) {
       "msgid \"100%\"\n"
       "msgstr \"100 %\"\n";
   const auto entries = rng::ParsePo(po);
-  ASSERT_EQ(entries.size(), 3u);
+  ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries[0].id, "一致 %d件");
   EXPECT_EQ(entries[0].str, "%d matches");
   EXPECT_TRUE(entries[0].cFormat);
   EXPECT_EQ(entries[1].id, "二行の\"文\"\\\n");
   EXPECT_EQ(entries[1].str, "two lines\t\"x\"\\\n");
   EXPECT_FALSE(entries[1].cFormat);
-  EXPECT_EQ(entries[2].id, "100%");
-  EXPECT_FALSE(entries[2].cFormat);
+  EXPECT_EQ(entries[1].context, "");
+  // The entry after the fuzzy one keeps its context, and only it.
+  EXPECT_EQ(entries[2].context, "menu");
+  EXPECT_EQ(entries[2].id, "ファイル");
+  EXPECT_EQ(entries[2].str, "File");
+  EXPECT_EQ(entries[3].id, "100%");
+  EXPECT_FALSE(entries[3].cFormat);
+  EXPECT_EQ(entries[3].context, "");
 }
 
 TEST(Language, CodesAndScopedChoice) {
@@ -78,6 +85,19 @@ TEST(Tr, JapaneseStandsAsWrittenEnglishComesFromTheCatalogue) {
   const char* unknown = "カタログに無い文";
   EXPECT_EQ(rng::Tr(unknown), unknown);
   EXPECT_EQ(rng::TrIn(Language::Japanese, "ようき"), "ようき");
+}
+
+// A text in a context of its own: that context's entry, else the text's entry of no context; the
+// plain lookup never finds a context's entry.
+TEST(Tr, AContextHasItsOwnEntriesAndFallsBackToTheCommonOne) {
+  EXPECT_EQ(rng::TrIn(Language::English, "short caption", "シンクロ"), "Sync");
+  EXPECT_EQ(rng::TrIn(Language::English, "", "シンクロ"), "Synchronize");
+  EXPECT_EQ(rng::TrIn(Language::English, "シンクロ"), "Synchronize");
+  EXPECT_EQ(rng::TrIn(Language::English, "short caption", "ようき"), "Jolly");
+  EXPECT_EQ(rng::TrIn(Language::English, "no such context", "シンクロ"), "Synchronize");
+  EXPECT_EQ(rng::TrIn(Language::Japanese, "short caption", "シンクロ"), "シンクロ");
+  rng::ScopedLanguage en(Language::English);
+  EXPECT_STREQ(rng::Tr("シンクロ"), "Synchronize");
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -116,9 +136,16 @@ TEST(EnglishCatalogue, EveryEntryIsUsedByTheProgram) {
   }
   const auto catalogue = rng::Catalogue(Language::English);
   ASSERT_FALSE(catalogue.empty());
-  std::set<std::string_view> seen;
+  std::set<std::pair<std::string_view, std::string_view>> seen;
   for (const auto& entry : catalogue) {
-    EXPECT_TRUE(seen.insert(entry.id).second) << "twice in the catalogue: " << entry.id;
+    EXPECT_TRUE(seen.insert({entry.context, entry.id}).second) << "twice in the catalogue: " << entry.id;
+    // A context is named where the program uses it.
+    if (!entry.context.empty()) {
+      std::string quoted(1, '"');
+      quoted += Escaped(entry.context);
+      quoted += '"';
+      EXPECT_NE(sources.find(quoted), std::string::npos) << "no source names the context " << quoted;
+    }
     const std::string escaped = Escaped(entry.id);
     bool found = sources.find(escaped) != std::string::npos;
     if (!found) {

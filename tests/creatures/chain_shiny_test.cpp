@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "core/rng.h"
+#include "tests/support/plain_walks.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view l) override { lines.emplace_back(l); }
-};
+using engine::testing_support::Lines;
 
 std::vector<uint32_t> Pids(const std::vector<std::string>& lines) {
   std::vector<uint32_t> out;
@@ -35,16 +34,7 @@ std::vector<uint32_t> PlainScan(uint32_t iv1, uint32_t iv2, int32_t tid, int32_t
   for (uint32_t c = 0; c < 65536; ++c) {
     const uint32_t s = iv1 * 65536 + c;
     if (((rng::PrngNext(s) >> 16) & 0x7FFF) != iv2) continue;
-    uint32_t seeds[17];
-    seeds[16] = s;
-    for (int k = 15; k >= 1; --k) seeds[k] = rng::PrngPrev(seeds[k + 1]);
-    uint32_t low = (seeds[1] >> 16) & 7, high = (seeds[2] >> 16) & 7;
-    for (int i = 3; i <= 15; ++i) {
-      const uint32_t r = (seeds[i] >> 16) & 1;
-      low |= r << i;
-      high |= (r ^ ((tsv >> i) & 1)) << i;
-    }
-    out.push_back(high * 65536 + low);
+    out.push_back(::testing_support::PlainChainShinyPid(s, tsv));
   }
   return out;
 }

@@ -8,6 +8,7 @@
 
 #include "core/rng.h"
 #include "creatures/gba_ids.h"
+#include "tests/support/search_run.h"
 
 namespace {
 
@@ -94,11 +95,16 @@ TEST(GbaFrame, TheChecksHold) {
 }
 
 TEST(GbaFrame, EveryGameKindMethodAndLeadMatchesThePlainGeneration) {
+  // Every row of the tables.
+  constexpr int games = static_cast<int>(engine::kGbaGameTraits.size());
+  constexpr int kinds = static_cast<int>(engine::kGbaKindTraits.size());
+  constexpr int methods = static_cast<int>(engine::kGbaMethodLayouts.size());
+  constexpr int leads = static_cast<int>(engine::kGbaLeadTraits.size());
   int compared = 0;
-  for (int game = 0; game < 3; ++game)
-    for (int kind = 0; kind < 7; ++kind)
-      for (int method = 0; method < 3; ++method)
-        for (int lead = 0; lead < 4; ++lead)
+  for (int game = 0; game < games; ++game)
+    for (int kind = 0; kind < kinds; ++kind)
+      for (int method = 0; method < methods; ++method)
+        for (int lead = 0; lead < leads; ++lead)
           for (const uint32_t ratio : {0u, 31u, 127u, 191u}) {
             const GbaSettings s{.game = static_cast<GbaGame>(game), .kind = static_cast<GbaKind>(kind),
                                 .method = static_cast<GbaMethod>(method), .lead = static_cast<GbaLead>(lead),
@@ -115,7 +121,7 @@ TEST(GbaFrame, EveryGameKindMethodAndLeadMatchesThePlainGeneration) {
               ++compared;
             }
           }
-  EXPECT_EQ(compared, 3 * 7 * 3 * 4 * 4 * 200);
+  EXPECT_EQ(compared, games * kinds * methods * leads * 4 * 200);
 }
 
 TEST(GbaFrame, CuteCharmGivesTheGenderOppositeTheLeadsOnTwoFramesInThree) {
@@ -156,10 +162,7 @@ TEST(GbaIds, TheChecksHold) {
 
 namespace {
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view s) override { lines.emplace_back(s); }
-};
+using engine::testing_support::Lines;
 
 TEST(GbaIds, TheListKeepsThePairsThatFitAndAgreesWithEachFrame) {
   struct Case {

@@ -300,13 +300,33 @@ TEST(IvList, FileNames) {
 
 TEST(IvList, FilesThatCannotBeCreatedStopTheirWriter) {
   const ListSettings settings = Settings(50, 0, oracle::AnyRow());
-  {  // sync: no filter file, nothing else is created
+  // A refused file stops its writer with no file left open; where `nothingCreated`, before any file.
+  const struct {
+    const char* what;
+    std::string refused;
+    ListEnd (*write)(IvListWriter&);
+    bool nothingCreated;
+  } cases[] = {
+      {"sync: no filter file, nothing else is created", std::string(kFilterFileName),
+       [](IvListWriter& w) { return w.WriteSyncLists(kSeed, kSyncAll); }, true},
+      {"no synchronize: the list", NoSyncListFileName(0), [](IvListWriter& w) { return w.WriteNoSyncList(kSeed); },
+       false},
+      {"roaming: the filter file", std::string(kFilterFileName),
+       [](IvListWriter& w) { return w.WritePlainList(kSeed, PlainMode::Roaming); }, false},
+      {"uncorrected", std::string(kUncorrectedFileName),
+       [](IvListWriter& w) { return w.WritePlainList(kSeed, PlainMode::Uncorrected); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     MemoryFolder folder;
-    folder.refuse.insert(std::string(kFilterFileName));
+    folder.refuse.insert(c.refused);
     Recorder progress;
     IvListWriter writer(settings, folder, progress, 0);
-    EXPECT_EQ(writer.WriteSyncLists(kSeed, kSyncAll), ListEnd::CannotCreate);
-    EXPECT_TRUE(folder.created.empty());
+    EXPECT_EQ(c.write(writer), ListEnd::CannotCreate);
+    if (c.nothingCreated)
+      EXPECT_TRUE(folder.created.empty());
+    else
+      EXPECT_TRUE(folder.open.empty());
   }
   {  // all natures: the fourth list cannot be created; the three before it are complete
     MemoryFolder folder;
@@ -323,30 +343,6 @@ TEST(IvList, FilesThatCannotBeCreatedStopTheirWriter) {
     }
     EXPECT_TRUE(folder.files[std::string(kFilterFileName)] == filterWant);
     EXPECT_TRUE(folder.open.empty());
-  }
-  {  // no synchronize: the list
-    MemoryFolder folder;
-    folder.refuse.insert(NoSyncListFileName(0));
-    Recorder progress;
-    IvListWriter writer(settings, folder, progress, 0);
-    EXPECT_EQ(writer.WriteNoSyncList(kSeed), ListEnd::CannotCreate);
-    EXPECT_TRUE(folder.open.empty());
-  }
-  {  // roaming: the filter file
-    MemoryFolder folder;
-    folder.refuse.insert(std::string(kFilterFileName));
-    Recorder progress;
-    IvListWriter writer(settings, folder, progress, 0);
-    EXPECT_EQ(writer.WritePlainList(kSeed, PlainMode::Roaming), ListEnd::CannotCreate);
-    EXPECT_TRUE(folder.open.empty());
-  }
-  {  // uncorrected
-    MemoryFolder folder;
-    folder.refuse.insert(std::string(kUncorrectedFileName));
-    Recorder progress;
-    IvListWriter writer(settings, folder, progress, 0);
-    EXPECT_EQ(writer.WritePlainList(kSeed, PlainMode::Uncorrected), ListEnd::CannotCreate);
-    EXPECT_TRUE(folder.created.empty());
   }
 }
 

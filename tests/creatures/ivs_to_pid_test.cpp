@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "core/rng.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view l) override { lines.emplace_back(l); }
-};
+using engine::testing_support::Lines;
 
 strFilter OpenFilter() {
   strFilter f;

@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "core/rng.h"
+#include "tests/support/plain_walks.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view l) override { lines.emplace_back(l); }
-};
+using engine::testing_support::Lines;
 
 std::vector<std::string> RunPid(uint32_t pid) {
   Lines out;
@@ -38,19 +37,13 @@ std::vector<std::string> PlainReverse(uint32_t pid) {
   const uint32_t high = pid >> 16, low = pid & 0xFFFF;
   for (int pass = 0; pass < 2; ++pass) {
     const uint32_t top = pass == 0 ? high : low, other = pass == 0 ? low : high;
-    for (uint32_t i = 0; i < 65536; ++i) {
-      uint32_t s[7];
-      s[2] = (top << 16) + i;
-      s[1] = rng::PrngPrev(s[2]);
-      if (s[1] >> 16 != other) continue;
-      s[0] = rng::PrngPrev(s[1]);
-      for (int k = 3; k <= 6; ++k) s[k] = rng::PrngNext(s[k - 1]);
+    ::testing_support::ForEachCallRun(top, other, [&](const uint32_t* s, uint32_t) {
       for (const auto& l : kLayouts) {
         const uint32_t word = rng::MakeIvWord(s[l.p] >> 16, s[l.q] >> 16);
         out.push_back(pass == 0 ? PidToIvsLine(word, l.normal, "")
                                 : PidToIvsLine(word, l.reversed, s[0] < 0xF000 ? "(Restricted)" : "(UnRestricted)"));
       }
-    }
+    });
   }
   return out;
 }

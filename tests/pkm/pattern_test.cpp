@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/rng.h"
+#include "tests/support/plain_walks.h"
 
 namespace pkm {
 namespace {
@@ -16,26 +17,7 @@ rng::Creature Make(uint32_t origin, rng::PidOrder order, int firstCall, int seco
   return rng::Generate(origin, {0, order, firstCall, secondCall});
 }
 
-// The plain walks over all 65,536 low halves of the seed of call 2: the oracle.
-std::string PlainIdentify(uint32_t pid, uint32_t first, uint32_t second) {
-  for (int walk = 0; walk < 2; ++walk) {
-    const uint32_t top = walk == 0 ? pid >> 16 : pid & 0xFFFF, other = walk == 0 ? pid & 0xFFFF : pid >> 16;
-    for (uint32_t w = 0; w < 65536; ++w) {
-      uint32_t s[7];
-      s[2] = (top << 16) | w;
-      s[1] = rng::PrngPrev(s[2]);
-      if (s[1] >> 16 != other) continue;
-      s[0] = rng::PrngPrev(s[1]);
-      for (int k = 3; k <= 6; ++k) s[k] = rng::PrngNext(s[k - 1]);
-      for (const Placement& p : kPlacements) {
-        if (((s[p.firstCall] >> 16) & 0x7FFF) != first || ((s[p.secondCall] >> 16) & 0x7FFF) != second) continue;
-        if (walk == 0) return std::string(p.normalLabel);
-        return std::string(p.reversedLabel) + (s[0] < 0xF000 ? " : Restricted" : " : UnRestricted");
-      }
-    }
-  }
-  return "一致無し";
-}
+using testing_support::PlainIdentify;  // the oracle
 
 TEST(IdentifyPattern, TheCasesOfThePidTab) {
   EXPECT_EQ(Identify(Make(0, rng::PidOrder::Normal, 3, 4)), " Normal GBA/DP");

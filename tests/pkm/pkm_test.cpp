@@ -9,30 +9,14 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/temp_folder.h"
+
 namespace pkm {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PkmRecord : public testing::Test {
- protected:
-  void SetUp() override {
-    std::string tmpl = (fs::path(testing::TempDir()) / "pkm_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir_, fs::perms::owner_all, ec);
-    fs::remove_all(dir_, ec);
-  }
-  std::string Write(const std::string& name, const std::string& bytes) {
-    const fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary) << bytes;
-    return p.string();
-  }
-  fs::path dir_;
-};
+using PkmRecord = app::testing_support::FilesInTempFolder;
 
 TEST(Clspkm, ReadsLittleEndianFieldsAtTheirOffsets) {
   RecordBuffer b{};

@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/cp932.h"
+#include "tests/support/kept_rows.h"
 #include "tests/support/memory_folder.h"
 #include "timing/date_seed.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view utf8) override { lines.emplace_back(utf8); }
-};
+using engine::testing_support::Lines;
 
 // Stops after a number of polls.
 struct StopAfter : rng::Progress {
@@ -88,6 +88,7 @@ void ExpectSameRows(const Settings& s, std::string_view file, std::string_view h
     if (i < 1000) memoWant.push_back(plain[i]);
   }
   if (r.capped) memoWant.push_back("結果が多すぎるので最初の100000件までにしました");
+  if (want > 1000) memoWant.push_back("（先頭1000件を表示。全" + std::to_string(want) + "件は " + std::string(file) + "）");
   memoWant.push_back("初期seed検索終了。" + std::to_string(want) + "件見つかりました。結果は" + std::string(file) +
                      "に出力されました。");
   EXPECT_EQ(folder.files[std::string(file)], rng::ToCp932Crlf(text)) << name;
@@ -189,8 +190,36 @@ TEST(EggIvSearch, EqualsTheLiteralSearch) {
   }
 }
 
-// A stop leaves the header alone, and the memo without an end line; a file that cannot be
-// created or written is said so.
+// Both searches ask for a stop at least every 64 seeds, whatever the delays: a stop is noticed
+// within a few thousand frames, not at the end of an hour of a top byte.
+TEST(EggSearch, AsksForAStopEverySixtyFourSeeds) {
+  struct Count : rng::Progress {
+    mutable std::atomic<uint64_t> polls{0};
+    bool Stopped() const override { return ++polls == 0; }
+  };
+  EggSearchSettings held;
+  held.seeds = {2026, 600, 1000};
+  held.frameMax = 20;
+  held.filter = {.nature = 13, .shinyOnly = true};
+  EggIvSearchSettings iv;
+  iv.seeds = held.seeds;
+  iv.frameMax = 20;
+  iv.filter.min = {31, 31, 31, 31, 31, 31};
+  const uint64_t seeds = held.seeds.Count();
+  for (const bool isHeld : {true, false}) {
+    testing_support::MemoryFolder folder;
+    Lines memo;
+    Count count;
+    const StartupSearchEnd r = isHeld ? RunEggSearch(held, folder, memo, count) : RunEggIvSearch(iv, folder, memo, count);
+    EXPECT_EQ(r.end, ListEnd::Done);
+    EXPECT_FALSE(r.capped);
+    EXPECT_GE(count.polls.load(), seeds / 64) << (isHeld ? "held" : "pickup");
+  }
+}
+
+// A stop keeps the rows of the blocks before the first one not finished: the finished run's first
+// rows, in the file and the memo, without the end line; a file that cannot be created or written
+// is said so.
 TEST(EggSearch, StopAndFileFailures) {
   EggSearchSettings s;
   s.seeds = {2026, 600, 601};
@@ -206,28 +235,45 @@ TEST(EggSearch, StopAndFileFailures) {
     ListEnd end;
   };
   const Case cases[] = {{"stop at once", 0, false, false, ListEnd::Stopped},
-                        {"stop after ten hours", 10, false, false, ListEnd::Stopped},
+                        {"stop after ten polls", 10, false, false, ListEnd::Stopped},
+                        {"stop after 300 polls", 300, false, false, ListEnd::Stopped},
                         {"cannot create", -1, true, false, ListEnd::CannotCreate},
                         {"write fails", -1, false, true, ListEnd::WriteFailed}};
-  for (const Case& c : cases)
-    for (const bool held : {true, false}) {
-      const std::string_view file = held ? kEggSearchFileName : kEggIvSearchFileName;
-      const std::string_view header = held ? kHeldEggHeader : kEggIvHeader;
+  for (const bool held : {true, false}) {
+    const std::string_view file = held ? kEggSearchFileName : kEggIvSearchFileName;
+    const auto run = [&](testing_support::MemoryFolder& folder, Lines& memo, rng::Progress& progress) {
+      return held ? RunEggSearch(s, folder, memo, progress) : RunEggIvSearch(iv, folder, memo, progress);
+    };
+    testing_support::MemoryFolder doneFolder;
+    Lines doneMemo;
+    rng::Progress never;
+    ASSERT_EQ(run(doneFolder, doneMemo, never).end, ListEnd::Done);
+    const std::string& done = doneFolder.files[std::string(file)];
+    for (const Case& c : cases) {
+      const std::string name = c.name + (held ? " held" : " pickup");
+      SCOPED_TRACE(name);
       testing_support::MemoryFolder folder;
       if (c.refuse) folder.refuse.emplace(file);
       if (c.failWrites) folder.failWrites.emplace(file);
       Lines memo;
       StopAfter stop(c.polls < 0 ? 1 << 30 : c.polls);
-      const StartupSearchEnd r = held ? RunEggSearch(s, folder, memo, stop) : RunEggIvSearch(iv, folder, memo, stop);
-      const std::string name = c.name + (held ? " held" : " pickup");
-      EXPECT_EQ(r.end, c.end) << name;
-      EXPECT_TRUE(memo.lines.empty()) << name;
+      const StartupSearchEnd r = run(folder, memo, stop);
+      EXPECT_EQ(r.end, c.end);
       if (c.end == ListEnd::Stopped) {
-        EXPECT_EQ(folder.files[std::string(file)], rng::ToCp932Crlf("初期seed,時,遅延," + std::string(header) + "\n"))
-            << name;
+        const size_t kept = ::testing_support::ExpectKeptFirstRows(done, folder.files[std::string(file)], memo.lines, 0, {});
+        EXPECT_EQ(r.rows, kept);
+        if (c.polls == 0) {
+          EXPECT_EQ(kept, 0u);
+        }
+        if (c.polls >= 300) {
+          EXPECT_GT(kept, 0u);
+        }
+      } else {
+        EXPECT_TRUE(memo.lines.empty());
       }
-      EXPECT_EQ(folder.files.count(std::string(file)), c.refuse ? 0u : 1u) << name;
+      EXPECT_EQ(folder.files.count(std::string(file)), c.refuse ? 0u : 1u);
     }
+  }
 }
 
 }  // namespace

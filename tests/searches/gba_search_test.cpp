@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "core/cp932.h"
 #include "core/rng.h"
+#include "tests/support/memory_folder.h"
 
 namespace {
 
@@ -71,6 +74,9 @@ TEST(GbaSearch, FromTheIvsFindsExactlyTheRowsOfTheLiteralSearch) {
        0, 0, 200000, -1},
       {"E super rod charm M", {.game = GbaGame::Emerald, .kind = GbaKind::SuperRod, .lead = GbaLead::CuteCharmMale,
                                .ratio = 31, .levelMin = 10, .levelMax = 20}, 0, 0, 200000, -1},
+      {"E grass charm F, one gender", {.game = GbaGame::Emerald, .kind = GbaKind::Grass,
+                                       .lead = GbaLead::CuteCharmFemale, .ratio = 0, .levelMin = 5, .levelMax = 7},
+       0, 0, 200000, -1},
       {"E static 2", {.game = GbaGame::Emerald, .kind = GbaKind::Static, .method = GbaMethod::Two}, 0, 0, 200000, -1},
       {"RS old rod", {.game = GbaGame::RubySapphire, .kind = GbaKind::OldRod, .levelMin = 5, .levelMax = 10}, 0, 99, 4000, -1},
       {"RS rock smash rate 20", {.game = GbaGame::RubySapphire, .kind = GbaKind::RockSmash, .method = GbaMethod::Four,
@@ -102,6 +108,81 @@ TEST(GbaSearch, FromTheIvsFindsExactlyTheRowsOfTheLiteralSearch) {
   }
 }
 
+// ---- every game, kind, method and lead: both ways write the literal walk's file ----
+
+struct LayoutCase {
+  GbaGame game;
+  GbaKind kind;
+  GbaMethod method;
+  GbaLead lead;
+};
+std::vector<LayoutCase> LayoutCases() {
+  std::vector<LayoutCase> cases;
+  for (size_t g = 0; g < engine::kGbaGameTraits.size(); ++g)
+    for (size_t k = 0; k < engine::kGbaKindTraits.size(); ++k)
+      for (size_t m = 0; m < engine::kGbaMethodLayouts.size(); ++m)
+        for (size_t l = 0; l < engine::kGbaLeadTraits.size(); ++l)
+          cases.push_back({static_cast<GbaGame>(g), static_cast<GbaKind>(k), static_cast<GbaMethod>(m),
+                           static_cast<GbaLead>(l)});
+  return cases;
+}
+
+constexpr uint32_t kTid = 34132, kSid = 20589;
+
+// The file of the literal walk's rows: the header, then each row's start-up seed before the frame's row.
+std::string LiteralFile(const std::vector<GbaSearchRow>& rows, const engine::GbaSettings& gen) {
+  std::string text = "seed,回数,出現,スロット,レベル,性格値,性格,特性値,性別値,性別,H,A,B,C,D,S,めざぱタイプ,めざぱ威力,色違い\n";
+  const engine::FrameRowShape shape = engine::GbaRowShape(gen, kTid, kSid);
+  for (const GbaSearchRow& r : rows) {
+    char seed[8];
+    std::snprintf(seed, sizeof seed, "%04X,", r.seed);
+    text += seed + engine::FrameRow(engine::GbaRowCells(r.frame, r.creature), shape) + "\n";
+  }
+  return rng::ToCp932Crlf(text);
+}
+
+struct Lines : rng::LineSink {
+  void Line(std::string_view) override {}
+};
+
+class EveryLayout : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(EveryLayout, BothWaysWriteTheFileOfTheLiteralWalk) {
+  const LayoutCase& c = GetParam();
+  GbaSearchSettings s;
+  s.gen = {.game = c.game, .kind = c.kind, .method = c.method, .lead = c.lead, .syncNature = 3, .ratio = 127,
+           .levelMin = 3, .levelMax = 9, .rockRate = 50};
+  // Eight seeds of 30,000 frames, or Emerald's one seed over as many (its range is not read): some ten
+  // rows each.
+  s.seedMin = 0x5A0;
+  s.seedMax = 0x5A7;
+  s.frameMax = c.game == GbaGame::Emerald ? 240000 : 30000;
+  s.ivMin = {26, 26, 26, 26, 26, 26};
+  s.passes = [&s](const GbaFrame& f) { return IvsInside(s, f); };
+  const std::vector<GbaSearchRow> literal = Literal(s);
+  EXPECT_FALSE(literal.empty()) << "the case finds rows";
+  const std::string want = LiteralFile(literal, s.gen);
+  for (const GbaSearchWay way : {GbaSearchWay::FromIvs, GbaSearchWay::Forward}) {
+    s.way = way;
+    engine::testing_support::MemoryFolder folder;
+    Lines memo;
+    rng::Progress none;
+    const engine::GbaSearchEnd end =
+        engine::RunGbaSearch(s, engine::GbaRowShape(s.gen, kTid, kSid), folder, memo, none);
+    EXPECT_EQ(end.end, engine::ListEnd::Done);
+    EXPECT_EQ(end.rows, literal.size());
+    EXPECT_TRUE(folder.files[std::string(engine::kGbaSearchFileName)] == want) << "way " << static_cast<int>(way);
+  }
+}
+
+std::string CaseName(const testing::TestParamInfo<LayoutCase>& info) {
+  const LayoutCase& c = info.param;
+  return "game" + std::to_string(static_cast<int>(c.game)) + "_kind" + std::to_string(static_cast<int>(c.kind)) +
+         "_method" + std::string(engine::GbaLayout(c.method).name) + "_lead" +
+         std::to_string(static_cast<int>(c.lead));
+}
+INSTANTIATE_TEST_SUITE_P(Cases, EveryLayout, testing::ValuesIn(LayoutCases()), CaseName);
+
 TEST(GbaSearch, BothWaysStopAtTheCapPlusOneAndAtAStop) {
   GbaSearchSettings s;
   s.gen = {.game = GbaGame::RubySapphire, .kind = GbaKind::Grass};
@@ -127,6 +208,34 @@ TEST(GbaSearch, BothWaysStopAtTheCapPlusOneAndAtAStop) {
     const engine::GbaSearchFound found = engine::FindGbaTargets(s, stop);
     EXPECT_TRUE(found.stopped) << static_cast<int>(way);
   }
+}
+
+// The walk back polls by the frames it looks at, not by IV sets: one IV set of Ruby/Sapphire's
+// every seed and a billion frames leads to some fifteen thousand seeds a frame found, and a
+// stop is asked for at least every 16,384 of them, so it is noticed within a moment.
+TEST(GbaSearch, TheWalkBackAsksForAStopByTheFramesItLooksAt) {
+  GbaSearchSettings s;
+  s.gen = {.game = GbaGame::RubySapphire, .kind = GbaKind::Grass, .levelMin = 2, .levelMax = 4};
+  s.seedMax = 0xFFFF;
+  s.frameMax = engine::kGbaFrameMax;
+  s.ivMin = {31, 31, 31, 31, 31, 31};
+  s.passes = [](const GbaFrame&) { return true; };  // every frame of the IV set
+  s.way = GbaSearchWay::FromIvs;
+  struct Count : rng::Progress {
+    mutable uint64_t polls = 0;
+    bool Stopped() const override { return ++polls == 0; }
+  } count;
+  const engine::GbaSearchFound found = engine::FindGbaTargets(s, count);
+  ASSERT_FALSE(found.stopped);
+  ASSERT_FALSE(found.rows.empty());
+  // The frames of the PID loops walked back, each within reach of some 15,000 seeds: millions of
+  // seeds and frames looked at for the one IV set (about 4.2 million), a poll every 16,384 of them.
+  EXPECT_GE(count.polls, 100u);
+  struct StopAtSecond : rng::Progress {
+    mutable int polls = 0;
+    bool Stopped() const override { return ++polls >= 2; }
+  } stop;
+  EXPECT_TRUE(engine::FindGbaTargets(s, stop).stopped);
 }
 
 TEST(GbaSearch, AFrameFarAlongEmeraldsOneSeedIsFoundFromItsIvs) {

@@ -11,14 +11,12 @@
 #include <vector>
 
 #include "timing/seed_times.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view utf8) override { lines.emplace_back(utf8); }
-};
+using engine::testing_support::Lines;
 
 // Says stop at its n-th question, and keeps the progress reported.
 struct StopAt : rng::Progress {
@@ -195,27 +193,37 @@ TEST(RunIdSearch, StopsAtTheCap) {
   }
 }
 
-// A stop hands out the rows of the stretches before it, whole and in order.
-TEST(RunIdSearch, StopsBetweenStretchesWithTheRowsSoFar) {
+// A stop hands out the rows of the stretches before the first one not finished, whole and in
+// order: the literal search's first rows, up to the end of a stretch. Each stretch polls once a
+// top byte, so by the 600th poll the first stretch is done (the other thread cannot pass the
+// second before it).
+TEST(RunIdSearch, StopKeepsTheRowsOfTheStretchesDone) {
   IdSearchSettings s = TestSettings();
   s.shinyPid = 0xABCD0123u;
   const std::vector<std::string> all = PlainRows(TestSeeds(), s);
-  for (const int stretchesBefore : {0, 1, 2}) {
+  const auto delayOf = [](const std::string& row) {
+    const size_t at = row.find(',', 9) + 1;
+    return std::stoi(row.substr(at, row.find(',', at) - at));
+  };
+  for (const int polls : {0, 1, 600, 700}) {
+    SCOPED_TRACE(polls);
     Lines out;
-    StopAt stop(stretchesBefore);
+    StopAt stop(polls);
     const IdSearchResult r = RunIdSearch(s, out, stop);
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.rows, out.lines.size());
-    size_t expected = 0;
-    while (expected < all.size()) {
-      const std::string& row = all[expected];
-      const size_t at = row.find(',', 9) + 1;
-      if (std::stoi(row.substr(at, row.find(',', at) - at)) >= kDelayMin + static_cast<int>(kIdSearchStretch) * stretchesBefore) break;
-      ++expected;
+    ASSERT_LE(out.lines.size(), all.size());
+    EXPECT_EQ(out.lines, std::vector<std::string>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(out.lines.size())));
+    // The rows end with a stretch: the next row, if any, is of a later stretch than the last kept.
+    if (!out.lines.empty() && out.lines.size() < all.size()) {
+      EXPECT_NE((delayOf(out.lines.back()) - kDelayMin) / static_cast<int>(kIdSearchStretch),
+                (delayOf(all[out.lines.size()]) - kDelayMin) / static_cast<int>(kIdSearchStretch));
     }
-    EXPECT_EQ(out.lines, std::vector<std::string>(all.begin(), all.begin() + expected)) << stretchesBefore;
-    if (stretchesBefore > 0) {
-      EXPECT_GT(expected, 0u);
+    if (polls < 2) {
+      EXPECT_TRUE(out.lines.empty());
+    }
+    if (polls >= 600) {
+      EXPECT_FALSE(out.lines.empty());
     }
   }
 }

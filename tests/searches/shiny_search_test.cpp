@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "core/cp932.h"
+#include "core/format.h"
 #include "core/hidden_power.h"
 #include "core/rng.h"
+#include "tests/support/plain_walks.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
 
+using rng::Format;
 using rng::PrngNext;
 using rng::PrngPrev;
 
@@ -30,10 +34,7 @@ struct StringOut : rng::OutputFile {
   bool Close() override { return true; }
 };
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view l) override { lines.emplace_back(l); }
-};
+using engine::testing_support::Lines;
 
 struct NoStop : rng::Progress {};
 
@@ -92,32 +93,19 @@ class Oracle {
   }
 
  private:
-  template <typename... A>
-  static std::string Format(const char* fmt, A... a) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf, fmt, a...);
-    return buf;
-  }
-
   void PidFilter(uint32_t pid, uint32_t high, uint32_t low, bool restricted, uint32_t restrictedSeed) {
     if (f_.natureText != "指定無し" && rng::NatureText(pid, rng::NatureForm::Plain) != f_.natureText) return;
     if ((pid & 0xFF) < f_.gender) return;
     if (f_.abilityText != "指定無し" && rng::AbilityText(pid) != f_.abilityText) return;
     // Normal order: the seed of call 2 carries the high half.
     if (!restricted) {
-      for (uint32_t c = 0; c < 65536; ++c) {
-        uint32_t s[7];
-        s[2] = high * 65536 + c;
-        s[1] = PrngPrev(s[2]);
-        if ((s[1] >> 16) != low) continue;
-        s[0] = PrngPrev(s[1]);
-        for (int k = 3; k <= 6; ++k) s[k] = PrngNext(s[k - 1]);
+      ::testing_support::ForEachCallRun(high, low, [&](const uint32_t* s, uint32_t) {
         Test(pid, s, 3, 4, 1, Format(" Normal GBA/DP,%u\n", s[0]));
         Test(pid, s, 3, 5, 3, " Normal GBA\n");
         Test(pid, s, 4, 5, 2, " Non-Event D/P or GBA\n");
         Test(pid, s, 4, 6, 5, " Rare GBA\n");
         Test(pid, s, 5, 6, 6, " Ultra Rare GBA\n");
-      }
+      });
     }
     // Reversed order: the seed of call 2 carries the low half.
     const auto reversed = [&](const uint32_t* s) {
@@ -135,15 +123,7 @@ class Oracle {
       reversed(s);
       return;
     }
-    for (uint32_t c = 0; c < 65536; ++c) {
-      uint32_t s[7];
-      s[2] = low * 65536 + c;
-      s[1] = PrngPrev(s[2]);
-      if ((s[1] >> 16) != high) continue;
-      s[0] = PrngPrev(s[1]);
-      for (int k = 3; k <= 6; ++k) s[k] = PrngNext(s[k - 1]);
-      reversed(s);
-    }
+    ::testing_support::ForEachCallRun(low, high, [&](const uint32_t* s, uint32_t) { reversed(s); });
   }
 
   void Test(uint32_t pid, const uint32_t* s, int p, int q, int id, const std::string& ending) {

@@ -9,12 +9,16 @@
 
 #include "core/cp932.h"
 #include "tests/support/iv_list_oracle.h"
+#include "tests/support/search_run.h"
+#include "tests/support/kept_rows.h"
 #include "tests/support/memory_folder.h"
 
 namespace engine {
 namespace {
 
+using testing_support::Lines;
 using testing_support::MemoryFolder;
+using testing_support::StopAt;
 
 constexpr uint32_t kYear = 2010;
 constexpr uint32_t kYoki = 13;  // ようき
@@ -62,33 +66,11 @@ std::string LiteralFile(const std::vector<LiteralRow>& rows, int32_t idPair) {
   return file;
 }
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view l) override { lines.emplace_back(l); }
-};
-
-// Stops at the n-th poll.
-struct StopAt : rng::Progress {
-  explicit StopAt(int n) : n(n) {}
-  mutable int polls = 0;
-  int n;
-  bool Stopped() const override { return ++polls >= n; }
-};
-
-struct Outcome {
-  TargetResult result;
-  std::string file;
-  std::vector<std::string> memo;
-};
+using Outcome = testing_support::Outcome<TargetResult>;
 Outcome Search(const TargetSettings& s, rng::Progress&& progress = rng::Progress()) {
-  MemoryFolder folder;
-  Lines memo;
-  Outcome r;
-  r.result = RunTargetSearch(s, folder, memo, progress);
-  r.file = folder.files[std::string(kTargetFileName)];
-  r.memo = memo.lines;
-  EXPECT_TRUE(folder.open.empty());
-  return r;
+  return testing_support::RunInMemory(kTargetFileName, [&](MemoryFolder& folder, rng::LineSink& memo) {
+    return RunTargetSearch(s, folder, memo, progress);
+  });
 }
 
 rng::strShinyFilter Open() { return oracle::AnyRow(); }
@@ -297,21 +279,17 @@ TEST(TargetSearch, MemoHoldsTheFirstThousandRowsThenTheCapAndTheEnd) {
   TargetSettings s = Wide(ListKind::NoSync);
   const Outcome r = Search(s);
   ASSERT_TRUE(r.result.capped);
-  ASSERT_EQ(r.memo.size(), 1002u);
+  ASSERT_EQ(r.memo.size(), 1003u);
   EXPECT_EQ(r.memo[1000], "結果が多すぎるので最初の100000件までにしました");
-  EXPECT_EQ(r.memo[1001], "初期seed検索終了。100000件見つかりました。結果は初期seed検索.csvに出力されました。");
+  EXPECT_EQ(r.memo[1001], "（先頭1000件を表示。全100000件は 初期seed検索.csv）");
+  EXPECT_EQ(r.memo[1002], "初期seed検索終了。100000件見つかりました。結果は初期seed検索.csvに出力されました。");
   // The memo rows are the file's first rows, in UTF-8.
   const std::string text = rng::FromCp932(r.file);
-  size_t at = text.find("\r\n") + 2;
-  for (size_t i = 0; i < 1000; ++i) {
-    const size_t end = text.find("\r\n", at);
-    ASSERT_EQ(text.substr(at, end - at), r.memo[i]) << i;
-    at = end + 2;
-  }
+  testing_support::ExpectMemoRowsBeginTheFile(text, r.memo, 1000);
   // 100,000 rows after the header, ascending by seed then frame; the first of them all from the
   // first seeds, frame after frame.
   std::vector<std::pair<uint32_t, uint32_t>> keys;
-  at = text.find("\r\n") + 2;
+  size_t at = text.find("\r\n") + 2;
   while (at < text.size()) {
     const size_t end = text.find("\r\n", at);
     const std::string line = text.substr(at, end - at);
@@ -341,22 +319,31 @@ TEST(TargetSearch, FewRowsEndWithoutTheCapLine) {
 
 // ---- stop and failures ----
 
-TEST(TargetSearch, StopLeavesTheHeaderAndAPrefixOfWholeRows) {
+// A stop keeps the rows of the blocks before the first one not finished: the finished run's
+// first rows, in the file and the memo, without the cap or the end line.
+TEST(TargetSearch, StopKeepsTheFirstRows) {
   TargetSettings s = Wide(ListKind::Sync);
-  const Outcome full = Search(s);
-  const std::string header = full.file.substr(0, full.file.find("\r\n") + 2);
-  size_t longest = 0;
-  for (const int polls : {1, 2, 3, 5, 20}) {
+  s.method = TargetMethod::Forward;
+  s.filter.ivMin[0] = 31;  // rows from many blocks: some 1,700 of each 100,000 frames
+  struct Count : rng::Progress {
+    mutable int polls = 0;
+    bool Stopped() const override { return ++polls < 0; }
+  };
+  Count count;
+  const Outcome full = Search(s, std::move(count));
+  ASSERT_TRUE(full.result.capped);
+  ASSERT_GT(count.polls, 20);
+  size_t most = 0;
+  for (const int polls : {1, 2, 3, 5, count.polls / 2}) {
+    SCOPED_TRACE(polls);
     const Outcome r = Search(s, StopAt(polls));
-    EXPECT_EQ(r.result.end, ListEnd::Stopped) << polls;
-    EXPECT_EQ(full.file.compare(0, r.file.size(), r.file), 0) << polls;  // a prefix
-    EXPECT_EQ(r.file.compare(0, header.size(), header), 0) << polls;
-    EXPECT_EQ(r.file.substr(r.file.size() - 2), "\r\n") << polls;
-    EXPECT_EQ(std::count(r.memo.begin(), r.memo.end(), std::string(kTargetCapLine)), 0);
-    EXPECT_TRUE(r.memo.empty() || r.memo.back().find("件見つかりました") == std::string::npos) << polls;
-    longest = std::max(longest, r.file.size());
+    EXPECT_EQ(r.result.end, ListEnd::Stopped);
+    const size_t kept = ::testing_support::ExpectKeptFirstRows(full.file, r.file, r.memo, 0, {});
+    EXPECT_EQ(r.result.rows, kept);
+    most = std::max(most, kept);
   }
-  EXPECT_GT(longest, header.size());  // a stop while the rows are written keeps those before it
+  EXPECT_GT(most, 1000u);  // the later stops keep the rows of several blocks
+  const std::string header = full.file.substr(0, full.file.find("\r\n") + 2);
   // A walk back stopped: the header alone.
   s.filter.natureText = "ようき";
   s.filter.ivMin = {30, 30, 30, 30, 30, 30};

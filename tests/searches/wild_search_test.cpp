@@ -10,12 +10,16 @@
 #include "core/cp932.h"
 #include "creatures/game_data.h"
 #include "creatures/wild_places.h"
+#include "tests/support/search_run.h"
+#include "tests/support/kept_rows.h"
 #include "tests/support/memory_folder.h"
 
 namespace engine {
 namespace {
 
+using testing_support::Lines;
 using testing_support::MemoryFolder;
+using testing_support::StopAt;
 
 constexpr int32_t kYear = 2013;
 
@@ -62,33 +66,11 @@ std::string LiteralFile(const std::vector<LiteralRow>& rows, size_t count, const
   return rng::ToCp932Crlf(text);
 }
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view l) override { lines.emplace_back(l); }
-};
-
-// Stops at the n-th poll.
-struct StopAt : rng::Progress {
-  explicit StopAt(int n) : n(n) {}
-  mutable int polls = 0;
-  int n;
-  bool Stopped() const override { return ++polls >= n; }
-};
-
-struct Outcome {
-  WildSearchResult result;
-  std::string file;
-  std::vector<std::string> memo;
-};
+using Outcome = testing_support::Outcome<WildSearchResult>;
 Outcome Search(const WildSearchSettings& s, rng::Progress&& progress = rng::Progress()) {
-  MemoryFolder folder;
-  Lines memo;
-  Outcome r;
-  r.result = RunWildSearch(s, folder, memo, progress);
-  r.file = folder.files[std::string(kWildSearchFileName)];
-  r.memo = memo.lines;
-  EXPECT_TRUE(folder.open.empty());
-  return r;
+  return testing_support::RunInMemory(kWildSearchFileName, [&](MemoryFolder& folder, rng::LineSink& memo) {
+    return RunWildSearch(s, folder, memo, progress);
+  });
 }
 
 // Every IV 26..31: a few rows in a small range, found from the IVs.
@@ -415,46 +397,54 @@ TEST(WildSearch, MemoHoldsTheFirstThousandRowsThenTheCapAndTheEnd) {
   const Outcome r = Search(s);
   ASSERT_TRUE(r.result.end.capped);
   EXPECT_EQ(r.result.end.rows, 100000u);
-  ASSERT_EQ(r.memo.size(), 1002u);
-  EXPECT_EQ(r.memo[1000], "結果が多すぎるので最初の100000件までにしました");
-  EXPECT_EQ(r.memo[1001], "初期seed検索終了。100000件見つかりました。結果は野生seed検索.csvに出力されました。");
-  // The memo rows are the file's first rows, in UTF-8.
+  // The file's header, its first 1,000 rows, the cap line, the line of the memo's first rows and
+  // the end line.
+  ASSERT_EQ(r.memo.size(), 1004u);
+  EXPECT_EQ(r.memo[1001], "結果が多すぎるので最初の100000件までにしました");
+  EXPECT_EQ(r.memo[1002], "（先頭1000件を表示。全100000件は 野生seed検索.csv）");
+  EXPECT_EQ(r.memo[1003], "初期seed検索終了。100000件見つかりました。結果は野生seed検索.csvに出力されました。");
+  // The memo's lines are the file's first lines, in UTF-8.
   const std::string text = rng::FromCp932(r.file);
-  size_t at = text.find("\r\n") + 2;
-  for (size_t i = 0; i < 1000; ++i) {
+  size_t at = 0;
+  for (size_t i = 0; i < 1001; ++i) {
     const size_t end = text.find("\r\n", at);
     ASSERT_EQ(text.substr(at, end - at), r.memo[i]) << i;
     at = end + 2;
   }
-  EXPECT_EQ(r.memo[0].rfind("00000272,00,600,", 0), 0u);  // 2026: 26 + 600
+  EXPECT_EQ(r.memo[1].rfind("00000272,00,600,", 0), 0u);  // 2026: 26 + 600
 
   s.filter.ivMin = {31, 31, 31, 31, 31, 0};  // a few rows: no cap line
   const Outcome few = Search(s);
   ASSERT_FALSE(few.result.end.capped);
   EXPECT_EQ(few.memo.back(), "初期seed検索終了。" + std::to_string(few.result.end.rows) +
                                  "件見つかりました。結果は野生seed検索.csvに出力されました。");
-  EXPECT_EQ(few.memo.size(), few.result.end.rows + 1);
+  EXPECT_EQ(few.memo.size(), few.result.end.rows + 2);  // the header, the rows, the end line
 }
 
 // ---- stop and failures ----
 
-TEST(WildSearch, StopLeavesTheHeaderAndAPrefixOfWholeRows) {
+// A stop keeps the rows of the blocks before the first one not finished: the finished run's
+// first rows, in the file and the memo (after its header), without the cap or the end line.
+TEST(WildSearch, StopKeepsTheFirstRows) {
   WildSearchSettings s{.seeds = {2026, 600, 700},
                        .frameMax = 1000,
                        .wild = Wild(WildGame::HeartGoldSoulSilver, WildKind::Surf, WildLead::None),
                        .filter = {}};
+  s.method = WildSearchMethod::Forward;
+  s.filter.ivMin[0] = 31;  // rows from many blocks
   const Outcome full = Search(s);
-  const std::string header = full.file.substr(0, full.file.find("\r\n") + 2);
-  size_t longest = 0;
-  for (const int polls : {1, 2, 3, 5, 20}) {
+  ASSERT_TRUE(full.result.end.capped);
+  size_t most = 0;
+  for (const int polls : {1, 2, 3, 5, 20, 60}) {
+    SCOPED_TRACE(polls);
     const Outcome r = Search(s, StopAt(polls));
-    EXPECT_EQ(r.result.end.end, ListEnd::Stopped) << polls;
-    EXPECT_EQ(full.file.compare(0, r.file.size(), r.file), 0) << polls;  // a prefix
-    EXPECT_EQ(r.file.substr(r.file.size() - 2), "\r\n") << polls;
-    EXPECT_TRUE(r.memo.empty() || r.memo.back().find("件見つかりました") == std::string::npos) << polls;
-    longest = std::max(longest, r.file.size());
+    EXPECT_EQ(r.result.end.end, ListEnd::Stopped);
+    const size_t kept = ::testing_support::ExpectKeptFirstRows(full.file, r.file, r.memo, 1, {});
+    EXPECT_EQ(r.result.end.rows, kept);
+    most = std::max(most, kept);
   }
-  EXPECT_GT(longest, header.size());  // a stop while the rows are written keeps those before it
+  EXPECT_GT(most, 1000u);  // the later stops keep the rows of several blocks
+  const std::string header = full.file.substr(0, full.file.find("\r\n") + 2);
   // A walk back stopped: the header alone.
   for (const WildSearchMethod way : {WildSearchMethod::FromIvs, WildSearchMethod::FromPids}) {
     s.method = way;

@@ -8,14 +8,12 @@
 
 #include "core/rng.h"
 #include "timing/date_seed.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view utf8) override { lines.emplace_back(utf8); }
-};
+using engine::testing_support::Lines;
 
 TEST(CallsBetween, AgreesWithJumpsAndSteps) {
   std::mt19937 gen(99);

@@ -262,7 +262,7 @@ TEST(CallCheck, NoMatchAndAStopEndAsTheOtherChecks) {
   Lines none;
   SeenCheckResult r = CallCheck({g, {}, CallAnswerKinds::kTwo, "P"}, none, progress);
   EXPECT_EQ(r.matches, 0);
-  EXPECT_EQ(none.lines.back(), "一致なし（範囲を広げるか、コインを確かめてください）");
+  EXPECT_EQ(none.lines.back(), "一致なし（範囲を広げるか、入力した電話の答えを確かめてください）");
   // One match, counted and not reported.
   const std::string own = CallAnswers(DateSeed({604, 2009, 3, 7, 9, 30, 16}), CallAnswerKinds::kThree, 20);
   Lines one;

@@ -9,14 +9,12 @@
 
 #include "core/rng.h"
 #include "creatures/iv_list.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view utf8) override { lines.emplace_back(utf8); }
-};
+using engine::testing_support::Lines;
 
 constexpr ChatotToken L = 1, ML = 2, M = 4, MH = 8, H = 16, kAny = 31;
 

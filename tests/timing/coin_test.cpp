@@ -11,14 +11,12 @@
 #include <vector>
 
 #include "timing/calibrate.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view utf8) override { lines.emplace_back(utf8); }
-};
+using engine::testing_support::Lines;
 
 // The flips of a seed by the library's generator.
 std::string PlainFlips(uint32_t seed, int n) {

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/search_run.h"
+
 namespace {
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view s) override { lines.emplace_back(s); }
-};
+using engine::testing_support::Lines;
 
 TEST(RsClock, ADeadBatteryAndTheFirstMinuteOf2000GiveTheSameSeed) {
   EXPECT_EQ(engine::RsClockSeed(2000, 1, 1, 0, 0), engine::kRsDeadBatterySeed);

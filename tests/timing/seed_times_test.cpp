@@ -9,14 +9,12 @@
 #include "core/rng.h"
 #include "timing/calendar.h"
 #include "timing/date_seed.h"
+#include "tests/support/search_run.h"
 
 namespace engine {
 namespace {
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view utf8) override { lines.emplace_back(utf8); }
-};
+using engine::testing_support::Lines;
 
 // Every date and time of the year, hour fixed, by the plain walk over all of them, fed to the
 // forward formula with the given delay: the times whose seed is `seed`.

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/search_run.h"
+
 namespace engine {
 namespace {
 
-struct Lines : rng::LineSink {
-  std::vector<std::string> lines;
-  void Line(std::string_view utf8) override { lines.emplace_back(utf8); }
-};
+using engine::testing_support::Lines;
 
 std::vector<std::string> Memo(const TimerPhases& p) {
   Lines memo;

@@ -285,6 +285,13 @@ TEST(Language, TheChoiceIsKeptAndReadBackBeforeTheEnvironmentsDefault) {
     const ScopedEnv ja("RNGCALC_LANG", "ja");  // the kept choice comes first
     EXPECT_EQ(StartLanguage(), Language::English);
   }
+  {
+    // The program's --lang comes before the kept choice.
+    char* ja[] = {const_cast<char*>("rngcalc-window"), const_cast<char*>("--lang"), const_cast<char*>("ja")};
+    EXPECT_EQ(WindowLanguage(3, ja), Language::Japanese);
+    char* none[] = {const_cast<char*>("rngcalc-window")};
+    EXPECT_EQ(WindowLanguage(1, none), Language::English);
+  }
   KeepLanguage(Language::Japanese);
   EXPECT_EQ(KeptLanguage(), Language::Japanese);
   {

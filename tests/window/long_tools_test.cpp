@@ -273,21 +273,38 @@ class LongTools : public testing_support::InTempFolder {
     ASSERT_TRUE(acted);
   }
 
-};
-
-TEST_F(LongTools, StopInTheMiddleKeepsWholeLinesAndTheNextRunsWork) {
-  const std::vector<LongTool>& tools = Tools();
-  for (size_t i = 0; i < tools.size(); ++i) {
-    const LongTool& t = tools[i];
-    SCOPED_TRACE(t.name);
-    EmptyFolder();
-    TForm1 w;
-    Boxes boxes;
-    boxes.Attach(w);
-    RunAndActInTheMiddle(w, t, [&w] { w.stopButton()->click(); });
+  // A run that was stopped or closed: the memo says it stopped, no box is an error, and every file
+  // holds whole lines.
+  void ExpectEndedCleanly(TForm1& w, const Boxes& boxes, const LongTool& t) {
     ExpectStoppedNotDone(w, t);
     for (const std::string& b : boxes.texts) EXPECT_EQ(b.rfind("error:", 0), std::string::npos) << b;
     ExpectFilesWhole();
+  }
+
+  // Runs `body(window, boxes, tool)` for each long tool in a fresh window of an emptied folder; then
+  // the window runs that tool and the next one to their ends.
+  template <class Body>
+  void EveryToolInAFreshWindow(Body&& body) {
+    const std::vector<LongTool>& tools = Tools();
+    for (size_t i = 0; i < tools.size(); ++i) {
+      const LongTool& t = tools[i];
+      SCOPED_TRACE(t.name);
+      EmptyFolder();
+      TForm1 w;
+      Boxes boxes;
+      boxes.Attach(w);
+      body(w, boxes, t);
+      if (HasFatalFailure()) return;
+      ExpectShortRunComplete(w, t);
+      ExpectShortRunComplete(w, tools[(i + 1) % tools.size()]);
+    }
+  }
+};
+
+TEST_F(LongTools, StopInTheMiddleKeepsWholeLinesAndTheNextRunsWork) {
+  EveryToolInAFreshWindow([&](TForm1& w, Boxes& boxes, const LongTool& t) {
+    RunAndActInTheMiddle(w, t, [&w] { w.stopButton()->click(); });
+    ExpectEndedCleanly(w, boxes, t);
     const std::map<std::string, std::string> stopped = FilesIn(dir_);
 
     // What the stopped run wrote is the start of what the tool writes with those settings (a
@@ -331,37 +348,23 @@ TEST_F(LongTools, StopInTheMiddleKeepsWholeLinesAndTheNextRunsWork) {
       const std::string& full = ref.files.at("初期seed検索.csv");
       EXPECT_EQ(stopped.at("初期seed検索.csv"), full.substr(0, full.find("\r\n") + 2));
     }
-
-    ExpectShortRunComplete(w, t);
-    ExpectShortRunComplete(w, tools[(i + 1) % tools.size()]);
-  }
+  });
 }
 
 TEST_F(LongTools, ClosingTheWindowDuringARunKeepsWholeLinesAndTheNextRunsWork) {
-  const std::vector<LongTool>& tools = Tools();
-  for (size_t i = 0; i < tools.size(); ++i) {
-    const LongTool& t = tools[i];
-    SCOPED_TRACE(t.name);
-    EmptyFolder();
-    TForm1 w;
-    Boxes boxes;
-    boxes.Attach(w);
+  EveryToolInAFreshWindow([&](TForm1& w, Boxes& boxes, const LongTool& t) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     bool closedAtOnce = true;
     RunAndActInTheMiddle(w, t, [&] { closedAtOnce = w.close(); });
     EXPECT_FALSE(closedAtOnce);  // the window waits for its worker
     ASSERT_TRUE(WaitFor([&] { return !w.isVisible(); }));
-    ExpectStoppedNotDone(w, t);
-    for (const std::string& b : boxes.texts) EXPECT_EQ(b.rfind("error:", 0), std::string::npos) << b;
-    ExpectFilesWhole();
+    ExpectEndedCleanly(w, boxes, t);
 
-    // Shown again, the window runs the tool and another to their ends.
+    // Shown again, the window is to run the tool and another to their ends.
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    ExpectShortRunComplete(w, t);
-    ExpectShortRunComplete(w, tools[(i + 1) % tools.size()]);
-  }
+  });
 }
 
 // The largest grid runs off the GUI thread with progress, and the memo holds every line the

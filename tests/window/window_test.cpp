@@ -27,6 +27,7 @@
 
 #include "app/control_table.h"
 #include "app/headless_form.h"
+#include "app/setting_use.h"
 #include "app/window/main_window.h"
 #include "tests/window/window_test_util.h"
 
@@ -98,7 +99,8 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
     EXPECT_EQ(c->parentWidget(), row.parent.empty() ? static_cast<QWidget*>(&w) : w.control(row.parent));
     EXPECT_EQ(c->geometry(), QRect(row.left, row.top, row.width, row.height));
     EXPECT_EQ(c->isHidden(), !row.visible);
-    EXPECT_EQ(c->isEnabled(), startup.Enabled(row.name));
+    // Enabled, but for the fields the start-up settings leave unused.
+    EXPECT_EQ(c->isEnabled(), SettingUsed(startup, row.name));
     switch (row.kind) {
       case Kind::Page: EXPECT_NE(qobject_cast<QTabWidget*>(c), nullptr); break;
       case Kind::Tab: break;
@@ -260,7 +262,7 @@ TEST(Window, EveryRowOfTheEventTableReachesItsHandler) {
     for (int i = 0; i < page->count(); ++i)
       if (page->widget(i)->isAncestorOf(c)) page->setCurrentIndex(i);
     const size_t before = calls.calls.size();
-    c->setEnabled(true);  // a setting the "wild" tab disables at start-up is wired all the same
+    c->setEnabled(true);  // a field the start-up settings leave unused is wired all the same
     if (auto* b = qobject_cast<QPushButton*>(c)) {
       QTest::mouseClick(b, Qt::LeftButton);
     } else if (auto* box = qobject_cast<QCheckBox*>(c)) {
@@ -283,10 +285,15 @@ TEST(Window, EveryRowOfTheEventTableReachesItsHandler) {
   }
 }
 
-TEST(Window, ACheckBoxFiresOnEveryChangeOfItsStateAndNeverForTheStateItHas) {
+// A window whose events are recorded as they reach their handlers.
+class WindowEvents : public testing::Test {
+ protected:
+  void SetUp() override { calls.Attach(w); }
   TForm1 w;
   Calls calls;
-  calls.Attach(w);
+};
+
+TEST_F(WindowEvents, ACheckBoxFiresOnEveryChangeOfItsStateAndNeverForTheStateItHas) {
   auto* check5 = Get<QCheckBox>(w, "Check5");
   w.SetChecked("Check5", false);  // already clear
   EXPECT_EQ(calls.Count("Check5"), 0u);
@@ -301,10 +308,7 @@ TEST(Window, ACheckBoxFiresOnEveryChangeOfItsStateAndNeverForTheStateItHas) {
   EXPECT_EQ(calls.Count("Check5"), 3u);
 }
 
-TEST(Window, AnEditFiresOnEveryChangeOfItsTextByTypingOrByCode) {
-  TForm1 w;
-  Calls calls;
-  calls.Attach(w);
+TEST_F(WindowEvents, AnEditFiresOnEveryChangeOfItsTextByTypingOrByCode) {
   w.SetText("GenderValue", "0");  // the text it has
   EXPECT_EQ(calls.Count("GenderValue"), 0u);
   w.SetText("GenderValue", "12");
@@ -318,10 +322,7 @@ TEST(Window, AnEditFiresOnEveryChangeOfItsTextByTypingOrByCode) {
   EXPECT_EQ(calls.Count("GenderValue"), 4u);
 }
 
-TEST(Window, AComboFiresOnAPickOrAnEditButNeverOnASelectionByCode) {
-  TForm1 w;
-  Calls calls;
-  calls.Attach(w);
+TEST_F(WindowEvents, AComboFiresOnAPickOrAnEditButNeverOnASelectionByCode) {
   auto* combo = Get<QComboBox>(w, "NatureList");
   w.SetItemIndex("NatureList", 5);
   w.SetText("NatureList", "ようき");

@@ -11,7 +11,14 @@
 //
 // The schedule and the texts are the engine's (timing/countdown.*), written again here; the
 // browser tests hold the texts against the engine's own.
-'use strict';
+//
+// The texts are in the page's language: `pageTexts` is { tr, formatText } of the page (texts.js),
+// given by the timer tab (timer.js), so that this file, which the page loads on its own beside
+// app.js, shares no module with it.
+let pageTexts = null;
+export function usePageTexts(texts) {
+  pageTexts = texts;
+}
 
 // The instants of a run: the phase ends and the beeps, absolute, in µs. Each phase gets `beeps`
 // beeps `intervalMs` apart, the last one at its end; a beep at or before its phase's start is
@@ -49,18 +56,21 @@ function countdownTimeText(leftUs) {
   const ms = leftUs <= 0 ? 0 : Math.floor((leftUs + 999) / 1000);
   return `${Math.floor(ms / 1000)}.${String(ms % 1000).padStart(3, '0')}`;
 }
-// "フェーズ 1 / 2"; empty without phases. The texts are in the page's language (tr, index.html).
+// "フェーズ 1 / 2"; empty without phases.
 const countdownPhaseText = (st) =>
-  (st.phaseCount === 0 ? '' : formatText(tr('フェーズ %zu / %zu'), st.phase + 1, st.phaseCount));
+  (st.phaseCount === 0 ? '' : pageTexts.formatText(pageTexts.tr('フェーズ %zu / %zu'), st.phase + 1, st.phaseCount));
 // "このあと 15.679 → 3.000"; empty when no phase comes after this one.
 const countdownUpcomingText = (st) =>
-  st.upcomingMs.length === 0 ? '' : tr('このあと ') + st.upcomingMs.map((ms) => countdownTimeText(ms * 1000)).join(' → ');
+  st.upcomingMs.length === 0 ? ''
+    : pageTexts.tr('このあと ') + st.upcomingMs.map((ms) => countdownTimeText(ms * 1000)).join(' → ');
 
 // The three texts of a run of `phasesMs` at `atUs` after its start.
 function countdownTexts(phasesMs, atUs) {
   const st = countdownState(countdownSchedule(0, phasesMs, 0, 50), atUs);
   return { time: countdownTimeText(st.leftUs), phase: countdownPhaseText(st), upcoming: countdownUpcomingText(st) };
 }
+// The browser tests hold them against the engine's by this name in the page.
+window.countdownTexts = countdownTexts;
 
 // Said once under the display when there is no sound.
 const kCountdownSilentText = '音声出力がないため、音なしでカウントします';
@@ -77,7 +87,7 @@ const nowUs = () => Math.round(performance.now() * 1000);
 // The countdown's part of the page. `ui` holds the display's three texts, the note and the button
 // as setters: { time(t), phase(t), upcoming(t), note(t), button(running) }. `hooks` receives what
 // the browser tests read: the run's start instant and each scheduling of the beeps.
-class PageCountdown {
+export class PageCountdown {
   constructor(ui, hooks) {
     this.ui = ui;
     this.hooks = hooks;
@@ -266,13 +276,13 @@ class PageCountdown {
   saySilent() {
     if (this.noteSaid) return;
     this.noteSaid = true;
-    this.ui.note(tr(kCountdownSilentText));
+    this.ui.note(pageTexts.tr(kCountdownSilentText));
   }
 
   // Draws every text again, in the page's language as it is now.
   redraw() {
     this.draw();
-    if (this.noteSaid) this.ui.note(tr(kCountdownSilentText));
+    if (this.noteSaid) this.ui.note(pageTexts.tr(kCountdownSilentText));
   }
 }
 

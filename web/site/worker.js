@@ -208,13 +208,20 @@ function routeOutputFiles(FS) {
   FS.chdir('/out');
 }
 
+// The engine writes each file under a temporary name beside it, `.NAME.XXXXXX.tmp`, and renames it
+// over NAME once the file is whole (app/disk_folder.h): the page knows it by NAME from the start.
+const outputName = (node) => {
+  const temporary = /^\.(.+)\.[0-9A-Za-z]{6}\.tmp$/.exec(node.name);
+  return temporary ? temporary[1] : node.name;
+};
+
 function outputStreamOps(base) {
   const writing = (stream) => (stream.flags & 3) !== 0;
   return Object.assign({}, base, {
     // Every opening for writing creates the file anew (the program opens them so).
     open(stream) {
       if (!writing(stream)) return;
-      const name = stream.node.name;
+      const name = outputName(stream.node);
       ops.push(['create', name]);
       if (storage) {
         const output = new StoredOutput(name);
@@ -224,13 +231,13 @@ function outputStreamOps(base) {
     },
     close(stream) {
       if (!writing(stream)) return;
-      const name = stream.node.name;
+      const name = outputName(stream.node);
       if (storage) outputs.get(name).close();
       else ops.push(['close', name, stream.node.usedBytes]);
     },
     read() { return 0; },
     write(stream, buffer, offset, length) {
-      const name = stream.node.name;
+      const name = outputName(stream.node);
       if (storage) {
         outputs.get(name).write(buffer.subarray(offset, offset + length));
       } else {

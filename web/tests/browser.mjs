@@ -17,9 +17,14 @@ export const siteFolder = resolve(process.env.RNGCALC_SITE || join(root, 'build-
 export const nativeProgram = resolve(process.env.RNGCALC_BIN || join(root, 'build/rngcalc'));
 
 // `watch`, when given, is called with the first page before it loads; what it returns (or the
-// promise it returns gives) is the session's `watched`.
-export async function openPage({ viewport = { width: 1040, height: 1000 }, watch: extraWatch = null } = {}) {
-  const server = await serve(siteFolder);
+// promise it returns gives) is the session's `watched`. The page's service worker, which keeps the
+// site for use offline, is refused unless `serviceWorkers` is 'allow': with it, a second page would
+// take its files from the worker's cache, past the routes by which tests hold them back. `site`:
+// the folder to serve. `device`: the browser's emulation of a phone or a tablet (isMobile, hasTouch,
+// deviceScaleFactor).
+export async function openPage({ viewport = { width: 1040, height: 1000 }, watch: extraWatch = null,
+  serviceWorkers = 'block', site = siteFolder, device = {} } = {}) {
+  const server = await serve(site);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profile = mkdtempSync(join(tmpdir(), 'rngcalc-chromium-'));
   const downloads = mkdtempSync(join(tmpdir(), 'rngcalc-downloads-'));
@@ -33,6 +38,8 @@ export async function openPage({ viewport = { width: 1040, height: 1000 }, watch
       // performance.memory as it is, not rounded and cached; gc() to measure what stays.
       '--enable-precise-memory-info', '--js-flags=--expose-gc'],
     viewport,
+    ...device,
+    serviceWorkers,
     acceptDownloads: true,
     downloadsPath: downloads,
   });
@@ -45,8 +52,8 @@ export async function openPage({ viewport = { width: 1040, height: 1000 }, watch
     if (process.env.RNGCALC_CONSOLE) page.on('console', (m) => console.log('console:', m.text()));
     return page;
   };
-  const ready = async (page) => {
-    await page.goto(url);
+  const ready = async (page, address = url) => {
+    await page.goto(address);
     // Attached, not visible: a wait for visibility would lay the page out at each of its polls
     // while the page starts, and the body is in view anyway.
     await page.waitForSelector('body[data-ready="1"]', { state: 'attached' });
@@ -58,12 +65,12 @@ export async function openPage({ viewport = { width: 1040, height: 1000 }, watch
   await ready(page);
   const loadMs = Date.now() - started;
   return {
-    page, url, errors, loadMs, downloads, context, watched,
+    page, url, errors, loadMs, downloads, context, watched, server,
     // Another page of the site in the same browser (another tab), ready for use.
-    async newPage() { return ready(watch(await context.newPage())); },
+    async newPage(address = url) { return ready(watch(await context.newPage()), address); },
     async close() {
       await context.close();
-      server.close();
+      if (server.listening) server.close();
       rmSync(profile, { recursive: true, force: true });
       rmSync(downloads, { recursive: true, force: true });
     },
@@ -96,6 +103,32 @@ export const ui = {
 };
 
 // ---- the native program, and what the tests do on the page ----------------------------------------
+
+// `--set NAME=TEXT` for each field.
+export const setArgs = (fields) => Object.entries(fields).flatMap(([k, v]) => ['--set', `${k}=${v}`]);
+
+// Worked examples: on `tab`, the `fields` typed and the combos' items picked (`picks`), then
+// `button` clicked; the native program's `tool` with the same fields writes the same lines.
+export const kExamples = {
+  // STEP-1 of "list": the seed of IVs and a nature.
+  step1: { tab: 'list', button: 'Button19', tool: 'seed-from-ivs', memo: 'ListMemo',
+    fields: { ListHP: '12', ListAtk: '18', ListDef: '25', ListSAtk: '18', ListSDef: '10', ListAgi: '29' },
+    picks: { ListIVNature: 'まじめ' } },
+  // The calibration of "seed": the seed that leads to the one found.
+  calibration: { tab: 'seed', button: 'CalibrateButton', tool: 'calibrate', memo: 'SeedMemo',
+    fields: { CalYear: '2009', CalMonth: '3', CalDay: '7', CalHour: '9', CalMinute: '30', CalSecond: '15',
+      CalDelay: '602', CalDelayRange: '3', CalFoundSeed: '0xFF98E459', CalFrameMax: '100' }, picks: {} },
+};
+// Runs a worked example on the page (`click` taps or clicks its button), and the native program
+// with the environment `env`; returns the native run.
+export async function runExample(page, example, { env = process.env, click = ui.click } = {}) {
+  await ui.tab(page, example.tab);
+  for (const [name, text] of Object.entries(example.fields)) await ui.type(page, name, text);
+  for (const [name, item] of Object.entries(example.picks)) await ui.pick(page, name, item);
+  await click(page, example.button);
+  await ui.idle(page);
+  return native([example.tool, ...setArgs({ ...example.fields, ...example.picks })], { env });
+}
 
 // Runs the native program in a fresh folder (with the environment `env`, when given); returns its
 // stdout lines and that folder.
@@ -202,10 +235,15 @@ export async function runWatched(page, button, { stopAt = null } = {}) {
   // 中断 is pressed in the page, as soon as the progress shows.
   await page.evaluate((stop) => {
     window.progressSeen = [];
+    // Whether 中断 showed while the run reported progress: a run stopped at once may end before the
+    // driver's next look at the button.
+    window.stopShown = false;
     const bar = document.getElementById('run-progress');
+    const stopButton = document.getElementById('run-stop');
     new MutationObserver(() => {
       const permille = Number(bar.getAttribute('aria-valuenow'));
       window.progressSeen.push(permille);
+      if (stopButton.getBoundingClientRect().width > 0) window.stopShown = true;
       if (stop !== null && permille >= stop && !window.stopPressed) {
         window.stopPressed = true;
         document.getElementById('run-stop').click();
@@ -219,7 +257,8 @@ export async function runWatched(page, button, { stopAt = null } = {}) {
   });
   await ui.click(page, button);
   const from = await page.evaluate(() => window.clickAt);
-  assert.equal(await page.locator('#run-stop').isVisible(), true, 'a long run, with 中断');
+  const stopVisible = await page.locator('#run-stop').isVisible();
+  assert.equal(stopVisible || (await page.evaluate(() => window.stopShown)), true, 'a long run, with 中断');
   await ui.idle(page);
   if (stopAt !== null) assert.equal(await page.evaluate(() => window.stopPressed), true, '中断 pressed');
   return page.evaluate((t0) => {

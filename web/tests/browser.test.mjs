@@ -5,8 +5,8 @@ import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { download, kOpenArgs, memoLines, native, nativeProgram, openPage, openShinySearch, pkmRecord, sha256, ui }
-  from './browser.mjs';
+import { download, kExamples, kOpenArgs, memoLines, native, nativeProgram, openPage, openShinySearch, pkmRecord,
+  runExample, sha256, ui } from './browser.mjs';
 
 let session;
 before(async () => { session = await openPage(); });
@@ -63,11 +63,11 @@ describe('the window drawn from the control table', () => {
         assert.deepEqual(f.place, [row.left, row.top, row.width, row.height], `${f.name} at its place`);
         if (f.caption !== null) assert.equal(f.caption, row.caption, `${f.name}'s caption`);
         if (f.checked !== null) assert.equal(f.checked, row.checked, `${f.name}'s start-up state`);
+        // A field the start-up settings leave unused is drawn disabled, as in the window.
+        if (['edit', 'combo', 'check'].includes(row.kind))
+          assert.equal(await page.locator(`[name="${row.name}"]`).isDisabled(), row.unused, `${f.name} disabled`);
         const state = startState[row.name] || {};
-        if (row.kind === 'combo' && state.enabled === false) {
-          // A setting without effect at start-up (the "wild" tab's): its list stays closed.
-          assert.equal(await page.locator(`[data-name="${row.name}"] .combo-open`).isDisabled(), true);
-        } else if (row.kind === 'combo') {
+        if (row.kind === 'combo' && !row.unused) {
           // Its list, opened by its button and closed by Escape: the table's items, or those of
           // a list that follows other settings.
           await page.locator(`[data-name="${row.name}"] .combo-open`).click();
@@ -102,14 +102,7 @@ describe('the window drawn from the control table', () => {
 describe('a worked example on each tab, against the native program', () => {
   test('"list": STEP-1 finds the seed of IVs and a nature', async () => {
     const { page } = session;
-    await ui.tab(page, 'list');
-    const fields = { ListHP: '12', ListAtk: '18', ListDef: '25', ListSAtk: '18', ListSDef: '10', ListAgi: '29' };
-    for (const [name, text] of Object.entries(fields)) await ui.type(page, name, text);
-    await ui.pick(page, 'ListIVNature', 'まじめ');
-    await ui.click(page, 'Button19');
-    await ui.idle(page);
-    const want = native(['seed-from-ivs', ...Object.entries(fields).flatMap(([k, v]) => ['--set', `${k}=${v}`]),
-      '--set', 'ListIVNature=まじめ']);
+    const want = await runExample(page, kExamples.step1);
     assert.ok((await ui.memo(page, 'ListMemo')).endsWith(memoLines(want).join('\n')));
     assert.equal(await ui.value(page, 'ListSeed'), '0x5C26D271');
     assert.ok(want.lines.includes('ListSeed=0x5C26D271'));
@@ -140,13 +133,7 @@ describe('a worked example on each tab, against the native program', () => {
 
   test('"seed": calibration marks the seed that leads to the found one', async () => {
     const { page } = session;
-    await ui.tab(page, 'seed');
-    const fields = { CalYear: '2009', CalMonth: '3', CalDay: '7', CalHour: '9', CalMinute: '30', CalSecond: '15',
-      CalDelay: '602', CalDelayRange: '3', CalFoundSeed: '0xFF98E459', CalFrameMax: '100' };
-    for (const [name, text] of Object.entries(fields)) await ui.type(page, name, text);
-    await ui.click(page, 'CalibrateButton');
-    await ui.idle(page);
-    const want = native(['calibrate', ...Object.entries(fields).flatMap(([k, v]) => ['--set', `${k}=${v}`])]);
+    const want = await runExample(page, kExamples.calibration);
     assert.ok(want.lines.includes('2009/03/07 09:30:16 遅延 605 (秒+1 遅延+3) 0x43090266 ← 25回目で一致'));
     assert.equal(await ui.memo(page, 'SeedMemo'), memoLines(want).join('\n'));
   });

@@ -87,7 +87,7 @@ const cases = [
     '--set', 'CalFoundSeed=0xFF98E459', '--set', 'CalFrameMax=100'] },
   { args: ['calibrate', '--set', 'CalYear=2099', '--set', 'CalMonth=12', '--set', 'CalDay=31', '--set', 'CalHour=23',
     '--set', 'CalMinute=59', '--set', 'CalSecond=59', '--set', 'CalDelay=0', '--set', 'CalSecondRange=60',
-    '--set', 'CalDelayRange=1000', '--set', 'CalFoundSeed=-1', '--set', 'CalFrameMax=2147483647'] },
+    '--set', 'CalDelayRange=1000', '--set', 'CalFoundSeed=FFFFFFFF', '--set', 'CalFrameMax=2147483647'] },
   { args: ['calibrate', '--set', 'CalMonth=2', '--set', 'CalDay=30'] },
   { args: ['target-search', '--set', 'SearchYear=2026', '--set', 'ListIVHPFilter=30', '--set', 'ListIVAtkFilter=30',
     '--set', 'ListIVDefFilter=30', '--set', 'ListIVSAtkFilter=30', '--set', 'ListIVSDefFilter=30', '--set', 'ListIVAgiFilter=30'] },
@@ -180,6 +180,15 @@ const cases = [
   { args: ['egg-ivs', '--set', 'EggIvSeed=0x00040343', '--set', 'EggIvFrameMax=2000',
     '--set', 'EggIvGame=ハートゴールド・ソウルシルバー', '--set', 'EggAHP=0', '--set', 'EggBSpe=7'] },
   { args: ['egg-ivs', '--set', 'EggHPMin=5', '--set', 'EggHPMax=4'] },
+  // Seeds typed as printed, full-width numbers, and combo texts of either language or none.
+  { args: ['egg-ivs', '--set', 'EggIvSeed=00040343', '--set', 'EggIvFrameMax=３０'] },
+  { args: ['rs-seed-times', '--set', 'GbaSeedOfClock=5169', '--set', 'GbaYear=2005'] },
+  { args: ['rs-seed', '--set', 'GbaYear=2005', '--set', 'GbaMonth=4', '--set', 'GbaDay=10', '--set', 'GbaHour=13',
+    '--set', 'GbaMinute=37'] },
+  { args: ['--lang', 'en', 'wild-list', '--set', 'WildCount=50', '--set', 'WildNatureFilter=ようき',
+    '--set', 'WildGenderRatio=♂1:♀3'] },
+  { args: ['wild-list', '--set', 'WildGame=Platnum'] },
+  { args: ['seed-times', '--set', 'TimeYear='] },
   { args: ['egg-search', '--set', 'EggSearchYear=2026', '--set', 'EggSearchDelayMin=600', '--set', 'EggSearchDelayMax=700',
     '--check', 'EggMasuda', '--check', 'EggShinyOnly', '--set', 'EggTID=12345', '--set', 'EggSID=54321'] },
   { args: ['egg-iv-search', '--set', 'EggSearchYear=2026', '--set', 'EggSearchDelayMin=600', '--set', 'EggSearchDelayMax=650',
@@ -207,7 +216,9 @@ function run(command, args, c) {
   }
   rmSync(dir, { recursive: true, force: true });
   if (r.error) throw r.error;
-  return { stdout: r.stdout, stderr: r.stderr, status: r.status, files };
+  // A message about a file names its folder, which is each run's own.
+  const folderless = (bytes) => Buffer.from(bytes.toString('latin1').split(dir).join('FOLDER'), 'latin1');
+  return { stdout: folderless(r.stdout), stderr: folderless(r.stderr), status: r.status, files };
 }
 
 function differences(a, b) {

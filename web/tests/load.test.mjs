@@ -63,7 +63,8 @@ test('the window drawn before the engine is ready is the one it runs, and what i
     const row = rows.get(c.name);
     if (row.kind === 'edit' || row.kind === 'memo') assert.equal(c.value, row.caption, `${c.name} before the start-up`);
     if (row.kind === 'check') assert.equal(c.checked, row.checked, `${c.name} before the start-up`);
-    if (row.kind !== 'tab') assert.equal(c.disabled, false, `${c.name} can be used`);
+    // Every field can be used but those the start-up settings leave unused (app/setting_use.h).
+    if (row.kind !== 'tab') assert.equal(c.disabled, row.unused === true, `${c.name} can be used`);
   }
 
   // What a user does before the engine is ready: the IVs of the "list" tab's STEP-1, its nature,
@@ -100,11 +101,9 @@ test('the window drawn before the engine is ready is the one it runs, and what i
   for (const [i, c] of drawn.controls.entries()) {
     const now = ready.controls[i];
     if (c.name === 'ListMemo') continue;
-    const { value, disabled, ...rest } = now;
-    const { value: drawnValue, disabled: drawnDisabled, ...drawnRest } = c;
+    const { value, ...rest } = now;
+    const { value: drawnValue, ...drawnRest } = c;
     assert.deepEqual(rest, drawnRest, `${c.name} as drawn`);
-    // A setting the start-up leaves without effect (the "wild" tab's) is disabled; the rest as drawn.
-    assert.equal(disabled, drawnDisabled || (start[c.name] || {}).enabled === false, `${c.name} enabled`);
     let expected = drawnValue;
     if (c.name in wrote) expected = wrote[c.name];
     else if (c.name in typed) expected = typed[c.name];

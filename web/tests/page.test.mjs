@@ -37,7 +37,9 @@ function nativeCheck(files) {
 }
 
 // Drops files on the page as a user's drag and drop does.
+// Drops `files` on the window and waits until the page has read them and handed them on.
 async function drop(page, files) {
+  const taken = await page.evaluate(() => window.rngcalcTestHooks.dropsTaken);
   await page.evaluate((list) => {
     const dt = new DataTransfer();
     for (const f of list) dt.items.add(new File([new Uint8Array(f.bytes)], f.name));
@@ -45,6 +47,7 @@ async function drop(page, files) {
     target.dispatchEvent(new DragEvent('dragover', { dataTransfer: dt, bubbles: true, cancelable: true }));
     target.dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true }));
   }, files.map((f) => ({ name: f.name, bytes: [...f.bytes] })));
+  await page.waitForFunction((n) => window.rngcalcTestHooks.dropsTaken > n, taken);
 }
 
 // Starts a run that goes on until it is stopped (the encounter count towards a far target) and
@@ -304,6 +307,38 @@ describe('a run and what goes on around it', () => {
   });
 });
 
+describe('fields the settings leave unused', () => {
+  test('are disabled as in the window, follow the controls that decide them, and stay so after a run', async () => {
+    const { page } = await session();
+    await ui.idle(page);
+    await ui.tab(page, 'gba');
+    const disabled = (name) => page.locator(`[name="${name}"]`).isDisabled();
+    const waitDisabled = (name, is) => page.waitForFunction(([n, d]) =>
+      document.querySelector(`[name="${n}"]`).disabled === d, [name, is], { timeout: 5000 });
+    // Emerald, 草むら, no lead at start-up.
+    assert.equal(await disabled('GbaLead'), false);
+    assert.equal(await disabled('GbaSyncNature'), true);
+    assert.equal(await disabled('GbaSeedMin'), true);
+    await ui.pick(page, 'GbaGame', 'ルビー・サファイア');
+    await waitDisabled('GbaLead', true);
+    assert.equal(await disabled('GbaSeedMin'), false);
+    assert.equal(await disabled('GbaIdWantTID'), false);
+    // A run disables every input and gives the unused ones back disabled.
+    await ui.type(page, 'GbaSeedMax', '3');
+    await ui.type(page, 'GbaFrameMax', '50');
+    await ui.click(page, 'GbaSearchButton');
+    await ui.idle(page);
+    assert.equal(await disabled('GbaSeedMin'), false);
+    assert.equal(await disabled('GbaLead'), true);
+    assert.equal(await disabled('GbaSyncNature'), true);
+    await ui.tab(page, 'wild');
+    assert.equal(await disabled('WildLevelMin'), true);
+    await ui.pick(page, 'WildKind', 'なみのり');
+    await waitDisabled('WildLevelMin', false);
+    assert.equal(await disabled('WildRate'), true);
+  });
+});
+
 describe('captions, keyboard and names', () => {
   let s;
   const tabsOf = (page, language = 'ja') => page.evaluate((l) => window.rngcalcTestHooks.tables.controls
@@ -462,6 +497,10 @@ describe('captions, keyboard and names', () => {
       assert.ok(await found.count() >= 1, `${role} "${name}"`);
       if (control) assert.equal(await found.first().getAttribute('name'), control);
     }
+    // A field of a grid is named by its row and its column: the egg tab's parents' IVs.
+    await ui.tab(page, 'egg');
+    for (const [name, control] of [['親A H', 'EggAHP'], ['親A A', 'EggAAtk'], ['親B S', 'EggBSpe'], ['下限 B', 'EggDefMin']])
+      assert.equal(await page.getByRole('textbox', { name, exact: true }).getAttribute('name'), control, name);
   });
 });
 
@@ -505,12 +544,13 @@ describe('serving', () => {
       const page = await fetch(`${base}/`);
       assert.equal(page.headers['cache-control'], 'no-cache');
       const named = new Map();
-      for (const file of ['index.html', 'worker.js', 'app.js']) {
+      for (const file of ['index.html', 'worker.js', 'app.js', 'manifest-ja.webmanifest', 'manifest-en.webmanifest']) {
         const text = readFileSync(join(siteFolder, file), 'utf8');
         for (const [, name, version] of text.matchAll(/['"]([\w.-]+)\?v=([0-9a-f]+)['"]/g)) named.set(name, version);
       }
-      assert.deepEqual([...named.keys()].sort(), ['app.js', 'countdown.js', 'favicon.svg', 'rngcalc-engine.js',
-        'rngcalc-engine.wasm', 'style.css', 'tables.js', 'worker.js']);
+      assert.deepEqual([...named.keys()].sort(), ['app.js', 'apple-touch-icon.png', 'countdown.js', 'favicon.svg',
+        'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'manifest-en.webmanifest', 'manifest-ja.webmanifest',
+        'rngcalc-engine.js', 'rngcalc-engine.wasm', 'style.css', 'tables.js', 'worker.js']);
       for (const [name, version] of named) {
         const bytes = readFileSync(join(siteFolder, name));
         assert.equal(version, createHash('sha256').update(bytes).digest('hex').slice(0, 12), name);
@@ -521,6 +561,22 @@ describe('serving', () => {
       }
     } finally {
       server.close();
+    }
+  });
+
+  test('a load asks for each file once, by the version it has, the page\'s modules and what they import too', async () => {
+    const asked = [];
+    const { page } = await session({ watch: (p) => p.on('request', (r) => asked.push(new URL(r.url()))) });
+    await ui.idle(page);
+    const files = asked.filter((url) => url.pathname !== '/');
+    const names = files.map((url) => url.pathname.slice(1));
+    assert.deepEqual(names.filter((name, i) => names.indexOf(name) !== i), [], 'asked for twice');
+    for (const url of files) {
+      const bytes = readFileSync(join(siteFolder, url.pathname.slice(1)));
+      assert.equal(url.searchParams.get('v'), createHash('sha256').update(bytes).digest('hex').slice(0, 12), url.pathname);
+    }
+    for (const name of ['app.js', 'countdown.js', 'tables.js', 'worker.js', 'rngcalc-engine.wasm']) {
+      assert.ok(names.includes(name), name);
     }
   });
 

@@ -390,6 +390,26 @@ describe('the timer tab\'s fields', () => {
     assert.equal(await value(c, 'TimerDelayHit'), '');
   });
 
+  test('storage that refuses to keep them is said once, and the page goes on', async () => {
+    const { page } = await timerPage(`Storage.prototype.setItem = function () {
+      throw new DOMException('full', 'QuotaExceededError');
+    };`);
+    const notice = page.locator('#notice');
+    await ui.type(page, 'TimerCalDelay', '480');
+    await notice.waitFor();
+    const said = 'このブラウザの保存領域に書き込めません。timerタブの値と言語の選択は保存されません';
+    assert.equal(await notice.textContent(), said);
+    // Once: a text said since stays, more changes say nothing again.
+    await page.evaluate(() => { document.getElementById('notice').textContent = 'other'; });
+    await ui.type(page, 'TimerCalDelay', '470');
+    await ui.type(page, 'TimerBeeps', '4');
+    assert.equal(await notice.textContent(), 'other');
+    await ui.click(page, 'Timer4Button');
+    await ui.idle(page);
+    assert.equal(await ui.value(page, 'TimerCalDelay'), '470');
+    assert.notEqual(await ui.memo(page, 'TimerMemo'), '');
+  });
+
   test('the whole tab kept in one entry, as earlier pages kept it, is carried over field by field', async () => {
     const { page } = await timerPage();
     await page.evaluate(() => {
