@@ -333,6 +333,11 @@ describe('fields the settings leave unused', () => {
     assert.equal(await disabled('GbaSyncNature'), true);
     await ui.tab(page, 'wild');
     assert.equal(await disabled('WildLevelMin'), true);
+    // The start-up place's table, then 手入力: the typed gender ratio instead of the place's conditions.
+    assert.equal(await disabled('WildGenderRatio'), true);
+    await ui.pick(page, 'WildPlace', '手入力');
+    await waitDisabled('WildGenderRatio', false);
+    assert.equal(await disabled('WildTime'), true);
     await ui.pick(page, 'WildKind', 'なみのり');
     await waitDisabled('WildLevelMin', false);
     assert.equal(await disabled('WildRate'), true);
