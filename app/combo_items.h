@@ -35,6 +35,8 @@ inline constexpr std::array<std::string_view, 26> kAnyNatures = Prepend(rng::kAn
 inline constexpr std::array<std::string_view, 26> kSyncNatures = Append(rng::kNatureNames, "全て出力");
 inline constexpr std::array<std::string_view, 3> kAbilities = {rng::kAny, rng::kAbility1, rng::kAbility2};
 inline constexpr std::array<std::string_view, 17> kHiddenPowers = Prepend(rng::kAny, rng::kHiddenPowerTypes);
+// Where the hit check's frames come from: the "wild" tab's encounters or the "list" tab's STEP-2 list.
+inline constexpr std::array<std::string_view, 2> kHitSources = {"wildタブ", "listタブ（STEP-2）"};
 static_assert(kAnyNatures[0] == "指定無し" && kAnyNatures[1] == "がんばりや" && kAnyNatures[25] == "きまぐれ");
 static_assert(kSyncNatures[13] == "ようき" && kSyncNatures[25] == "全て出力");
 static_assert(kHiddenPowers[1] == "かくとう" && kHiddenPowers[16] == "あく");

@@ -5,6 +5,7 @@
 // code that names one of these controls use these constants.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace app {
@@ -43,6 +44,13 @@ inline constexpr std::string_view kShinyPatternGroup = "GroupBox5";    // their 
 inline constexpr std::string_view kShinyAllButton = "Button2";         // "全部": every pattern box of the searches
 inline constexpr std::string_view kShinyCautionButton = "Button6";     // "注意！"
 inline constexpr std::string_view kShinySearchButton = "Button5";      // "計算開始（かなり時間がかかります）"
+// The two groups' pattern boxes by pattern number 1 to 8 (index 0 unused), the numbers of
+// rng::kPatternNames.
+inline constexpr std::array<std::string_view, 9> kIvsToPidPatternChecks = {
+    "", "Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7", "Check8"};
+inline constexpr std::array<std::string_view, 9> kShinyPatternChecks = {
+    "", "ShinyCheck1", "ShinyCheck2", "ShinyCheck3", "ShinyCheck4", "ShinyCheck5", "ShinyCheck6", "ShinyCheck7",
+    "ShinyCheck8"};
 inline constexpr std::string_view kRestrictedSearchButton = "Button8";  // "Restrictedの性格値を検索…"
 inline constexpr std::string_view kCopyCheckMemoButton = "Button4";    // "クリップボードにコピー"
 

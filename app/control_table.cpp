@@ -42,16 +42,6 @@ constexpr ControlSpec kPage[] = {
     Tab("gba", "gba"),
 };
 
-// The rows of the parts, one after the other, as one array.
-template <std::size_t... N>
-constexpr std::array<ControlSpec, (N + ...)> Join(const ControlSpec (&... parts)[N]) {
-  std::array<ControlSpec, (N + ...)> all{};
-  std::size_t at = 0;
-  for (const std::span<const ControlSpec> part : {std::span<const ControlSpec>(parts)...})
-    for (const ControlSpec& row : part) all[at++] = row;
-  return all;
-}
-
 constexpr auto kControls = Join(kPage, kListTabRows, kPidTabRows, kGomiTabRows, kSeedTabRows, kTimerTabRows, kWildTabRows,
                                 kEggTabRows, kGbaTabRows);
 

@@ -65,6 +65,8 @@ constexpr EventSpec kOtherEvents[] = {
 // The combos' items at start-up (a filter's item 0 lets every frame pass).
 constexpr std::pair<std::string_view, int> kStartItems[] = {
     {"ListIVNature", 0}, {"ListSync", 13}, {"CalCallAnswers", 0},
+    // The seed tab's check of the creature caught: any nature, gender and ability, from the wild tab.
+    {"HitNature", 0}, {"HitGender", 0}, {"HitAbility", 0}, {"HitSource", 0},
     // The "wild" tab: プラチナ, 草むら, no lead, ようき, ♂1：♀1, and a filter that lets every frame pass.
     {"WildGame", 1}, {"WildKind", 1}, {"WildLead", 0}, {"WildSyncNature", 13}, {"WildGenderRatio", 3},
     // the first version of the game, 朝, no second slot, no radio, no walking Pokémon;
@@ -77,6 +79,8 @@ constexpr std::pair<std::string_view, int> kStartItems[] = {
     // The "egg" tab: ♂1：♀1, and filters that let every egg pass.
     {"EggGenderRatio", 3}, {"EggNatureFilter", 0}, {"EggAbilityFilter", 0}, {"EggGenderFilter", 0}, {"EggIvGame", 0},
     {"EggHiddenType", 0},
+    // The seed tab's aim: target-search.
+    {"AimTool", 0},
 };
 
 const std::vector<EventSpec>& Events() {

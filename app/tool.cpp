@@ -117,8 +117,12 @@ bool IsBlank(Form& f, const Field& field) {
 
 void FillFromClock(Form& f, std::span<const Field> fields) {
   const std::array<std::string, 6> now = NowFieldTexts();
-  for (const Field& field : fields)
-    if (field.clock != Clock::None) f.SetText(field.control, now[static_cast<size_t>(field.clock) - 1]);
+  for (const Field& field : fields) {
+    if (field.clock == Clock::Date)
+      f.SetText(field.control, now[0] + "/" + now[1] + "/" + now[2]);
+    else if (field.clock != Clock::None)
+      f.SetText(field.control, now[static_cast<size_t>(field.clock) - 1]);
+  }
 }
 
 void EndWithItemBox(Form& f, const Field& field, std::string_view box) {

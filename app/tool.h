@@ -42,8 +42,9 @@ constexpr Range ItemRange(const std::array<Item, N>&, std::string_view box) {
   return {0, static_cast<int64_t>(N) - 1, box};
 }
 
-// Which part of the current local date and time start-up writes into a field.
-enum class Clock { None, Year, Month, Day, Hour, Minute, Second };
+// Which part of the current local date and time start-up writes into a field; Date: the day as
+// "YYYY/MM/DD".
+enum class Clock { None, Year, Month, Day, Hour, Minute, Second, Date };
 
 struct Field {
   std::string_view control;

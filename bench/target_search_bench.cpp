@@ -113,6 +113,18 @@ TargetSettings T1Wider() {
 BENCHMARK_CAPTURE(Literal, small_ivs25, Small(T1Wider()))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Run, small_ivs25_auto, Small(T1Wider()), TargetMethod::Auto)->Unit(benchmark::kMillisecond);
 
+// A wide filter: no synchronize, every IV at least 20, delays 600..1000, frames 0..100 (rows
+// everywhere; the walk back goes through 1.6 million IV words) and the narrow T1 by each way.
+TargetSettings WideIvs() {
+  TargetSettings s{.year = 2026, .delayMin = 600, .delayMax = 1000, .frameMax = 100, .advance = 1, .filter = Open()};
+  s.kind = ListKind::NoSync;
+  s.filter.ivMin = {20, 20, 20, 20, 20, 20};
+  return s;
+}
+BENCHMARK_CAPTURE(Run, wide_auto, WideIvs(), TargetMethod::Auto)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, wide_forward, WideIvs(), TargetMethod::Forward)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, wide_from_ivs, WideIvs(), TargetMethod::FromIvs)->Unit(benchmark::kMillisecond);
+
 // A shiny search over every delay: the walk back from the PIDs against the forward walk.
 TargetSettings ShinyAllDelays() {
   TargetSettings s = T2();

@@ -1,9 +1,11 @@
-// The wild search with its file thrown away: the three queries (W1 Platinum 草むら without
+// The wild search with its file thrown away: three queries (W1 Platinum 草むら without
 // a lead, ようき with every IV 30..31; W2 HeartGold/SoulSilver 固定シンボル with シンクロ いじっぱり,
 // いじっぱり with H A B D S 31; W3 HeartGold/SoulSilver すごいつりざお, rate 50, shiny only for
 // 34132/20589), each by the way Auto takes and by the other ways that finish in reasonable time,
 // and the literal search (every seed, every frame made and tested) beside the fast one on a small
-// range. bench/wild_search.sh times the same queries on the command line to a file.
+// range; W1 and W2 over one delay (the search's fixed cost), and two wide filters (every IV
+// 20..31, Platinum 草むら and HeartGold/SoulSilver 固定シンボル), more rows than the cap, by each
+// way. bench/wild_search.sh times the same queries on the command line to a file.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -44,6 +46,25 @@ WildSearchSettings W3() {
   s.filter.sid = 20589;
   return s;
 }
+// A wide filter: Platinum 草むら, every IV 20..31, no nature, delays 600..1000, frames 0..100; more
+// rows than the cap, which the forward walk reaches after a seventh of the seeds.
+WildSearchSettings WideIvs() {
+  WildSearchSettings s{.seeds = {2026, 600, 1000}, .frameMax = 100, .wild = {}, .filter = {}};
+  s.wild = {.game = WildGame::Platinum, .kind = WildKind::Grass, .lead = WildLead::None};
+  s.filter.ivMin = {20, 20, 20, 20, 20, 20};
+  return s;
+}
+// The same IVs for HeartGold/SoulSilver's 固定シンボル without a lead: a frame of fewer calls.
+WildSearchSettings WideStatic() {
+  WildSearchSettings s = WideIvs();
+  s.wild = {.game = WildGame::HeartGoldSoulSilver, .kind = WildKind::Static, .lead = WildLead::None};
+  return s;
+}
+// W1 over one delay: what a search costs before it finds anything.
+WildSearchSettings OneDelay(WildSearchSettings s) {
+  s.seeds.delayMax = s.seeds.delayMin;
+  return s;
+}
 // The small range where the literal search runs too: delays 600..602, frames 0..100.
 WildSearchSettings Small(WildSearchSettings s) {
   s.seeds.delayMin = 600;
@@ -82,6 +103,19 @@ void Literal(benchmark::State& state, WildSearchSettings s) {
 BENCHMARK_CAPTURE(Run, W1_auto, W1(), WildSearchMethod::Auto)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Run, W2_auto, W2(), WildSearchMethod::Auto)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Run, W3_auto, W3(), WildSearchMethod::Auto)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, W1_one_delay_auto, OneDelay(W1()), WildSearchMethod::Auto)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, W2_one_delay_auto, OneDelay(W2()), WildSearchMethod::Auto)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, wide_auto, WideIvs(), WildSearchMethod::Auto)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, wide_forward, WideIvs(), WildSearchMethod::Forward)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, wide_from_ivs, WideIvs(), WildSearchMethod::FromIvs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Run, wide_static_auto, WideStatic(), WildSearchMethod::Auto)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, wide_static_forward, WideStatic(), WildSearchMethod::Forward)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, wide_static_from_ivs, WideStatic(), WildSearchMethod::FromIvs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Run, W1_from_ivs, W1(), WildSearchMethod::FromIvs)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Run, W3_small_forward, Small(W3()), WildSearchMethod::Forward)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Run, W1_small_auto, Small(W1()), WildSearchMethod::Auto)->Unit(benchmark::kMillisecond);

@@ -12,12 +12,25 @@ namespace {
 
 #include "cp932_table.inc"
 
+// ASCII is itself both ways, so the rows' digits and commas are copied as they come, without a
+// search of the tables.
+constexpr bool AsciiIsItself() {
+  for (uint32_t c = 0; c < 0x80; ++c)
+    if (kCp932Encode[c][0] != c || kCp932Encode[c][1] != (0x10000u | c) || kCp932Single[c] != c) return false;
+  return true;
+}
+static_assert(AsciiIsItself());
+
 }  // namespace
 
 std::string Encode(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      out += utf8[i++];
+      continue;
+    }
     // A broken sequence: the iconv codec skips the length its lead byte announces.
     const Utf8Char ch = ReadUtf8(utf8, i);
     i += ch.length;
@@ -44,6 +57,10 @@ std::string Decode(std::string_view cp932) {
   out.reserve(cp932.size() * 3 / 2);
   for (size_t i = 0; i < cp932.size();) {
     const auto b = static_cast<unsigned char>(cp932[i]);
+    if (b < 0x80) {
+      out += cp932[i++];
+      continue;
+    }
     const uint32_t single = kCp932Single[b];
     if (single != kCp932Lead && single != kCp932Bad) {
       AppendUtf8(out, single);

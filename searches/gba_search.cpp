@@ -228,12 +228,26 @@ GbaSearchFound FromIvs(const GbaSearchSettings& s, rng::Progress& progress) {
 GbaSearchWay ChooseGbaSearchWay(const GbaSearchSettings& s) {
   const uint64_t words = IvWords(s);
   if (words == 0) return GbaSearchWay::FromIvs;
-  // About four states make an IV word, each walked back through a PID loop of some 25 tries, each
-  // try confirmed forward: a few thousand steps a word, against a hundred a frame forward. The
-  // forward walk also ends once the cap is passed, which a filter that many frames pass soon does.
-  const double back = static_cast<double>(words) * 4000.0;
-  const double forward = static_cast<double>(Seeds(s)) * (static_cast<double>(s.frameMax) + 1) * 100.0;
-  return back < forward ? GbaSearchWay::FromIvs : GbaSearchWay::Forward;
+  // Rough costs in nanoseconds, measured on the benchmark's queries. About four states make an IV
+  // word, each walked back through a PID loop of some 25 tries, each try confirmed forward: some
+  // 3,500 a word, against 80 a frame forward. The forward walk ends once the cap is passed, which
+  // a filter that many frames pass soon does: the share of frames that pass is sampled when the
+  // choice turns on it.
+  const double back = static_cast<double>(words) * 3500.0;
+  const ForwardWalkCost forward{.seeds = static_cast<double>(Seeds(s)),
+                                .frames = static_cast<double>(s.frameMax) + 1,
+                                .cap = s.cap,
+                                .perFrame = 80,
+                                .perSeed = 0};
+  // No more frames pass than IV words of the ranges: at that share the forward walk costs the least.
+  const double most = static_cast<double>(words) / 1073741824.0;
+  if (back <= forward.At(most)) return GbaSearchWay::FromIvs;
+  if (forward.Most() <= back) return GbaSearchWay::Forward;  // every seed walked costs less
+  const double share = SampledShare([&](uint32_t state) {
+    const GbaFrame f = GenerateGbaFrame(state, s.gen);
+    return f.encounter && s.passes(f);
+  });
+  return back < forward.At(std::min(share, most)) ? GbaSearchWay::FromIvs : GbaSearchWay::Forward;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "searches/startup_search.h"
 
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -30,10 +31,57 @@ StartupFrameWalk::StartupFrameWalk(const StartupSeeds& seeds, int32_t frameMax, 
   back_.resize(frames);
   rng::LcgStep step = rng::Jump(-int64_t{callsToFrameZero});
   for (uint32_t f = 0; f < frames; ++f, step = kBack.After(step)) back_[f] = step;
-  for (int32_t d = seeds.delayMin; d <= seeds.delayMax; ++d)
-    delayPlaces_.push_back(static_cast<uint16_t>(PlaceInCycle(StartSeed(0, 0, seeds.year, d))));
-  std::sort(delayPlaces_.begin(), delayPlaces_.end());
+  delayPlaces_ = DelayPlaces(seeds);
   toFrameZeroPlace_ = callsToFrameZero & 0xFFFFu;
+}
+
+std::vector<uint16_t> DelayPlaces(const StartupSeeds& seeds) {
+  const uint32_t delays = seeds.Delays();
+  // The delays' seeds' low bits: `delays` values in a row from `first`, around 65,536.
+  const uint32_t first = StartSeed(0, 0, seeds.year, seeds.delayMin) & 0xFFFFu;
+  std::vector<uint16_t> places;
+  places.reserve(delays);
+  // A few delays: each one's place, found bit by bit.
+  constexpr uint32_t kFound = 1024;
+  if (delays <= kFound) {
+    for (uint32_t d = 0; d < delays; ++d) places.push_back(static_cast<uint16_t>(PlaceInCycle((first + d) & 0xFFFFu)));
+    std::sort(places.begin(), places.end());
+    return places;
+  }
+  if (delays >= 65536) {  // every place
+    for (uint32_t p = 0; p < 65536; ++p) places.push_back(static_cast<uint16_t>(p));
+    return places;
+  }
+  // Many: the cycle gone through once, in place order, kept where its low bits are a delay's: 16
+  // places a step in two vectors of eight 16-bit lanes (lane j at the places 16 i + j). The test
+  // (low - first) < delays is made on signed lanes with the top bit flipped, which is the unsigned
+  // order and what the vector unit compares.
+  using Lanes = uint16_t __attribute__((vector_size(16)));
+  using SignedLanes = int16_t __attribute__((vector_size(16)));
+  using Halves = uint64_t __attribute__((vector_size(16)));
+  constexpr uint32_t kLanes = 16;
+  constexpr rng::LcgStep kLaneStep = rng::Jump(kLanes);
+  const auto mul = static_cast<uint16_t>(kLaneStep.mul), add = static_cast<uint16_t>(kLaneStep.add);
+  const auto from = static_cast<uint16_t>(first);
+  const auto bound = static_cast<int16_t>(static_cast<uint16_t>(delays ^ 0x8000u));
+  Lanes a{}, b{};  // the places 16 i + 0..7 and 16 i + 8..15
+  for (uint32_t j = 0; j < 8; ++j) {
+    a[j] = static_cast<uint16_t>(rng::Jump(j)(0));
+    b[j] = static_cast<uint16_t>(rng::Jump(j + 8)(0));
+  }
+  places.resize(delays);
+  size_t n = 0;
+  for (uint32_t i = 0; i < 65536; i += kLanes, a = a * mul + add, b = b * mul + add) {
+    const SignedLanes keptA = reinterpret_cast<SignedLanes>((a - from) ^ 0x8000) < bound;
+    const SignedLanes keptB = reinterpret_cast<SignedLanes>((b - from) ^ 0x8000) < bound;
+    const Halves any = reinterpret_cast<Halves>(keptA | keptB);
+    if ((any[0] | any[1]) == 0) continue;
+    for (uint32_t j = 0; j < 8; ++j)
+      if (keptA[j] != 0) places[n++] = static_cast<uint16_t>(i + j);
+    for (uint32_t j = 0; j < 8; ++j)
+      if (keptB[j] != 0) places[n++] = static_cast<uint16_t>(i + 8 + j);
+  }
+  return places;
 }
 
 void AppendStartupKey(std::string& cp932, uint32_t seed, int32_t year) {

@@ -8,12 +8,14 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/output_file.h"
+#include "core/portable.h"
 #include "searches/ordered_blocks.h"
 #include "core/rng.h"
 #include "core/sink.h"
@@ -71,12 +73,54 @@ struct SeedFrameBlocks {
   const uint64_t seeds_, frames_, seedsPer_, partsPer_;
 };
 
+// ---- the choice of walk ----
+//
+// A search walks forward (every seed in order, every frame made and tested, until the rows pass
+// the cap) or back from what the filter lets through (IV words, PIDs) to the frames and seeds that
+// make it. The walk back pays for everything the filter allows whatever the cap; the forward walk
+// for the frames up to the one that passes the cap. Each search estimates both and takes the
+// cheaper; these are the parts they share.
+
+// The forward walk's cost in nanoseconds of the wall clock: the seeds walked (all of them, or
+// those that hold the first cap + 1 passing frames), each its frames made and tested, shared by
+// the rng::kWriterThreads threads the blocks of the walk run on.
+struct ForwardWalkCost {
+  double seeds = 0;   // seeds in the range
+  double frames = 0;  // frames of each seed
+  uint32_t cap = kStartupRowCap;
+  double perFrame = 0;  // a frame made and tested, on one thread
+  double perSeed = 0;   // a seed started, on one thread
+
+  // With `share` of the frames passing (0: none; then every seed is walked).
+  double At(double share) const {
+    const double walked = share > 0 ? std::min(seeds, std::ceil((cap + 1.0) / (frames * share))) : seeds;
+    return walked * (frames * perFrame + perSeed) / rng::kWriterThreads;
+  }
+  // The most it costs: every seed walked.
+  double Most() const { return At(0); }
+};
+
+// The share of frames that pass, from frames a million calls apart (neighbouring frames share
+// their calls, and pass or fail together): passes(state) for the frame at `state`. At most `most`
+// frames are made, fewer once `enough` have passed, so a filter many frames pass is told from a
+// few hundred; none passing counts as one in `most`.
+template <class Passes>
+double SampledShare(Passes&& passes, uint32_t most = 8192, uint32_t enough = 64) {
+  constexpr rng::LcgStep kApart = rng::Jump(1000003);
+  uint32_t state = 0x5EED5EEDu, made = 0, passed = 0;
+  for (; made < most && passed < enough; ++made, state = kApart(state)) passed += passes(state) ? 1 : 0;
+  return passed > 0 ? passed / static_cast<double>(made) : 1.0 / most;
+}
+
 // The low 16 bits of a state follow a cycle of their own through all 65,536 values: those of n
 // calls after a state depend only on its low 16 bits and on n mod 65536. PlaceInCycle(v) is how
 // many calls after the state 0 the low bits are v, in 16 steps; PlaceTable()[v] the same from a
 // table of all 65,536, built on first use, for the searches that ask many times.
 constexpr uint32_t PlaceInCycle(uint32_t low16) { return rng::CallsBetween(0, low16, 16); }
 const std::vector<uint16_t>& PlaceTable();
+
+// The places in the cycle of the low bits that the seeds of the delays take, ascending.
+std::vector<uint16_t> DelayPlaces(const StartupSeeds& seeds);
 
 // The walk from a frame's state back to the start-up seeds of the range that have that state as
 // frame f, 0 <= f <= frameMax, with frame 0 `callsToFrameZero` calls after the seed. Only the

@@ -313,7 +313,8 @@ TargetMethod ChooseTargetMethod(const TargetSettings& s) {
   // rows confirmed: all of them until the first rows are known, then only those before the last
   // of them, fewer and fewer.
   const double rows = seeds * frames * rowShare;
-  const double forward = std::min(seeds, std::ceil((s.cap + 1.0) / (frames * rowShare))) * (frames * 12 + 500);
+  const double forward =
+      ForwardWalkCost{.seeds = seeds, .frames = frames, .cap = s.cap, .perFrame = 12, .perSeed = 500}.At(rowShare);
   const double perState = 150 + frames * (s.delayMax - s.delayMin + 1) / 65536.0 * 4;
   const double firstRows = 4.0 * (s.cap + 1) + 1024;
   const double confirmed = rows <= firstRows ? rows : firstRows + (s.cap + 1.0) * std::log(rows / firstRows);

@@ -269,38 +269,40 @@ bool NoFrameCanPass(const WildSearchSettings& s) {
   return WildHasRate(kind) && s.wild.rate <= 0;
 }
 
-// The share of frames that pass, from consecutive frames of one seed (a few thousand: enough to
-// tell a filter that many frames pass from one that few do).
-double SampledShare(const WildSearchSettings& s) {
-  constexpr uint32_t kSample = 8192;
-  uint32_t state = 0x5EED5EEDu, passed = 0;
-  for (uint32_t i = 0; i < kSample; ++i, state = rng::PrngNext(state))
-    passed += FramePasses(s, GenerateWildFrame(state, s.wild));
-  return std::max(passed, 1u) / double{kSample};
-}
-
 }  // namespace
 
 WildSearchMethod ChooseWildSearchMethod(const WildSearchSettings& s) {
   if (s.method != WildSearchMethod::Auto) return s.method;
   if (NoFrameCanPass(s)) return WildSearchMethod::Forward;  // which looks at nothing then
-  // Rough costs in nanoseconds (a frame made and tested about 60; a word or PID walked back about
-  // 250 with the frames it leads to). Forward: every frame of the seeds up to the cap, the share
-  // of frames that pass taken from a sample. Backwards: the words or PIDs gone through, the frames they lead to, made
-  // and tested, and for each frame that passes its seeds looked at where the delays fall.
+  // Rough costs in nanoseconds, measured on the benchmark's queries (a frame made and tested about
+  // 85; a state walked back about 150 with the frames it leads to). Forward: every frame of the
+  // seeds up to the cap. Backwards: the words or PIDs gone through, the frames they lead to, made
+  // and tested, and for each frame that passes its seeds looked at where the delays fall. Both
+  // grow with the share of frames that pass; it is sampled only when the choice turns on it.
   const double frames = FramesPerSeed(s);
-  const double seeds = static_cast<double>(s.seeds.Count());
-  const double share = SampledShare(s);
-  const double forward = std::min(seeds, std::ceil((s.cap + 1.0) / (frames * share))) * (frames * 60 + 300);
+  const ForwardWalkCost forward{.seeds = static_cast<double>(s.seeds.Count()), .frames = frames, .cap = s.cap,
+                                .perFrame = 85, .perSeed = 300};
   const double perPassingFrame = 100 + s.seeds.Delays() * frames / 65536.0 * 4;
-  const double passingFrames = 4294967296.0 * share;
   const double words = static_cast<double>(IvWordsInRanges(s.filter));
-  const double fromIvs = words * 20 + words * 4 * 250 + std::min(passingFrames, words * 8) * perPassingFrame;
-  double fromPids = forward + 1;
-  if (s.filter.shinyOnly && !CharmedPidCanPass(s))
-    fromPids = 524288 * 250.0 + std::min(passingFrames, 524288 * 2.0) * perPassingFrame;
-  if (forward <= fromIvs && forward <= fromPids) return WildSearchMethod::Forward;
-  return fromIvs <= fromPids ? WildSearchMethod::FromIvs : WildSearchMethod::FromPids;
+  const bool fromPidsApplies = s.filter.shinyOnly && !CharmedPidCanPass(s);
+  const auto fromIvs = [&](double share) {
+    return words * 20 + words * 4 * 150 + std::min(4294967296.0 * share, words * 8) * perPassingFrame;
+  };
+  const auto fromPids = [&](double share) {
+    return 524288 * 250.0 + std::min(4294967296.0 * share, 524288 * 2.0) * perPassingFrame;
+  };
+  // No more frames pass than IV words of the ranges: at that share the walk back costs the most
+  // it can, the forward walk the least.
+  const double most = words / 1073741824.0;
+  if (!fromPidsApplies && fromIvs(most) <= forward.At(most)) return WildSearchMethod::FromIvs;
+  // Walking every seed costs less than the walk back at its least: no sample either.
+  if (forward.Most() <= (fromPidsApplies ? std::min(fromIvs(0), fromPids(0)) : fromIvs(0)))
+    return WildSearchMethod::Forward;
+  const double share = std::min(
+      most, SampledShare([&](uint32_t state) { return FramePasses(s, GenerateWildFrame(state, s.wild)); }));
+  const double back = fromPidsApplies ? std::min(fromIvs(share), fromPids(share)) : fromIvs(share);
+  if (forward.At(share) <= back) return WildSearchMethod::Forward;
+  return fromPidsApplies && fromPids(share) < fromIvs(share) ? WildSearchMethod::FromPids : WildSearchMethod::FromIvs;
 }
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include "core/format.h"
 #include "core/lang.h"
-#include "timing/calendar.h"
 
 namespace engine {
 
@@ -18,21 +17,12 @@ void ListSeedTimes(uint32_t seed, int year, rng::LineSink& out) {
     return;
   }
   out.Line(rng::Format(rng::Tr("時 %d , 遅延 %d"), hd->hour, hd->delay));
-  const int top = static_cast<int>(seed >> 24);
   int count = 0;
-  for (int month = 1; month <= 12; ++month) {
-    for (int day = 1, days = DaysInMonth(year, month); day <= days; ++day) {
-      for (int minute = 0; minute < 60; ++minute) {
-        // month x day + minute + second ≡ top (mod 256): the seconds that fit, one at most per
-        // 256, so at most one in 0..59.
-        const int second = ((top - month * day - minute) % 256 + 256) % 256;
-        if (second > 59) continue;
-        std::snprintf(line, sizeof line, "%04d/%02d/%02d %02d:%02d:%02d", year, month, day, hd->hour, minute, second);
-        out.Line(line);
-        ++count;
-      }
-    }
-  }
+  ForEachSeedTime(seed, year, [&](int month, int day, int minute, int second) {
+    std::snprintf(line, sizeof line, "%04d/%02d/%02d %02d:%02d:%02d", year, month, day, hd->hour, minute, second);
+    out.Line(line);
+    ++count;
+  });
   out.Line(rng::Format(rng::Tr("%d件"), count));
 }
 

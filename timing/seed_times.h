@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/sink.h"
+#include "timing/calendar.h"
 
 namespace engine {
 
@@ -27,6 +28,23 @@ constexpr std::optional<HourDelay> HourDelayOf(uint32_t seed, int year) {
   const uint32_t bytes = HourAndDelayBytes(seed, year);
   if (HourByte(bytes) > 23) return std::nullopt;
   return HourDelay{HourByte(bytes), DelayBytes(bytes)};
+}
+
+// Every date and time of `year` with the hour `hour` whose month x day + minute + second gives the
+// top byte of `seed` (mod 256), ascending, to visit(month, day, minute, second).
+template <class Visit>
+void ForEachSeedTime(uint32_t seed, int year, Visit&& visit) {
+  const int top = static_cast<int>(seed >> 24);
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1, days = DaysInMonth(year, month); day <= days; ++day) {
+      for (int minute = 0; minute < 60; ++minute) {
+        // month x day + minute + second ≡ top (mod 256): the seconds that fit, one at most per
+        // 256, so at most one in 0..59.
+        const int second = ((top - month * day - minute) % 256 + 256) % 256;
+        if (second <= 59) visit(month, day, minute, second);
+      }
+    }
+  }
 }
 
 // The memo of "日時を列挙": the seed, then the hour and delay and every date and time of the year

@@ -100,7 +100,7 @@ TimerError CheckHit(std::optional<int64_t> hit) {
 // The frame rate and then the fields: the checks every tool of a group starts with.
 template <class Timer>
 TimerResult<double> Start(const Timer& t, TimerError (*checkFields)(const Timer&)) {
-  TimerResult<double> f = TimerFrameMs(t.console, t.customFps);
+  TimerResult<double> f = TimerFrameMs(t.rate.console, t.rate.customFps);
   if (f.ok()) f.error = checkFields(t);
   return f;
 }

@@ -77,11 +77,16 @@ inline constexpr int64_t kTimerMaxSecond = 59;         // seconds: 0..this
 inline constexpr int64_t kTimerMaxOffset = 600'000;    // calibrations and the pre-timer: -this..this
 inline constexpr int64_t kTimerMaxMinLength = 600'000;  // the minimum phase length: 0..this
 
+// The console and, for kCustom, its frame rate: what TimerFrameMs makes the length of a frame of.
+struct TimerRate {
+  TimerConsole console = TimerConsole::kDs;
+  std::optional<double> customFps = kDsFps;
+};
+
 // The fourth generation: the game is started at targetSecond, targetDelay frames after the launch.
 // The defaults are the start-up values of the tab.
 struct Gen4Timer {
-  TimerConsole console = TimerConsole::kDs;
-  std::optional<double> customFps = kDsFps;
+  TimerRate rate;
   int64_t minLength = 14000;
   int64_t calDelay = 500;
   int64_t calSecond = 14;
@@ -91,8 +96,7 @@ struct Gen4Timer {
 
 // The third generation: a pre-timer, then targetFrame frames.
 struct Gen3Timer {
-  TimerConsole console = TimerConsole::kDs;
-  std::optional<double> customFps = kDsFps;
+  TimerRate rate;
   int64_t preTimer = 5000;
   int64_t targetFrame = 1000;
   int64_t calibration = 0;

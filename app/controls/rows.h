@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
+#include <tuple>
 
 #include "app/combo_items.h"
 #include "app/control_names.h"
@@ -77,6 +79,48 @@ constexpr ControlSpec Display(std::string_view name, std::string_view parent, in
 constexpr ControlSpec Memo(std::string_view name, std::string_view parent, int l, int t, int w, int h,
                            std::string_view lines) {
   return {name, Kind::Memo, parent, l, t, w, h, lines};
+}
+
+// ---- The six IV columns -----------------------------------------------------------------------
+
+// The columns in the order the tabs show them.
+inline constexpr std::array<std::string_view, 6> kIvCaptions = {"HP", "攻撃", "防御", "特攻", "特防", "素早"};
+using IvNames = std::array<std::string_view, 6>;
+
+// A row of the six captions, the column i at l + i * step, the controls named `names` in the
+// columns' order.
+constexpr std::array<ControlSpec, 6> IvLabels(const IvNames& names, std::string_view parent, int l, int step, int t,
+                                              int w) {
+  std::array<ControlSpec, 6> row{};
+  for (std::size_t i = 0; i < row.size(); ++i)
+    row[i] = Label(names[i], parent, l + int(i) * step, t, w, kIvCaptions[i]);
+  return row;
+}
+// A row of six IV edits under IvLabels' columns, each starting with `text`.
+constexpr std::array<ControlSpec, 6> IvEdits(const IvNames& names, std::string_view parent, int l, int step, int t,
+                                             int w, std::string_view text) {
+  std::array<ControlSpec, 6> row{};
+  for (std::size_t i = 0; i < row.size(); ++i) row[i] = Edit(names[i], parent, l + int(i) * step, t, w, text);
+  return row;
+}
+
+// ---- Joining rows -----------------------------------------------------------------------------
+
+template <class Part>
+inline constexpr std::size_t kRowCount = std::tuple_size_v<Part>;
+template <std::size_t N>
+inline constexpr std::size_t kRowCount<ControlSpec[N]> = N;
+template <std::size_t N>
+inline constexpr std::size_t kRowCount<const ControlSpec[N]> = N;
+
+// The rows of the parts (arrays of rows), one after the other, as one array.
+template <class... Parts>
+constexpr std::array<ControlSpec, (kRowCount<Parts> + ...)> Join(const Parts&... parts) {
+  std::array<ControlSpec, (kRowCount<Parts> + ...)> all{};
+  std::size_t at = 0;
+  for (const std::span<const ControlSpec> part : {std::span<const ControlSpec>(parts)...})
+    for (const ControlSpec& row : part) all[at++] = row;
+  return all;
 }
 
 }  // namespace app::rows

@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "app/controls/rows.h"
+#include "timing/aim.h"
 #include "timing/calls.h"
 
 namespace app::rows {
 
 inline constexpr std::array<std::string_view, 2> kCallAnswerKinds = engine::kCallAnswerKindNames;
+inline constexpr std::array<std::string_view, 6> kAimTools = engine::kAimToolNames;
 
 inline constexpr ControlSpec kSeedTabRows[] = {
     // The dates and times that give a seed in a year.
@@ -113,7 +115,54 @@ inline constexpr ControlSpec kSeedTabRows[] = {
     Edit("IdShinyPID", "GroupId", 304, 54, 100, ""),
     Button("IdSearchButton", "GroupId", 420, 52, 110, "IDを検索"),
 
-    Memo("SeedMemo", "seed", 19, 366, 939, 346, ""),
+    // A search's row aimed at: its tool, seed and frame, the year and first day of the dates, and
+    // for a held egg the pickup's row; the plan fills the timer and the calibration's aim.
+    Group("GroupAim", "seed", 19, 116, 300, 90, "行を狙う"),
+    Combo("AimTool", "GroupAim", 12, 18, 116, "target-search", kAimTools),
+    Label("Label_AimSeed", "GroupAim", 134, 21, 30, "seed"),
+    Edit("AimSeed", "GroupAim", 166, 18, 122, "0"),
+    Label("Label_AimFrame", "GroupAim", 12, 45, 40, "回数"),
+    Edit("AimFrame", "GroupAim", 54, 42, 54, "0"),
+    Label("Label_AimYear", "GroupAim", 112, 45, 18, "年"),
+    Edit("AimYear", "GroupAim", 132, 42, 46, ""),
+    Label("Label_AimFrom", "GroupAim", 182, 45, 32, "から"),
+    Edit("AimFrom", "GroupAim", 214, 42, 74, ""),
+    Label("Label_AimPickupSeed", "GroupAim", 12, 68, 44, "受取"),
+    Edit("AimPickupSeed", "GroupAim", 58, 65, 62, ""),
+    Edit("AimPickupFrame", "GroupAim", 124, 65, 38, "0"),
+    Button("AimButton", "GroupAim", 166, 63, 122, "この行を狙う"),
+
+    // After an attempt: the creature caught, against the calibration's grid and the frames around
+    // the aimed one, with the settings of the tab the seed was found with (wild, or list's STEP-2).
+    Group("GroupHitCheck", "seed", 19, 366, 939, 84, "捕まえた個体から（キャリブレーションの日時・遅延と「設定」のタブで、当たったseed・遅延・フレームを調べる）"),
+    Label("Label_HitFrame", "GroupHitCheck", 12, 27, 96, "狙ったフレーム"),
+    Edit("HitFrame", "GroupHitCheck", 112, 24, 70, "0"),
+    Label("Label_HitFrameRange", "GroupHitCheck", 196, 27, 70, "フレーム±"),
+    Edit("HitFrameRange", "GroupHitCheck", 270, 24, 40, "10"),
+    Label("Label_HitNature", "GroupHitCheck", 326, 27, 40, "性格"),
+    Combo("HitNature", "GroupHitCheck", 370, 24, 100, "がんばりや", kNatures),
+    Label("Label_HitGender", "GroupHitCheck", 484, 27, 46, "性別"),
+    Combo("HitGender", "GroupHitCheck", 534, 24, 84, "指定無し", kGenderFilters),
+    Label("Label_HitAbility", "GroupHitCheck", 632, 27, 46, "特性"),
+    Combo("HitAbility", "GroupHitCheck", 682, 24, 84, "指定無し", kAbilities),
+    Button("HitCheckButton", "GroupHitCheck", 780, 22, 146, "捕まえた個体から"),
+    Label("Label_HitHP", "GroupHitCheck", 12, 57, 28, "HP"),
+    Edit("HitHP", "GroupHitCheck", 44, 54, 36, ""),
+    Label("Label_HitAtk", "GroupHitCheck", 94, 57, 28, "攻撃"),
+    Edit("HitAtk", "GroupHitCheck", 126, 54, 36, ""),
+    Label("Label_HitDef", "GroupHitCheck", 176, 57, 28, "防御"),
+    Edit("HitDef", "GroupHitCheck", 208, 54, 36, ""),
+    Label("Label_HitSAtk", "GroupHitCheck", 258, 57, 28, "特攻"),
+    Edit("HitSAtk", "GroupHitCheck", 290, 54, 36, ""),
+    Label("Label_HitSDef", "GroupHitCheck", 340, 57, 28, "特防"),
+    Edit("HitSDef", "GroupHitCheck", 372, 54, 36, ""),
+    Label("Label_HitSpe", "GroupHitCheck", 422, 57, 28, "素早"),
+    Edit("HitSpe", "GroupHitCheck", 454, 54, 36, ""),
+    Label("Label_HitIvNote", "GroupHitCheck", 504, 57, 150, "分からない個体値は空欄"),
+    Label("Label_HitSource", "GroupHitCheck", 664, 57, 56, "設定"),
+    Combo("HitSource", "GroupHitCheck", 724, 54, 150, "wildタブ", kHitSources),
+
+    Memo("SeedMemo", "seed", 19, 456, 939, 256, ""),
 };
 
 }  // namespace app::rows

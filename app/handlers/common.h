@@ -69,6 +69,20 @@ constexpr std::array<Field, 6> IvFields(const std::array<std::string_view, 6>& n
   return fields;
 }
 rng::Ivs ReadIvs(Form& f, const std::array<Field, 6>& fields);
+
+// The check fields of a group's pattern boxes, by pattern number (index 0 unused, naming no control).
+constexpr std::array<Field, 9> PatternCheckFields(const std::array<std::string_view, 9>& names) {
+  std::array<Field, 9> fields{};
+  for (size_t id = 0; id < fields.size(); ++id) fields[id] = Field{.control = names[id], .reader = Reader::Checked};
+  return fields;
+}
+// The boxes of the patterns `ids` among `boxes` (by pattern number), in that order, for a tool's record.
+template <size_t N>
+constexpr std::array<Field, N> PatternFields(const std::array<Field, 9>& boxes, const std::array<size_t, N>& ids) {
+  std::array<Field, N> out{};
+  for (size_t i = 0; i < N; ++i) out[i] = boxes[ids[i]];
+  return out;
+}
 // The texts of six date fields (year, month, day, hour, minute, second) for the current local date
 // and time, as start-up and "現在の日付" fill them.
 std::array<std::string, 6> NowFieldTexts();

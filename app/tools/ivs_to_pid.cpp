@@ -19,19 +19,11 @@ constexpr Field kNatureField{.control = "NatureList", .reader = Reader::Text};
 constexpr Field kAbilityField{.control = "AblityList", .reader = Reader::Text};
 constexpr Field kGenderField{.control = "GenderValue", .reader = Reader::IntDef,
                              .note = "low 8 bits; a PID whose gender value is at least this passes"};
-// The boxes of patterns 1 to 8.
-constexpr std::array<Field, 8> kPatternChecks = {{
-    {.control = "Check1", .reader = Reader::Checked},
-    {.control = "Check2", .reader = Reader::Checked},
-    {.control = "Check3", .reader = Reader::Checked},
-    {.control = "Check4", .reader = Reader::Checked},
-    {.control = "Check5", .reader = Reader::Checked},
-    {.control = "Check6", .reader = Reader::Checked},
-    {.control = "Check7", .reader = Reader::Checked},
-    {.control = "Check8", .reader = Reader::Checked},
-}};
-constexpr auto kFields =
-    Fields(Fields(std::array{kNatureField, kAbilityField, kGenderField}, kPatternChecks), kPidTabIvFields);
+// The boxes by pattern number; the record lists patterns 1 to 8.
+constexpr std::array<Field, 9> kPatternChecks = PatternCheckFields(kIvsToPidPatternChecks);
+constexpr auto kFields = Fields(Fields(std::array{kNatureField, kAbilityField, kGenderField},
+                                       PatternFields(kPatternChecks, std::array<size_t, 8>{1, 2, 3, 4, 5, 6, 7, 8})),
+                                kPidTabIvFields);
 
 void RecalcIvsToPid(Context& ctx) {
   if (!ctx.state.RecalcEnabled) return;
@@ -40,7 +32,7 @@ void RecalcIvsToPid(Context& ctx) {
   filter.natureText = ReadTextField(f, kNatureField);
   filter.abilityText = ReadTextField(f, kAbilityField);
   filter.genderThreshold = static_cast<uint8_t>(ReadField(f, kGenderField) & 0xFF);
-  for (size_t id = 1; id <= 8; ++id) filter.patternOn[id] = ReadChecked(f, kPatternChecks[id - 1]);
+  for (size_t id = 1; id <= 8; ++id) filter.patternOn[id] = ReadChecked(f, kPatternChecks[id]);
   f.MemoClear("CheckMemo");
 
   const rng::Ivs ivs = ReadIvs(f, kPidTabIvFields);
@@ -71,7 +63,7 @@ void TickIvsToPidPatterns(Context& ctx) {
     AppState& s;
     ~Restore() { s.RecalcEnabled = true; }
   } restore{ctx.state};
-  for (size_t id = 1; id <= 8; ++id) ctx.form.SetChecked(kPatternChecks[id - 1].control, true);
+  for (size_t id = 1; id <= 8; ++id) ctx.form.SetChecked(kPatternChecks[id].control, true);
   ctx.state.RecalcEnabled = true;
   RecalcIvsToPid(ctx);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/control_names.h"
 #include "app/disk_folder.h"
 #include "app/form.h"
 #include "app/handlers/common.h"
@@ -34,24 +35,12 @@ inline constexpr ShinyFilterFields kShinyFilter = MakeShinyFilterFields(
 inline constexpr std::array<Field, 11> kShinyFilterFields = kShinyFilter.All();
 
 // The group's pattern boxes, by pattern number 1 to 8 (index 0 unused).
-inline constexpr std::array<Field, 9> kPatternBoxes = {{
-    {.control = "", .reader = Reader::Checked},
-    {.control = "ShinyCheck1", .reader = Reader::Checked},
-    {.control = "ShinyCheck2", .reader = Reader::Checked},
-    {.control = "ShinyCheck3", .reader = Reader::Checked},
-    {.control = "ShinyCheck4", .reader = Reader::Checked},
-    {.control = "ShinyCheck5", .reader = Reader::Checked},
-    {.control = "ShinyCheck6", .reader = Reader::Checked},
-    {.control = "ShinyCheck7", .reader = Reader::Checked},
-    {.control = "ShinyCheck8", .reader = Reader::Checked},
-}};
+inline constexpr std::array<Field, 9> kPatternBoxes = PatternCheckFields(kShinyPatternChecks);
 
 // The boxes of the patterns `ids`, in that order, for a tool's record.
 template <size_t N>
 constexpr std::array<Field, N> PatternBoxFields(const std::array<size_t, N>& ids) {
-  std::array<Field, N> out{};
-  for (size_t i = 0; i < N; ++i) out[i] = kPatternBoxes[ids[i]];
-  return out;
+  return PatternFields(kPatternBoxes, ids);
 }
 
 // The output file: the walks hand over their lines, already code page 932 with CR LF, in blocks

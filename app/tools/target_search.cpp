@@ -21,19 +21,12 @@ constexpr StartupSearchFields kSearchFields = MakeStartupSearchFields(
      .delayMax = "SearchDelayMax",
      .frameMax = "SearchFrameMax",
      .frames = {0, engine::kTargetFrameMax, "フレームは0から1000000までの数を入力してください"}});
-constexpr Field kCalls{.control = "ListOffsetA", .reader = Reader::Int,
-                       .note = "the calls from the start-up seed to the list's start; none when not above 0"};
-constexpr Field kType{.control = "ListType", .reader = Reader::Text,
-                      .note = "one of the items; another text ends the run with \"処理失敗\" (SeedMemo)"};
-constexpr std::string_view kSyncBox = "シンクロの性格を1つ選んでください";
-constexpr Field kSync{.control = "ListSync", .reader = Reader::Index,
-                      .note = "the synchronize nature, items 0 to 24 (type シンクロ有り; otherwise the box {box})",
-                      .noteBox = kSyncBox};
-constexpr Field kOffset{.control = "ListOffsetB", .reader = Reader::Int,
-                        .note = "not used by the type 徘徊",
-                        .range = {0, INT32_MAX, kNegativeOffset}};
-constexpr auto kFields =
-    Fields(Fields(kSearchFields.All(), std::array{kCalls, kType, kSync, kOffset}), kListFilterFields);
+constexpr const Field& kCalls = kListCallsField;
+constexpr const Field& kType = kListTypeField;
+constexpr const Field& kSync = kListSyncField;
+constexpr const Field& kOffset = kListOffsetField;
+constexpr std::string_view kSyncBox = kListSyncBox;
+constexpr auto kFields = Fields(Fields(kSearchFields.All(), kListStartFields), kListFilterFields);
 constexpr ShownBox kBoxes[] = {
     {kStartupDelayBox, "a box when the delays are not 0 <= least <= most <= 65535, or when the file cannot be created or written"},
     {kCannotCreateOutput},

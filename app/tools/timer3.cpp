@@ -9,8 +9,7 @@ namespace app {
 engine::Gen3Timer ReadGen3(Form& f) {
   engine::Gen3Timer t;
   const TimerSettings s = ReadTimerSettings(f);
-  t.console = s.console;
-  t.customFps = s.customFps;
+  t.rate = s.rate;
   t.preTimer = ReadField(f, kTimerPreTimerField);
   t.targetFrame = ReadField(f, kTimerTargetFrameField);
   t.calibration = ReadField(f, kTimerCalibrationField);

@@ -10,8 +10,7 @@ namespace app {
 engine::Gen4Timer ReadGen4(Form& f) {
   engine::Gen4Timer t;
   const TimerSettings s = ReadTimerSettings(f);
-  t.console = s.console;
-  t.customFps = s.customFps;
+  t.rate = s.rate;
   t.minLength = s.minLength;
   t.calDelay = ReadField(f, kTimerCalDelayField);
   t.calSecond = ReadField(f, kTimerCalSecondField);

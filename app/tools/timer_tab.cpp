@@ -12,18 +12,18 @@ namespace app {
 TimerSettings ReadTimerSettings(Form& f) {
   const std::string console = ReadTextField(f, kTimerConsoleField);
   const std::string fps = ReadTextField(f, kTimerFpsField);
-  TimerSettings s{engine::TimerConsole::kDs, std::nullopt, 0};
+  TimerSettings s{{engine::TimerConsole::kDs, std::nullopt}, 0};
   // The item's text in the language shown, or in Japanese.
   size_t index = 0;
   while (index < engine::kTimerConsoleNames.size() && engine::kTimerConsoleNames[index] != console &&
          rng::Tr(engine::kTimerConsoleNames[index]) != console)
     ++index;
   if (index == engine::kTimerConsoleNames.size()) EndWithBox(f, kTimerConsoleBox);
-  s.console = static_cast<engine::TimerConsole>(index);
+  s.rate.console = static_cast<engine::TimerConsole>(index);
   try {
-    s.customFps = ReadDecimal(fps);
+    s.rate.customFps = ReadDecimal(fps);
   } catch (const ConvertError&) {
-    s.customFps = std::nullopt;  // the engine gives the frame rate's box when the console is カスタム
+    s.rate.customFps = std::nullopt;  // the engine gives the frame rate's box when the console is カスタム
   }
   s.minLength = ReadField(f, kTimerMinLengthField);
   return s;

@@ -47,8 +47,7 @@ inline constexpr Field kGen3MinLengthField{
 inline constexpr std::array<Field, 3> kGen3SettingFields = {kTimerConsoleField, kTimerFpsField, kGen3MinLengthField};
 
 struct TimerSettings {
-  engine::TimerConsole console;
-  std::optional<double> customFps;
+  engine::TimerRate rate;
   int64_t minLength;
 };
 TimerSettings ReadTimerSettings(Form& f);

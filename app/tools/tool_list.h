@@ -28,6 +28,7 @@
   X(kTimer3CalibrateTool)      \
   X(kCoinCheckTool)            \
   X(kCallCheckTool)            \
+  X(kHitCheckTool)             \
   X(kChatotTool)               \
   X(kIdOfSeedTool)             \
   X(kIdSearchTool)             \
@@ -42,4 +43,5 @@
   X(kGbaSearchTool)            \
   X(kRsSeedTool)               \
   X(kRsSeedTimesTool)          \
-  X(kGbaIdsTool)
+  X(kGbaIdsTool)               \
+  X(kAimTool)

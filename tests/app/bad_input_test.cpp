@@ -84,6 +84,10 @@ Reader ReaderOf(std::string_view tool, std::string_view field) {
       {"IdTID", Reader::OptionalStrict}, {"IdSID", Reader::OptionalStrict},
       // integer, or empty for the box that asks for one
       {"TimerDelayHit", Reader::OptionalStrict}, {"TimerFrameHit", Reader::OptionalStrict},
+      // the hit check: the frames, and the IVs, empty when not known
+      {"HitFrame", Reader::Strict}, {"HitFrameRange", Reader::Strict}, {"HitHP", Reader::OptionalStrict},
+      {"HitAtk", Reader::OptionalStrict}, {"HitDef", Reader::OptionalStrict}, {"HitSAtk", Reader::OptionalStrict},
+      {"HitSDef", Reader::OptionalStrict}, {"HitSpe", Reader::OptionalStrict},
       // by the selected item
       {"ListSync", Reader::Index}, {"ListIVNature", Reader::Index}, {"CalCallAnswers", Reader::Index},
       // the "wild" tab: the list's seed and count, the IDs, the filter's IV ranges and power; the
@@ -100,6 +104,9 @@ Reader ReaderOf(std::string_view tool, std::string_view field) {
       {"EggGenderRatio", Reader::Index}, {"EggNatureFilter", Reader::Index}, {"EggAbilityFilter", Reader::Index},
       {"EggGenderFilter", Reader::Index}, {"EggIvGame", Reader::Index}, {"EggHiddenType", Reader::Index},
       {"EggSeed", Reader::Hex}, {"EggIvSeed", Reader::Hex},
+      // the seed tab's aim: the row's seed and frame, the year, and a held egg's pickup (empty for none)
+      {"AimTool", Reader::Index}, {"AimSeed", Reader::Hex}, {"AimFrame", Reader::Strict}, {"AimYear", Reader::Strict},
+      {"AimPickupSeed", Reader::OptionalHex}, {"AimPickupFrame", Reader::Strict},
       {"EggFrameMax", Reader::Strict}, {"EggTID", Reader::Strict}, {"EggSID", Reader::Strict},
       {"EggIvFrameMax", Reader::Strict}, {"EggAHP", Reader::Strict}, {"EggAAtk", Reader::Strict},
       {"EggADef", Reader::Strict}, {"EggASAtk", Reader::Strict}, {"EggASDef", Reader::Strict},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,25 @@ TEST(GbaSearch, AFrameFarAlongEmeraldsOneSeedIsFoundFromItsIvs) {
   bool seen = false;
   for (const GbaSearchRow& r : found.rows) seen |= r.seed == 0 && r.frame == 987654321u;
   EXPECT_TRUE(seen);
+}
+
+// The way is chosen by its cost with the cap: IVs 20..31 on FireRed/LeafGreen's いわくだき, every
+// seed and 100,001 frames, pass about one frame in 360, so the forward walk passes the cap within
+// the first 400 seeds, long before the walk back has gone through its 3 million IV words; at 25..31
+// the forward walk would go through 900 million frames, and the 118,000 words take less.
+TEST(GbaSearch, ChoosesTheWayByItsCostWithTheCap) {
+  GbaSearchSettings s;
+  s.gen = {.game = GbaGame::FireRedLeafGreen, .kind = GbaKind::RockSmash, .method = GbaMethod::Four};
+  s.seedMax = 0xFFFF;
+  s.frameMax = 100000;
+  for (const auto& [least, way] : {std::pair{uint8_t{20}, GbaSearchWay::Forward}, {uint8_t{25}, GbaSearchWay::FromIvs}}) {
+    s.ivMin = {least, least, least, least, least, least};
+    s.passes = [&s](const GbaFrame& f) { return IvsInside(s, f); };
+    EXPECT_EQ(engine::ChooseGbaSearchWay(s), way) << int{least};
+  }
+  // A cap of ten rows: the forward walk is over after a few seeds even at 25..31.
+  s.cap = 10;
+  EXPECT_EQ(engine::ChooseGbaSearchWay(s), GbaSearchWay::Forward);
 }
 
 }  // namespace

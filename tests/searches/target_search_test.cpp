@@ -150,7 +150,7 @@ std::vector<FilterCase> FilterCases() {
     rng::strShinyFilter f = Open();  // nothing passes: an ID pair beyond 16 bits is never shiny
     f.shinyOnly = true;
     f.idPair = 0x10000;
-    cases.push_back({"shiny_never", f, {M::FromPids}});
+    cases.push_back({"shiny_never", f, {M::Forward, M::FromPids}});
   }
   return cases;
 }

@@ -93,8 +93,11 @@ WildSettings Wild(WildGame game, WildKind kind, WildLead lead) {
           .rate = 60, .tid = 34132, .sid = 20589};
 }
 
-// Checks every way named (and Auto) against the literal search: the same file, byte for byte.
+// Checks every way named, the forward walk and Auto against the literal search: the same file,
+// byte for byte, whichever walk Auto takes.
 void ExpectLiteral(WildSearchSettings s, std::vector<WildSearchMethod> ways, bool rowsWanted = true) {
+  if (std::find(ways.begin(), ways.end(), WildSearchMethod::Forward) == ways.end())
+    ways.push_back(WildSearchMethod::Forward);
   const std::vector<LiteralRow> literal = Literal(s, s.cap + 1);
   const size_t found = literal.size();
   const std::string want = LiteralFile(literal, s.cap, s.wild);
@@ -121,7 +124,7 @@ void ExpectLiteral(WildSearchSettings s, std::vector<WildSearchMethod> ways, boo
 
 // Every kind, both methods (Diamond/Pearl and Platinum draw by division, HeartGold/SoulSilver by
 // modulo) and every lead, with an IV filter: found from the IVs, walked back through each
-// layout of calls.
+// layout of calls, and walked forward.
 struct LayoutCase {
   WildGame game;
   WildKind kind;
@@ -140,7 +143,7 @@ std::vector<LayoutCase> LayoutCases() {
 
 class EveryLayout : public testing::TestWithParam<LayoutCase> {};
 
-TEST_P(EveryLayout, FromIvsAsTheLiteralSearch) {
+TEST_P(EveryLayout, BothWalksAsTheLiteralSearch) {
   const LayoutCase& c = GetParam();
   WildSearchSettings s{.seeds = {kYear, 600, 600}, .frameMax = 60, .wild = Wild(c.game, c.kind, c.lead),
                        .filter = HighIvs()};
@@ -358,6 +361,20 @@ TEST(WildSearch, ChoosesTheWayByTheFilter) {
   const WildSearchFound none = FindWildSeeds(s, progress);
   EXPECT_TRUE(none.rows.empty());
   EXPECT_FALSE(none.stopped);
+}
+
+// The way is chosen by its cost with the cap: with every IV 18..31 (7.5 million IV sets) the
+// forward walk passes the cap within the first 140,000 of 2.5 million seeds, long before the walk
+// back has gone through its sets; with 28..31 the 4,096 sets are walked back at once.
+TEST(WildSearch, ChoosesTheWayByItsCostWithTheCap) {
+  WildSearchSettings s{.seeds = {2026, 600, 1000},
+                       .frameMax = 100,
+                       .wild = Wild(WildGame::Platinum, WildKind::Grass, WildLead::None),
+                       .filter = {}};
+  s.filter.ivMin = {18, 18, 18, 18, 18, 18};
+  EXPECT_EQ(ChooseWildSearchMethod(s), WildSearchMethod::Forward);
+  s.filter.ivMin = {28, 28, 28, 28, 28, 28};
+  EXPECT_EQ(ChooseWildSearchMethod(s), WildSearchMethod::FromIvs);
 }
 
 // ---- the cap, frames past a cycle, the memo ----

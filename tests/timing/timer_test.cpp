@@ -34,7 +34,7 @@ Gen4Timer Gen4(int64_t calDelay, int64_t targetDelay, int64_t targetSecond) {
 }
 
 Gen3Timer Gen3Custom(std::optional<double> fps, int64_t preTimer, int64_t targetFrame, int64_t calibration) {
-  return Gen3Timer{TimerConsole::kCustom, fps, preTimer, targetFrame, calibration};
+  return Gen3Timer{{TimerConsole::kCustom, fps}, preTimer, targetFrame, calibration};
 }
 
 TEST(Timer, StartUpValuesGiveThePhasesAndMemo) {
@@ -43,13 +43,13 @@ TEST(Timer, StartUpValuesGiveThePhasesAndMemo) {
   EXPECT_EQ(Memo(ds.value), (std::vector<std::string>{"フェーズ1 34521 ms", "フェーズ2 15679 ms", "合計 50200 ms",
                                                       "時計は狙う時刻の0分前に合わせる"}));
   Gen3Timer gba;
-  gba.console = TimerConsole::kGba;
+  gba.rate.console = TimerConsole::kGba;
   const TimerResult<TimerPhases> g3 = Gen3Phases(gba);
   ASSERT_TRUE(g3.ok());
   EXPECT_EQ(Memo(g3.value), (std::vector<std::string>{"フェーズ1 5000 ms", "フェーズ2 16743 ms", "合計 21743 ms"}));
   // The custom rate starts at the DS rate.
   Gen4Timer custom;
-  custom.console = TimerConsole::kCustom;
+  custom.rate.console = TimerConsole::kCustom;
   EXPECT_EQ(Gen4Phases(custom).value.ms, ds.value.ms);
 }
 
@@ -121,7 +121,7 @@ TEST(Timer, Gen4CalibrationFromTheDelayHit) {
 
 TEST(Timer, Gen3CalibrationFromTheFrameHit) {
   Gen3Timer gba;
-  gba.console = TimerConsole::kGba;
+  gba.rate.console = TimerConsole::kGba;
   const TimerResult<TimerCalibration> late = Gen3Calibrate(gba, 1010);  // 10 frames late: 167.4 ms earlier
   ASSERT_TRUE(late.ok());
   EXPECT_EQ(Memo(late.value), (std::vector<std::string>{"補正 -167 → -167", "フェーズ1 5000 ms", "フェーズ2 16576 ms",
@@ -167,7 +167,7 @@ TEST(Timer, ChecksTheCustomFrameRate) {
   // The fixed consoles never read the custom field.
   EXPECT_TRUE(TimerFrameMs(TimerConsole::kGbaSlot, std::nullopt).ok());
   EXPECT_EQ(Gen3Phases(Gen3Custom(60.0, 5000, 1000, 0)).value.ms, (std::vector<int64_t>{5000, 16667}));
-  EXPECT_EQ(Gen3Phases(Gen3Timer{TimerConsole::kGbaSlot, {}, 5000, 1000, 0}).value.ms,
+  EXPECT_EQ(Gen3Phases(Gen3Timer{{TimerConsole::kGbaSlot, {}}, 5000, 1000, 0}).value.ms,
             (std::vector<int64_t>{5000, 16763}));
 }
 
@@ -199,7 +199,7 @@ TEST(Timer, EveryRangeAndPhaseError) {
       // Phase 2 = toMs(0) - toMs(1000) is negative.
       {g4([](Gen4Timer& t) { t.calDelay = 1000, t.calSecond = 0, t.targetDelay = 0; }), E::kPhaseTooShort},
       // The frame rate is looked at first.
-      {g4([](Gen4Timer& t) { t.console = TimerConsole::kCustom, t.customFps = 0.0, t.calDelay = -1; }),
+      {g4([](Gen4Timer& t) { t.rate.console = TimerConsole::kCustom, t.rate.customFps = 0.0, t.calDelay = -1; }),
        E::kFrameRate},
   };
   for (size_t i = 0; i < std::size(fourth); ++i) EXPECT_EQ(fourth[i].first, fourth[i].second) << "case " << i;
@@ -214,10 +214,12 @@ TEST(Timer, EveryRangeAndPhaseError) {
       {g3([](Gen3Timer& t) { t.preTimer = 0; }), E::kPhaseTooShort},
       {g3([](Gen3Timer& t) { t.preTimer = -600000; }), E::kPhaseTooShort},
       {g3([](Gen3Timer& t) { t.preTimer = 1; }), E::kNone},
-      {g3([](Gen3Timer& t) { t.console = TimerConsole::kGba, t.calibration = -16743; }), E::kPhaseTooShort},
-      {g3([](Gen3Timer& t) { t.console = TimerConsole::kGba, t.calibration = -16742; }), E::kNone},
+      {g3([](Gen3Timer& t) { t.rate.console = TimerConsole::kGba, t.calibration = -16743; }), E::kPhaseTooShort},
+      {g3([](Gen3Timer& t) { t.rate.console = TimerConsole::kGba, t.calibration = -16742; }), E::kNone},
       // 10^6 frames of 10^7 ms each: beyond what the timer counts.
-      {g3([](Gen3Timer& t) { t.console = TimerConsole::kCustom, t.customFps = 0.0001, t.targetFrame = 1000000; }),
+      {g3([](Gen3Timer& t) {
+         t.rate.console = TimerConsole::kCustom, t.rate.customFps = 0.0001, t.targetFrame = 1000000;
+       }),
        E::kOutOfRange},
   };
   for (size_t i = 0; i < std::size(third); ++i) EXPECT_EQ(third[i].first, third[i].second) << "case " << i;

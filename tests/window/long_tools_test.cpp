@@ -166,6 +166,22 @@ const std::vector<LongTool>& Tools() {
          f.SetText("CalFlips", "HTHH");
        },
        ""},
+      // The largest grid with frames ±100 and only the nature known: a match on nearly every
+      // pair, the thousand nearest shown as the walk goes; the short run finds one creature.
+      {"hit check", "HitCheckButton", "SeedMemo",
+       [](Form& f) {
+         CalibrationGrid(f, true);
+         f.SetText("HitFrame", "300");
+         f.SetText("HitFrameRange", "100");
+         f.SetItemIndex("HitNature", 13);
+       },
+       [](Form& f) {
+         CalibrationGrid(f, false);
+         f.SetItemIndex("HitNature", 13);
+         for (const auto& [iv, text] : {std::pair{"HitHP", "23"}, {"HitAtk", "21"}, {"HitDef", "23"}})
+           f.SetText(iv, text);
+       },
+       ""},
   };
   return tools;
 }

@@ -44,5 +44,31 @@ TEST(SeedTabWindow, ToolsShowTheHeadlessLinesAndBoxes) {
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"information:年は2000から2099までの数を入力してください"});
 }
 
+// "この行を狙う" in the window: the plan in the memo and the timer's and calibration's fields
+// filled, as the headless form has them.
+TEST(SeedTabWindow, AimButtonFillsTheTimerAndTheCalibrationsAim) {
+  TForm1 w;
+  Boxes boxes;
+  boxes.Attach(w);
+  HeadlessForm headless;
+  const std::pair<const char*, const char*> fields[] = {
+      {"AimSeed", "390902AF"}, {"AimFrame", "560"}, {"AimYear", "2026"}, {"AimFrom", "2026/03/01"}};
+  for (const auto& [name, text] : fields) {
+    qobject_cast<QLineEdit*>(w.control(name))->setText(QString::fromUtf8(text));
+    headless.Preset(name, text);
+  }
+  headless.Click("AimButton");
+  QTest::mouseClick(qobject_cast<QPushButton*>(w.control("AimButton")), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return !w.Running(); }, 10000));
+  EXPECT_TRUE(boxes.texts.empty());
+  std::string expected;
+  for (const std::string& line : headless.MemoLines("SeedMemo")) expected += (expected.empty() ? "" : "\n") + line;
+  EXPECT_EQ(w.Text("SeedMemo"), expected);
+  for (const char* name : {"TimerTargetDelay", "TimerTargetSecond", "CalYear", "CalMonth", "CalDay", "CalHour",
+                           "CalMinute", "CalSecond", "CalDelay"})
+    EXPECT_EQ(w.Text(name), headless.Text(name)) << name;
+  EXPECT_EQ(w.Text("TimerTargetDelay"), "661");
+}
+
 }  // namespace
 }  // namespace app

@@ -281,9 +281,13 @@ function orderFlow() {
     if (r.kind === 'tab') continue;
     (children.get(r.parent) || children.set(r.parent, []).get(r.parent)).push(r);
   }
+  // A caption before two fields (受取: the pickup's seed and frame) goes with the first of them.
+  const paired = new Set();
   for (const field of tables.controls) {
     const caption = captionOf.get(field.name);
-    if (caption && field.kind !== 'memo' && caption.parent === field.parent) captionPairs.push([field.name, caption.name]);
+    if (!caption || field.kind === 'memo' || caption.parent !== field.parent || paired.has(caption.name)) continue;
+    paired.add(caption.name);
+    captionPairs.push([field.name, caption.name]);
   }
   for (const rows of children.values()) {
     const byTop = rows.filter((r) => !captions.has(r.name)).sort((a, b) => a.top - b.top || a.left - b.left);

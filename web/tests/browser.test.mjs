@@ -7,15 +7,11 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { download, kExamples, kOpenArgs, memoLines, native, nativeProgram, openPage, openShinySearch, pkmRecord,
   runExample, sha256, ui } from './browser.mjs';
+import { closeSession } from './sessions.mjs';
 
 let session;
 before(async () => { session = await openPage(); });
-after(async () => {
-  if (session) {
-    assert.deepEqual(session.errors, [], 'no script error on the page');
-    await session.close();
-  }
-});
+after(() => closeSession(session));
 
 describe('the window drawn from the control table', () => {
   test('every control stands at its place with its caption, and the start-up actions ran', async () => {

@@ -126,6 +126,29 @@ const cases = [
     '--set', 'CalMinute=30', '--set', 'CalSecond=15', '--set', 'CalDelay=602', '--set', 'CalDelayRange=3',
     '--set', 'CalFlips=HTHTTTHHTH'] },
   { args: ['coin-check', '--set', 'CalFlips=HTX'] },
+  // The plan of an attempt at a row: a held egg then its pickup, a Ruby/Sapphire row, and a box.
+  { args: ['aim', '--set', 'AimTool=egg-search', '--set', 'AimSeed=000602E7', '--set', 'AimFrame=3', '--set', 'AimYear=2026',
+    '--set', 'AimFrom=2026/05/28', '--set', 'AimPickupSeed=00040343', '--set', 'AimPickupFrame=21'] },
+  { args: ['aim', '--set', 'AimTool=gba-search', '--set', 'GbaGame=ルビー・サファイア', '--set', 'AimSeed=5169',
+    '--set', 'AimFrame=5654', '--set', 'AimYear=2005', '--set', 'AimFrom=2005/01/01'] },
+  { args: ['aim', '--set', 'AimFrom=2026/02/30'] },
+  // The hit check: a Platinum grass creature found back at its seed; checked as met in
+  // HeartGold/SoulSilver (what would match); STEP-2's list; the largest grid with frames ±100; a
+  // bad IV.
+  ...(() => {
+    const caught = ['--set', 'CalYear=2010', '--set', 'CalMonth=5', '--set', 'CalDay=17', '--set', 'CalHour=12',
+      '--set', 'CalMinute=30', '--set', 'CalSecond=0', '--set', 'CalDelay=602', '--set', 'HitFrame=20',
+      '--set', 'HitNature=ずぶとい', '--set', 'HitHP=17', '--set', 'HitAtk=23', '--set', 'HitDef=1',
+      '--set', 'HitSAtk=24', '--set', 'HitSDef=31', '--set', 'HitSpe=28', '--set', 'WildPlace=手入力'];
+    return [
+      { args: ['hit-check', ...caught] },
+      { args: ['hit-check', ...caught, '--set', 'WildGame=ハートゴールド・ソウルシルバー'] },
+      { args: ['hit-check', ...caught, '--set', 'HitSource=listタブ（STEP-2）', '--set', 'HitFrame=10'] },
+      { args: ['hit-check', ...caught, '--set', 'CalSecondRange=60', '--set', 'CalDelayRange=1000',
+        '--set', 'HitFrameRange=100'] },
+      { args: ['hit-check', ...caught, '--set', 'HitSpe=32'] },
+    ];
+  })(),
   // HeartGold/SoulSilver's call check: roamers and one match written into the timer; two kinds
   // of answer with several matches; the largest grid; its boxes.
   { args: ['call-check', '--set', 'CalYear=2009', '--set', 'CalMonth=3', '--set', 'CalDay=7', '--set', 'CalHour=9',

@@ -5,15 +5,11 @@ import assert from 'node:assert/strict';
 import { rmSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { kEngineCode, memoLines, native, openPage, ui } from './browser.mjs';
+import { closeSession } from './sessions.mjs';
 
 let session;
 before(async () => { session = await openPage(); });
-after(async () => {
-  if (session) {
-    assert.deepEqual(session.errors, [], 'no script error on the page');
-    await session.close();
-  }
-});
+after(() => closeSession(session));
 
 // Kana, CJK ideographs and full-width forms: what English never shows.
 const kJapaneseScript = /[\u3000-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff\uff00-\uffef]/;

@@ -9,23 +9,13 @@ import { get } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gunzipSync, brotliDecompressSync } from 'node:zlib';
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 import { serve } from '../serve.mjs';
-import { download, memoLines, native, nativeProgram, openPage, openShinySearch, pkmRecord, siteFolder, ui }
+import { download, memoLines, native, nativeProgram, openShinySearch, pkmRecord, siteFolder, ui }
   from './browser.mjs';
+import { pageSessions } from './sessions.mjs';
 
-const sessions = [];
-async function session(options) {
-  const s = await openPage(options);
-  sessions.push(s);
-  return s;
-}
-after(async () => {
-  for (const s of sessions) {
-    assert.deepEqual(s.errors, [], 'no script error and no refused request on the pages');
-    await s.close();
-  }
-});
+const session = pageSessions();
 
 // What the native check says of pkm files, in this order.
 function nativeCheck(files) {

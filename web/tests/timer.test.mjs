@@ -3,21 +3,11 @@
 // page without Web Audio, when the beeps are heard, and the tab's fields kept across a reload and
 // between two pages.
 import assert from 'node:assert/strict';
-import { after, describe, test } from 'node:test';
-import { memoLines, native, openPage, ui } from './browser.mjs';
+import { describe, test } from 'node:test';
+import { memoLines, native, ui } from './browser.mjs';
+import { pageSessions } from './sessions.mjs';
 
-const sessions = [];
-async function session(options) {
-  const s = await openPage(options);
-  sessions.push(s);
-  return s;
-}
-after(async () => {
-  for (const s of sessions) {
-    assert.deepEqual(s.errors, [], 'no script error and no refused request on the pages');
-    await s.close();
-  }
-});
+const session = pageSessions();
 
 // Every AudioBufferSourceNode.start(when) and stop() of the page, in window.beepLog.
 const kRecordBeeps = `(() => {
