@@ -10,6 +10,7 @@
 #include "app/tools/shiny_group.h"
 #include "app/readers.h"
 #include "app/tools/tools.h"
+#include "app/tools/wild_tab.h"
 
 namespace app {
 
@@ -47,6 +48,18 @@ constexpr EventSpec kOtherEvents[] = {
     {kCopyCheckMemoButton, C, CopyCheckMemo, false},
     // "timer" tab: the countdown
     {"TimerStart", C, TimerStartClick, false},
+    // "wild" tab: the lists that follow the game, kind, version, place and conditions
+    {"WildGame", X, RefreshWildTabEvent, false},
+    {"WildKind", X, RefreshWildTabEvent, false},
+    {"WildVersion", X, RefreshWildTabEvent, false},
+    {"WildPlace", X, RefreshWildTabEvent, false},
+    {"WildStatic", X, RefreshWildTabEvent, false},
+    {"WildTime", X, RefreshWildTabEvent, false},
+    {"WildSwarm", C, RefreshWildTabEvent, false},
+    {"WildRadar", C, RefreshWildTabEvent, false},
+    {"WildSecondSlot", X, RefreshWildTabEvent, false},
+    {"WildRadio", X, RefreshWildTabEvent, false},
+    {"WildFollower", X, RefreshWildTabEvent, false},
 };
 
 // The combos' items at start-up (a filter's item 0 lets every frame pass).
@@ -56,6 +69,8 @@ constexpr std::pair<std::string_view, int> kStartItems[] = {
     {"HitNature", 0}, {"HitGender", 0}, {"HitAbility", 0}, {"HitSource", 0},
     // The "wild" tab: プラチナ, 草むら, no lead, ようき, ♂1：♀1, and a filter that lets every frame pass.
     {"WildGame", 1}, {"WildKind", 1}, {"WildLead", 0}, {"WildSyncNature", 13}, {"WildGenderRatio", 3},
+    // the first version of the game, 朝, no second slot, no radio, no walking Pokémon;
+    {"WildVersion", 0}, {"WildTime", 0}, {"WildSecondSlot", 0}, {"WildRadio", 0}, {"WildFollower", 0},
     {"WildNatureFilter", 0}, {"WildAbilityFilter", 0}, {"WildGenderFilter", 0}, {"WildHiddenType", 0},
     // The "gba" tab: エメラルド, 草むら, method 1, no lead, ようき (as the "wild" and "list" tabs), ♂1：♀1, a
     // filter that lets every frame pass.

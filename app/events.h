@@ -36,6 +36,13 @@ void FormCreate(Context& ctx);
 // (part of the start-up actions).
 void FillClockFields(Form& form);
 
+// The "wild" tab's lists that follow its settings (the version, the places of the game and kind,
+// the static encounters, the species of the resolved table), in the current language, keeping
+// each choice still in its list, and the settings that apply enabled (app/tools/wild_tab.cpp):
+// run by the window and the page at start-up and after a language change, and by the events of
+// the settings they follow. The command line never needs them.
+void RefreshWildTab(Form& form);
+
 // Runs handlers. Only the outermost event catches: an exception inside a handler (also one from
 // a nested event that the handler caused by setting a control) leaves every handler at once and
 // ends in the error box, as the application's default handler would show it; a tool that showed

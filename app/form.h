@@ -35,6 +35,9 @@ class Form {
   virtual int ItemIndex(std::string_view control) const = 0;
   // Selects a combo item by code (its text becomes the item's); fires no event.
   virtual void SetItemIndex(std::string_view control, int index) = 0;
+  // Gives a combo the items of a list that changes with other settings (the "wild" tab's places),
+  // in place of the control table's; its text stays. Fires no event.
+  virtual void SetItems(std::string_view /*control*/, std::span<const std::string> /*items*/) {}
 
   virtual void MemoAppend(std::string_view memo, std::string_view line) = 0;
   virtual void MemoClear(std::string_view memo) = 0;

@@ -26,7 +26,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
 HeadlessForm::HeadlessForm() : dispatcher_(Context{*this, state_}) {
   for (const ControlSpec& row : ControlTable()) {
     const std::string_view caption = CaptionText(row);
-    Control c{&row, std::string(caption), {}, row.checked, row.itemIndex};
+    Control c{.row = &row, .text = std::string(caption), .checked = row.checked, .itemIndex = row.itemIndex};
     if (row.kind == Kind::Memo) c.lines = SplitLines(caption);
     controls_.emplace(std::string(row.name), std::move(c));
   }
@@ -93,13 +93,29 @@ int HeadlessForm::ItemIndex(std::string_view control) const { return Get(control
 void HeadlessForm::SetItemIndex(std::string_view control, int index) {
   Control& c = Get(control, Kind::Combo, Kind::Combo);
   NoteWrite(control);
-  if (index < 0 || static_cast<size_t>(index) >= c.row->items.size()) {
+  if (index < 0 || static_cast<size_t>(index) >= c.ItemCount()) {
     c.itemIndex = -1;
     c.text.clear();
     return;
   }
   c.itemIndex = index;
-  c.text = std::string(ItemText(*c.row, static_cast<size_t>(index)));
+  c.text = c.Item(static_cast<size_t>(index));
+}
+
+void HeadlessForm::SetItems(std::string_view control, std::span<const std::string> items) {
+  Control& c = Get(control, Kind::Combo, Kind::Combo);
+  c.ownItems = true;
+  c.items.assign(items.begin(), items.end());
+  c.itemIndex = -1;
+  for (size_t i = 0; i < c.items.size(); ++i)
+    if (c.items[i] == c.text) c.itemIndex = static_cast<int>(i);
+}
+
+std::vector<std::string> HeadlessForm::Items(std::string_view control) const {
+  const Control& c = Get(control, Kind::Combo, Kind::Combo);
+  std::vector<std::string> out;
+  for (size_t i = 0; i < c.ItemCount(); ++i) out.push_back(c.Item(i));
+  return out;
 }
 
 void HeadlessForm::MemoAppend(std::string_view memo, std::string_view line) {
@@ -142,10 +158,17 @@ void HeadlessForm::Preset(std::string_view control, std::string_view text) {
   Control& c = Get(control, Kind::Edit, Kind::Combo);
   c.text = std::string(text);
   if (c.row->kind == Kind::Combo) {
-    // An item named in either language, or with other punctuation or blanks, is that item, and
-    // the combo shows it as it stands in the current language.
-    c.itemIndex = ItemOfText(*c.row, text);
-    if (c.itemIndex >= 0) c.text = std::string(ItemText(*c.row, static_cast<size_t>(c.itemIndex)));
+    // A list that follows other settings holds its items in the current language; the control
+    // table's items are named in either language, or with other punctuation or blanks, and the
+    // combo shows the item as it stands in the current language.
+    c.itemIndex = -1;
+    if (c.ownItems) {
+      for (size_t i = 0; i < c.items.size(); ++i)
+        if (c.items[i] == text) c.itemIndex = static_cast<int>(i);
+    } else {
+      c.itemIndex = ItemOfText(*c.row, text);
+      if (c.itemIndex >= 0) c.text = std::string(ItemText(*c.row, static_cast<size_t>(c.itemIndex)));
+    }
   }
 }
 
@@ -162,9 +185,9 @@ void HeadlessForm::Type(std::string_view control, std::string_view text) {
 
 void HeadlessForm::Pick(std::string_view control, int index) {
   Control& c = Get(control, Kind::Combo, Kind::Combo);
-  if (index < 0 || static_cast<size_t>(index) >= c.row->items.size()) throw UnknownControl("no such item");
+  if (index < 0 || static_cast<size_t>(index) >= c.ItemCount()) throw UnknownControl("no such item");
   c.itemIndex = index;
-  c.text = std::string(ItemText(*c.row, static_cast<size_t>(index)));
+  c.text = c.Item(static_cast<size_t>(index));
   dispatcher_.Fire(control, Event::Change);
 }
 

@@ -30,6 +30,7 @@ class HeadlessForm : public Form {
   void SetChecked(std::string_view control, bool checked) override;
   int ItemIndex(std::string_view control) const override;
   void SetItemIndex(std::string_view control, int index) override;
+  void SetItems(std::string_view control, std::span<const std::string> items) override;
   void MemoAppend(std::string_view memo, std::string_view line) override;
   void MemoClear(std::string_view memo) override;
   void CopyMemoToClipboard(std::string_view memo) override;
@@ -53,6 +54,11 @@ class HeadlessForm : public Form {
   void Click(std::string_view control);
   // Drops files on the window.
   void Drop(const std::vector<std::string>& paths);
+
+  // A combo's items as they stand (the control table's in the current language, or those given
+  // by SetItems), and whether SetItems gave them.
+  std::vector<std::string> Items(std::string_view control) const;
+  bool HasOwnItems(std::string_view control) const { return Get(control, Kind::Combo, Kind::Combo).ownItems; }
 
   // --- what the tools did ---
   std::vector<std::string> MemoLines(std::string_view memo) const;
@@ -99,11 +105,15 @@ class HeadlessForm : public Form {
 
  private:
   struct Control {
-    const ControlSpec* row;
-    std::string text;
-    std::vector<std::string> lines;  // memo
+    const ControlSpec* row = nullptr;
+    std::string text = {};
+    std::vector<std::string> lines = {};  // memo
     bool checked = false;
     int itemIndex = -1;
+    bool ownItems = false;            // the items below stand for the control table's
+    std::vector<std::string> items = {};
+    size_t ItemCount() const { return ownItems ? items.size() : row->items.size(); }
+    std::string Item(size_t i) const { return ownItems ? items[i] : std::string(ItemText(*row, i)); }
   };
   Control& Get(std::string_view name, Kind a, Kind b);
   const Control& Get(std::string_view name, Kind a, Kind b) const;

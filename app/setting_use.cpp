@@ -6,12 +6,14 @@
 #include <iterator>
 #include <optional>
 
+#include "app/tools/wild_tab.h"
 #include "core/format.h"
 #include "core/lang.h"
 #include "creatures/egg.h"
 #include "creatures/frame_filter.h"
 #include "creatures/gba_frame.h"
 #include "creatures/wild_frame.h"
+#include "creatures/wild_places.h"
 
 namespace app {
 
@@ -26,6 +28,9 @@ std::optional<E> Chosen(const Form& f, std::string_view combo, size_t count) {
   return static_cast<E>(index);
 }
 
+std::optional<engine::WildGame> WildGame(const Form& f) {
+  return Chosen<engine::WildGame>(f, "WildGame", engine::kWildGameNames.size());
+}
 std::optional<engine::WildKind> WildKind(const Form& f) {
   return Chosen<engine::WildKind>(f, "WildKind", engine::kWildKindNames.size());
 }
@@ -42,13 +47,58 @@ bool WildLeadSynchronizes(const Form& f) {
   const auto lead = Chosen<engine::WildLead>(f, "WildLead", engine::kWildLeadNames.size());
   return !lead || *lead == engine::WildLead::Synchronize;
 }
+// The "wild" tab reads a place's table (or a static encounter) where the kind's list, WildPlace
+// (WildStatic for 固定シンボル), names something other than 手入力; none without a kind.
+std::optional<bool> WildPlaced(const Form& f) {
+  const auto kind = WildKind(f);
+  if (!kind) return std::nullopt;
+  return !NamesManual(f.Text(*kind == engine::WildKind::Static ? "WildStatic" : "WildPlace"));
+}
+// The typed levels and rate: with 手入力, by the kinds that draw a level or have a rate (neither
+// is 固定シンボル, so only WildPlace is read).
 bool WildKindDrawsLevel(const Form& f) {
   const auto kind = WildKind(f);
-  return !kind || engine::WildDrawsLevel(*kind);
+  return !kind || (engine::WildDrawsLevel(*kind) && NamesManual(f.Text("WildPlace")));
 }
 bool WildKindHasRate(const Form& f) {
   const auto kind = WildKind(f);
-  return !kind || engine::WildHasRate(*kind);
+  return !kind || (engine::WildHasRate(*kind) && NamesManual(f.Text("WildPlace")));
+}
+// The version where the game has two, with a place or a static encounter (their tables).
+bool WildVersionApplies(const Form& f) {
+  const auto game = WildGame(f);
+  if (!game) return true;
+  if (*game == engine::WildGame::Platinum) return false;
+  const auto placed = WildPlaced(f);
+  return !placed || *placed;
+}
+// The place's list by the kinds met at a place, the static encounters' by 固定シンボル.
+bool WildKindHasPlaces(const Form& f) {
+  const auto kind = WildKind(f);
+  return !kind || *kind != engine::WildKind::Static;
+}
+bool WildKindIsStatic(const Form& f) {
+  const auto kind = WildKind(f);
+  return !kind || *kind == engine::WildKind::Static;
+}
+// A condition of a place's table where the game reads it for the kind (WildConditionsUsed, as
+// the tools read them); none with 手入力 or 固定シンボル.
+template <bool engine::WildConditionUse::*condition>
+bool WildConditionApplies(const Form& f) {
+  const auto game = WildGame(f);
+  const auto kind = WildKind(f);
+  if (!game || !kind) return true;
+  if (*kind == engine::WildKind::Static || NamesManual(f.Text("WildPlace"))) return false;
+  return engine::WildConditionsUsed(*game, *kind).*condition;
+}
+// The typed gender ratio with 手入力 only; the filter's species with a place only.
+bool WildRatioTyped(const Form& f) {
+  const auto placed = WildPlaced(f);
+  return !placed || !*placed;
+}
+bool WildHasPlace(const Form& f) {
+  const auto placed = WildPlaced(f);
+  return !placed || *placed;
 }
 bool WildKindHasSlots(const Form& f) {
   const auto kind = WildKind(f);
@@ -89,32 +139,54 @@ bool GenderVaries(const Form& f, std::string_view ratioCombo, const std::array<u
   const auto ratio = Chosen<size_t>(f, ratioCombo, N);
   return !ratio || ratios[*ratio] != engine::kFixedRatio;
 }
-bool WildGenderVaries(const Form& f) { return GenderVaries(f, "WildGenderRatio", engine::kGenderRatios); }
+// With a place the gender filter judges each frame by its species' ratio, one-gender species too.
+bool WildGenderVaries(const Form& f) {
+  if (const auto placed = WildPlaced(f); placed && *placed) return true;
+  return GenderVaries(f, "WildGenderRatio", engine::kGenderRatios);
+}
 bool GbaGenderVaries(const Form& f) { return GenderVaries(f, "GbaGenderRatio", engine::kGenderRatios); }
 bool EggGenderVaries(const Form& f) { return GenderVaries(f, "EggGenderRatio", engine::kEggGenderRatios); }
 
 // ---- The rules ---------------------------------------------------------------------------------
 
 constexpr std::string_view kOnWildLead[] = {"WildLead"};
+constexpr std::string_view kOnWildGamePlace[] = {"WildGame", "WildKind", "WildPlace", "WildStatic"};
 constexpr std::string_view kOnWildKind[] = {"WildKind"};
+constexpr std::string_view kOnWildKindPlace[] = {"WildKind", "WildPlace"};
+constexpr std::string_view kOnWildPlaceOrStatic[] = {"WildKind", "WildPlace", "WildStatic"};
+constexpr std::string_view kOnWildGameKindPlace[] = {"WildGame", "WildKind", "WildPlace"};
+constexpr std::string_view kOnWildRatioOrPlace[] = {"WildKind", "WildPlace", "WildStatic", "WildGenderRatio"};
 constexpr std::string_view kOnGbaGame[] = {"GbaGame"};
 constexpr std::string_view kOnGbaKind[] = {"GbaKind"};
 constexpr std::string_view kOnGbaGameLead[] = {"GbaGame", "GbaLead"};
 constexpr std::string_view kOnGbaGameKind[] = {"GbaGame", "GbaKind"};
-constexpr std::string_view kOnWildRatio[] = {"WildGenderRatio"};
 constexpr std::string_view kOnGbaRatio[] = {"GbaGenderRatio"};
 constexpr std::string_view kOnEggRatio[] = {"EggGenderRatio"};
 
 constexpr UseRule kUseRules[] = {
-    // The "wild" tab: the synchronize nature with シンクロ; the level range by the kinds that draw
-    // a level; the rate by the rods and いわくだき; the gender filter where the species' gender
-    // ratio lets the gender vary (on each of the frame tabs); the slots by the kinds with slots.
+    // The "wild" tab: the synchronize nature with シンクロ; with 手入力 the typed gender ratio, the
+    // level range by the kinds that draw a level and the rate by the rods and いわくだき; the
+    // version in the games with two where a place or static encounter is chosen; the places by the kinds met at a place, the static
+    // encounters by 固定シンボル; a place's conditions where the game reads them for the kind; the
+    // gender filter with a place or where the typed ratio lets the gender vary (on each of the
+    // frame tabs); the slots by the kinds with slots; the filter's species with a place.
     {"WildSyncNature", kOnWildLead, WildLeadSynchronizes},
-    {"WildLevelMin", kOnWildKind, WildKindDrawsLevel},
-    {"WildLevelMax", kOnWildKind, WildKindDrawsLevel},
-    {"WildRate", kOnWildKind, WildKindHasRate},
-    {"WildGenderFilter", kOnWildRatio, WildGenderVaries},
+    {"WildGenderRatio", kOnWildPlaceOrStatic, WildRatioTyped},
+    {"WildLevelMin", kOnWildKindPlace, WildKindDrawsLevel},
+    {"WildLevelMax", kOnWildKindPlace, WildKindDrawsLevel},
+    {"WildRate", kOnWildKindPlace, WildKindHasRate},
+    {"WildVersion", kOnWildGamePlace, WildVersionApplies},
+    {"WildPlace", kOnWildKind, WildKindHasPlaces},
+    {"WildStatic", kOnWildKind, WildKindIsStatic},
+    {"WildFollower", kOnWildGameKindPlace, WildConditionApplies<&engine::WildConditionUse::follower>},
+    {"WildTime", kOnWildGameKindPlace, WildConditionApplies<&engine::WildConditionUse::time>},
+    {"WildSwarm", kOnWildGameKindPlace, WildConditionApplies<&engine::WildConditionUse::swarm>},
+    {"WildRadar", kOnWildGameKindPlace, WildConditionApplies<&engine::WildConditionUse::radar>},
+    {"WildSecondSlot", kOnWildGameKindPlace, WildConditionApplies<&engine::WildConditionUse::secondSlot>},
+    {"WildRadio", kOnWildGameKindPlace, WildConditionApplies<&engine::WildConditionUse::radio>},
+    {"WildGenderFilter", kOnWildRatioOrPlace, WildGenderVaries},
     {"WildSlots", kOnWildKind, WildKindHasSlots},
+    {"WildSpecies", kOnWildPlaceOrStatic, WildHasPlace},
     // The "gba" tab: the lead where leads act (Emerald), the synchronize nature there with
     // シンクロ; the level range and the slots by the wild kinds; いわくだき's rate where it draws
     // one; the start-up seeds of the search where the game has no fixed one; the IDs' start-up

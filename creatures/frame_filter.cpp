@@ -5,9 +5,13 @@
 namespace engine {
 
 bool FrameFilter::PidPasses(uint32_t pid) const {
+  if (gender != FrameGender::None && ratio != kFixedRatio && GenderOf(pid, ratio) != gender) return false;
+  return PidPassesBesidesGender(pid);
+}
+
+bool FrameFilter::PidPassesBesidesGender(uint32_t pid) const {
   if (nature >= 0 && rng::NatureIndex(pid) != static_cast<uint32_t>(nature)) return false;
   if (ability >= 0 && (pid & 1u) != static_cast<uint32_t>(ability)) return false;
-  if (gender != FrameGender::None && ratio != kFixedRatio && GenderOf(pid, ratio) != gender) return false;
   return !shinyOnly || rng::IsShiny(pid, tid, sid);
 }
 

@@ -29,6 +29,21 @@ constexpr FrameGender GenderOf(uint32_t pid, uint32_t ratio) {
   return (pid & 0xFFu) < ratio ? FrameGender::Female : FrameGender::Male;
 }
 
+// The gender of a PID for a species' gender ratio byte, as the games judge it: 0 male only, 254
+// female only, 255 genderless; any other byte the female threshold.
+constexpr FrameGender GenderOfSpecies(uint32_t pid, uint32_t genderRatio) {
+  switch (genderRatio) {
+    case 255:
+      return FrameGender::None;
+    case 0:
+      return FrameGender::Male;
+    case 254:
+      return FrameGender::Female;
+    default:
+      return GenderOf(pid, genderRatio);
+  }
+}
+
 // The IVs in the order the rows and the filter show them: H, A, B, C, D, S.
 using ShownIvs = std::array<uint32_t, 6>;
 constexpr ShownIvs ShownIvsOf(uint32_t ivWord) {
@@ -51,9 +66,12 @@ struct FrameFilter {
   bool shinyOnly = false;
   uint32_t tid = 0, sid = 0;
   uint32_t slots = 0;  // bit i: slot i passes; 0: any slot
+  int32_t species = 0;  // the "wild" tab with a place: the frame's species; 0: any
 
   // Nature, ability, gender and shiny: what the PID decides.
   bool PidPasses(uint32_t pid) const;
+  // Nature, ability and shiny, for a gender judged apart (by a species' ratio byte).
+  bool PidPassesBesidesGender(uint32_t pid) const;
   // The IV ranges and hidden power.
   bool IvsPass(const ShownIvs& ivs) const;
   bool IvWordPasses(uint32_t ivWord) const { return IvsPass(ShownIvsOf(ivWord)); }

@@ -14,9 +14,11 @@ namespace {
 constexpr std::string_view kHeader =
     "回数,出現,スロット,レベル,性格値,性格,特性値,性別値,性別,H,A,B,C,D,S,めざぱタイプ,めざぱ威力,色違い,持ち物,電話,ペラップ";
 constexpr std::string_view kWildHeaderTail = ",持ち物,電話,ペラップ";
+constexpr std::string_view kSpeciesHeaderTail = ",ポケモン,特性";
 
 RowWords MakeRowWords(rng::Language language) {
   RowWords w;
+  w.language = language;
   for (size_t i = 0; i < w.natures.size(); ++i) w.natures[i] = rng::TrIn(language, rng::kNatureNames[i]);
   for (size_t i = 0; i < w.types.size(); ++i) w.types[i] = rng::TrIn(language, rng::kHiddenPowerTypes[i]);
   w.highest = rng::TrIn(language, "最高");
@@ -49,6 +51,12 @@ std::string_view FrameRowHeader(bool wildColumns) {
   return wildColumns ? header : header.substr(0, header.size() - rng::Tr(kWildHeaderTail).size());
 }
 
+std::string FrameRowHeader(const FrameRowShape& shape) {
+  std::string header(FrameRowHeader(shape.wildColumns));
+  if (shape.speciesColumns) header += rng::Tr(kSpeciesHeaderTail);
+  return header;
+}
+
 void AppendFrameRow(std::string& out, const FrameRowCells& c, const FrameRowShape& shape) {
   AppendNumber(out, c.frame);
   out += c.encounter ? ",○," : ",×,";
@@ -70,7 +78,9 @@ void AppendFrameRow(std::string& out, const FrameRowCells& c, const FrameRowShap
   out += shape.words->natures[rng::NatureIndex(c.pid)];
   out += (c.pid & 1u) ? ",2," : ",1,";
   AppendNumber(out, rng::GenderValue(c.pid));
-  switch (GenderOf(c.pid, shape.ratio)) {
+  const FrameGender gender = c.speciesRatio >= 0 ? GenderOfSpecies(c.pid, static_cast<uint32_t>(c.speciesRatio))
+                                                 : GenderOf(c.pid, shape.ratio);
+  switch (gender) {
     case FrameGender::None:
       out += ",-";
       break;
@@ -104,6 +114,11 @@ void AppendFrameRow(std::string& out, const FrameRowCells& c, const FrameRowShap
   out += PhoneAnswer(c.firstCall);
   out += ',';
   out += rng::ChatotPitchName(rng::ChatotValueOfOutput(c.firstCall));
+  if (!shape.speciesColumns) return;
+  out += ',';
+  out += c.species;
+  out += ',';
+  out += c.ability;
 }
 
 std::string FrameRow(const FrameRowCells& c, const FrameRowShape& shape) {

@@ -38,6 +38,25 @@ inline constexpr std::array<std::string_view, 8> kWildLeadNames = {
     "なし", "シンクロ", "メロメロボディ（先頭♀）", "メロメロボディ（先頭♂）", "プレッシャー・はりきり・やるき",
     "ふくがん・きょううん", "きゅうばん・ねんちゃく", "ありじごく・はっこう・ノーガード"};
 
+// A slot of a place's table as the frames use it: its species, its level range (equal for grass),
+// the species' gender ratio byte (0 male only, 254 female only, 255 genderless, else the female
+// threshold), and for grass the slot the プレッシャー lead moves to (the first slot of that species
+// with its highest level in the table).
+struct Species;
+struct Ability;
+struct WildSlot {
+  uint16_t species = 0;
+  uint8_t minLevel = 0, maxLevel = 0;
+  uint8_t genderRatio = 255;
+  uint8_t highestSlot = 0;
+  const Species* info = nullptr;                  // its names
+  std::array<const Ability*, 2> abilities = {};   // by the PID's lowest bit; both the same for one ability
+};
+inline constexpr size_t kWildSlotMax = 12;
+
+// Whether a species' gender ratio byte gives both genders (メロメロボディ acts only then).
+constexpr bool HasTwoGenders(uint8_t genderRatio) { return genderRatio != 0 && genderRatio < 254; }
+
 struct WildSettings {
   WildGame game = WildGame::Platinum;
   WildKind kind = WildKind::Grass;
@@ -47,7 +66,23 @@ struct WildSettings {
   int32_t levelMin = 20, levelMax = 40;  // 1 <= min <= max <= 100 (kinds that draw a level)
   int32_t rate = 50;                     // 0..100 (rods, いわくだき)
   uint32_t tid = 0, sid = 0;
+  // HeartGold/SoulSilver's rods: the bite bonus of a walking Pokémon's friendship (0, 20, 30, 40
+  // or 50), added to a rate above 0 before the lead doubles it.
+  int32_t followBonus = 0;
+  // A place's resolved table (the slots of the kind) or, for 固定シンボル, one static encounter
+  // (slot 0); placed false (手入力): the typed levels, ratio and rate above. With a place the
+  // rods and いわくだき take `rate` as the place's rate before the lead acts on it.
+  bool placed = false;
+  bool method1 = false;  // a static encounter made by Method 1 (PID low half, high half, then the IVs)
+  std::array<WildSlot, kWildSlotMax> slots{};
 };
+
+// The settings' slots from a place's table (`kind` not 固定シンボル; grass: 12 slots, the others
+// their 5 or 2), its rate, and the プレッシャー slots; the species' ratios from the game tables.
+struct EncounterTable;
+void PlaceWildTable(WildSettings& s, const EncounterTable& table);
+// The settings' one slot from a static encounter of that species and level.
+void PlaceWildStatic(WildSettings& s, int species, int level, bool method1);
 
 // The held item column (its texts: kWildItemNames).
 enum class WildItem { None, Half, Twentieth };  // なし, 50%, 5%
@@ -63,14 +98,26 @@ struct WildFrame {
   WildItem item = WildItem::None;  // 固定シンボル: none drawn
   bool itemDrawn = false;          // false for 固定シンボル ("-")
   uint32_t firstCall = 0;          // the upper 16 bits of the frame's first call (phone answer, Chatot's pitch)
+  uint16_t species = 0;            // with a place: the slot's species (0 otherwise)
+  uint8_t genderRatio = 255;       // with a place: the species' gender ratio byte
 };
+
+// The gender of a frame's PID: by the species' byte with a place, else by the typed ratio.
+constexpr FrameGender WildGenderOf(const WildFrame& w, const WildSettings& s) {
+  return s.placed ? GenderOfSpecies(w.pid, w.genderRatio) : GenderOf(w.pid, s.ratio);
+}
+
+// The whole test of a frame: the filter's tests, with a place by the frame's species (the
+// filter's species, and its gender by the species' ratio, one-gender species included).
+bool WildFramePasses(const FrameFilter& filter, const WildFrame& w, const WildSettings& s);
 
 // Frame f of `seed`: the frame that starts at the state `frameSeed` (the seed advanced f times).
 WildFrame GenerateWildFrame(uint32_t frameSeed, const WildSettings& s);
 
 // The cells of frame f's row (the held item in the words' language), and how the rows of these
 // settings are shown (the gender by the ratio, the shiny column by the IDs, the wild columns on).
-FrameRowCells WildRowCells(uint32_t frame, const WildFrame& w, const RowWords& words = CurrentRowWords());
+FrameRowCells WildRowCells(uint32_t frame, const WildFrame& w, const WildSettings& s,
+                           const RowWords& words = CurrentRowWords());
 FrameRowShape WildRowShape(const WildSettings& s);
 
 // HeartGold/SoulSilver draw "Method K" (r % n); Diamond/Pearl and Platinum "Method J".
@@ -86,6 +133,12 @@ constexpr bool WildHasRate(WildKind kind) {
 }
 // The number of slots of the kind (0 for 固定シンボル); slots are numbered 0 to this less one.
 int32_t WildSlotCount(WildKind kind);
+// The slot's share of 100 (its percentage) for the kind and the game's way of drawing.
+int32_t WildSlotShare(WildKind kind, bool methodK, int32_t slot);
+// The percentage of frames with an encounter that the rods and いわくだき use: the rate (with
+// HeartGold/SoulSilver's walking Pokémon bonus on the rods), doubled where the lead acts on it
+// (HeartGold/SoulSilver), at most 100.
+int32_t WildEncounterRate(const WildSettings& s);
 
 // A number below n from a call's output r, the game's way: Method K takes r modulo n, Method J
 // divides r by 0xFFFF / n + 1.

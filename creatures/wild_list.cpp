@@ -14,10 +14,10 @@ WildListResult WriteWildList(const WildListSettings& s, rng::OutputFolder& folde
   const uint32_t count = s.count > 0 ? static_cast<uint32_t>(s.count) : 0;
   const auto frame = [&](uint32_t state, uint32_t f, std::string& row) {
     const WildFrame w = GenerateWildFrame(state, s.wild);
-    AppendFrameRow(row, WildRowCells(f, w, *shape.words), shape);
-    return s.filter.Passes(w.encounter, w.slot, w.pid, w.ivWord);
+    AppendFrameRow(row, WildRowCells(f, w, s.wild, *shape.words), shape);
+    return WildFramePasses(s.filter, w, s.wild);
   };
-  return WriteFrameList(rng::Tr(kWildListFileName), FrameRowHeader(true), s.seed, count, folder, memo, progress, frame);
+  return WriteFrameList(rng::Tr(kWildListFileName), FrameRowHeader(shape), s.seed, count, folder, memo, progress, frame);
 }
 
 }  // namespace engine

@@ -93,7 +93,7 @@ class PairFrames {
       const uint32_t bound = bounds_[i];
       if (bound != kNone && nextPid > bound && !(charm_ && nextIvs <= i + 1 + kHitCallsBeforePid)) continue;
       const WildFrame w = GenerateWildFrame(st[i], s_.wild);
-      if (c.Passes(w.encounter, w.slot, w.pid, w.ivWord)) {
+      if (WildFramePasses(c, w, s_.wild)) {
         const uint32_t frame = span_.first + i;
         add(HitMatch{p, frame, static_cast<int32_t>(frame) - s_.frame, w});
       }
@@ -352,6 +352,11 @@ std::vector<HitAlternative> HitAlternatives(const HitCheckSettings& s, rng::Prog
     if (other == acting && (other != WildLead::Synchronize || t.wild.syncNature == s.wild.syncNature)) continue;
     if (other != t.wild.lead) continue;  // a lead that does nothing here is なし, tried once
     count(t, rng::Format(rng::Tr("先頭が「%s」なら"), std::string(rng::Tr(kWildLeadNames[lead])).c_str()));
+  }
+  // A place's table belongs to its game and kind: no other game or kind is tried with it.
+  if (s.wild.placed) {
+    if (stopped) *stopped = stop;
+    return found;
   }
   // The game of the other method (Diamond/Pearl and Platinum compute alike).
   t = s;

@@ -19,19 +19,27 @@ constexpr rng::LcgStep kNext = rng::Jump(1);
 uint32_t FramesPerSeed(const WildSearchSettings& s) { return static_cast<uint32_t>(s.frameMax) + 1; }
 
 // Whether a frame passes: the filter on what the frame's generation makes of it.
-bool FramePasses(const FrameFilter& filter, const WildFrame& w) {
-  return filter.Passes(w.encounter, w.slot, w.pid, w.ivWord);
+bool FramePasses(const WildSearchSettings& s, const WildFrame& w) { return WildFramePasses(s.filter, w, s.wild); }
+
+// Whether a PID may pass, before the frame is known: with a place the gender is judged by the
+// frame's species, so only the rest of the PID's tests.
+bool PidMayPass(const WildSearchSettings& s, uint32_t pid) {
+  return s.wild.placed ? s.filter.PidPassesBesidesGender(pid) : s.filter.PidPasses(pid);
 }
 
 // How a frame's calls lie before its IV calls, for the walk back: first the calls of the
 // encounter (bite, slot, level), then the メロメロボディ call where that lead acts, then the nature
 // (one call; with シンクロ one or two), then the PID search two calls a try, or, when
-// メロメロボディ takes effect, no search at all.
+// メロメロボディ takes effect, no search at all. With a place メロメロボディ acts only on the slots
+// whose species has both genders, so a table may have frames of both layouts. A static
+// encounter made by Method 1 has only the PID's two calls before the IVs.
 struct CallLayout {
   bool methodK = false;
   uint32_t encounterCalls = 0;  // the bite, the slot and the level's calls
-  bool cuteCharm = false;       // a メロメロボディ call comes first
+  bool cuteCharm = false;       // frames with a メロメロボディ call first
+  bool plain = true;            // frames without one
   bool sync = false;            // a シンクロ call comes first
+  bool method1 = false;
   uint32_t syncNature = 0;
   rng::LcgStep toFrame;  // from the state of the first call after the encounter's to the frame's state
 
@@ -43,7 +51,13 @@ struct CallLayout {
       if (lead == WildLead::Pressure) ++encounterCalls;
     }
     cuteCharm = lead == WildLead::CuteCharmFemale || lead == WildLead::CuteCharmMale;
+    plain = !cuteCharm;
+    if (cuteCharm && s.placed) {
+      const size_t n = s.kind == WildKind::Static ? 1 : static_cast<size_t>(WildSlotCount(s.kind));
+      for (size_t i = 0; i < n; ++i) plain = plain || !HasTwoGenders(s.slots[i].genderRatio);
+    }
     sync = lead == WildLead::Synchronize;
+    method1 = s.method1;
     toFrame = rng::Jump(-int64_t{encounterCalls} - 1);
   }
 
@@ -64,7 +78,11 @@ class WildWalk {
   void FromIvState(uint32_t ivState) {
     const uint32_t high = rng::PrngPrev(ivState), first = rng::PrngPrev(high);
     const uint32_t pid = rng::MakePid(first, high);
-    if (s_.filter.PidPasses(pid)) FromPid(first, pid);
+    if (layout_.method1) {
+      FromFrameState(rng::PrngPrev(first));
+      return;
+    }
+    if (PidMayPass(s_, pid)) FromPid(first, pid);
     if (layout_.cuteCharm) {
       // メロメロボディ took effect: the nature call, and the call that said so, just before.
       const uint32_t charm = rng::PrngPrev(high);
@@ -76,6 +94,10 @@ class WildWalk {
   // every frame whose search ends there. A search that started before an earlier PID of this
   // nature would have ended there, so the walk goes back two calls a try until it meets one.
   void FromPid(uint32_t first, uint32_t pid) {
+    if (layout_.method1) {
+      FromFrameState(rng::PrngPrev(first));
+      return;
+    }
     const uint32_t nature = rng::NatureIndex(pid);
     uint32_t at = first;  // where the search may have started
     for (bool firstTry = true;; firstTry = false) {
@@ -92,11 +114,9 @@ class WildWalk {
         const uint32_t syncCall = rng::PrngPrev(natureCall);
         if (layout_.Draw(syncCall, 2) != 0 && layout_.Draw(natureCall, 25) == nature) FromCreatureStart(syncCall);
       } else if (layout_.Draw(natureCall, 25) == nature) {
-        if (!layout_.cuteCharm) {
-          FromCreatureStart(natureCall);
-        } else if (const uint32_t charm = rng::PrngPrev(natureCall); layout_.Draw(charm, 3) == 0) {
+        if (layout_.plain) FromCreatureStart(natureCall);
+        if (const uint32_t charm = rng::PrngPrev(natureCall); layout_.cuteCharm && layout_.Draw(charm, 3) == 0)
           FromCreatureStart(charm);  // メロメロボディ did not take effect
-        }
       }
     }
   }
@@ -104,10 +124,10 @@ class WildWalk {
  private:
   // `call`: the state of the first call after the encounter's calls. The frame is made forward
   // from its state and, when it passes, every start-up seed that has it is a row.
-  void FromCreatureStart(uint32_t call) {
-    const uint32_t frameState = layout_.toFrame(call);
+  void FromCreatureStart(uint32_t call) { FromFrameState(layout_.toFrame(call)); }
+  void FromFrameState(uint32_t frameState) {
     const WildFrame w = GenerateWildFrame(frameState, s_.wild);
-    if (!FramePasses(s_.filter, w)) return;
+    if (!FramePasses(s_, w)) return;
     frames_.FromFrame(frameState, [&](uint32_t seed, uint32_t frame) __attribute__((always_inline)) {
       if (out_.Wanted(seed, frame)) out_.Add({seed, frame, w});
     });
@@ -173,9 +193,15 @@ bool SearchFromIvs(const WildSearchSettings& s, WildWalk& walk, rng::Progress& p
 bool CharmedPidCanPass(const WildSearchSettings& s) {
   const WildLead lead = WildActingLead(s.wild);
   if (lead != WildLead::CuteCharmFemale && lead != WildLead::CuteCharmMale) return false;
-  const uint32_t buffer = lead == WildLead::CuteCharmFemale ? 25 * (s.wild.ratio / 25 + 1) : 0;
-  for (uint32_t n = 0; n < 25; ++n)
-    if (s.filter.PidPasses(buffer + n)) return true;
+  const auto canPass = [&](uint32_t ratio) {
+    const uint32_t buffer = lead == WildLead::CuteCharmFemale ? 25 * (ratio / 25 + 1) : 0;
+    for (uint32_t n = 0; n < 25; ++n)
+      if (PidMayPass(s, buffer + n)) return true;
+    return false;
+  };
+  if (!s.wild.placed) return canPass(s.wild.ratio);
+  for (const WildSlot& slot : s.wild.slots)
+    if (HasTwoGenders(slot.genderRatio) && canPass(slot.genderRatio)) return true;
   return false;
 }
 
@@ -191,7 +217,7 @@ bool SearchFromPids(const WildSearchSettings& s, WildWalk& walk, rng::Progress& 
     for (uint32_t v = 0; v < 8; ++v) {
       const uint32_t lowHalf = high ^ v ^ idPair;
       const uint32_t pid = high << 16 | lowHalf;
-      if (!s.filter.PidPasses(pid)) continue;
+      if (!PidMayPass(s, pid)) continue;
       for (const uint16_t x : table.Find(lowHalf, kNext, high)) {
         const uint32_t first = lowHalf << 16 | x;
         const uint32_t ivState = rng::PrngNext(rng::PrngNext(first));
@@ -218,7 +244,7 @@ bool SearchForwardBlock(const WildSearchSettings& s, const SeedFrameBlocks::Bloc
         if (stop.Stopped()) return false;
       }
       const WildFrame w = GenerateWildFrame(state, s.wild);
-      if (!FramePasses(s.filter, w)) continue;
+      if (!FramePasses(s, w)) continue;
       rows.push_back({seed, f, w});
       if (rows.size() >= limit) return true;
     }
@@ -236,6 +262,10 @@ bool NoFrameCanPass(const WildSearchSettings& s) {
     const uint32_t kindSlots = count >= 32 ? ~0u : (1u << count) - 1;
     if ((s.filter.slots & kindSlots) == 0) return true;
   }
+  if (s.wild.placed && s.filter.species != 0 &&
+      std::none_of(s.wild.slots.begin(), s.wild.slots.end(),
+                   [&](const WildSlot& slot) { return slot.species == s.filter.species; }))
+    return true;
   return WildHasRate(kind) && s.wild.rate <= 0;
 }
 
@@ -269,7 +299,7 @@ WildSearchMethod ChooseWildSearchMethod(const WildSearchSettings& s) {
   if (forward.Most() <= (fromPidsApplies ? std::min(fromIvs(0), fromPids(0)) : fromIvs(0)))
     return WildSearchMethod::Forward;
   const double share = std::min(
-      most, SampledShare([&](uint32_t state) { return FramePasses(s.filter, GenerateWildFrame(state, s.wild)); }));
+      most, SampledShare([&](uint32_t state) { return FramePasses(s, GenerateWildFrame(state, s.wild)); }));
   const double back = fromPidsApplies ? std::min(fromIvs(share), fromPids(share)) : fromIvs(share);
   if (forward.At(share) <= back) return WildSearchMethod::Forward;
   return fromPidsApplies && fromPids(share) < fromIvs(share) ? WildSearchMethod::FromPids : WildSearchMethod::FromIvs;
@@ -319,7 +349,7 @@ class WildRows : public StartupRows {
       : s_(s), shape_(WildRowShape(s.wild)), method_(ChooseWildSearchMethod(s)) {}
   bool Find(StartupRowSink& out, rng::Progress& progress) override {
     return FindWildSeedsInto(s_, method_, progress, [&](const WildSearchRow& r) {
-      std::string row = FrameRow(WildRowCells(r.frame, r.w, *shape_.words), shape_);
+      std::string row = FrameRow(WildRowCells(r.frame, r.w, s_.wild, *shape_.words), shape_);
       row += '\n';
       return out.Row(r.seed, rng::ToCp932Crlf(row));
     });
@@ -337,9 +367,10 @@ class WildRows : public StartupRows {
 WildSearchResult RunWildSearch(const WildSearchSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
                                rng::Progress& progress) {
   WildRows rows(s);
+  const std::string header = FrameRowHeader(WildRowShape(s.wild));
   const StartupSearchEnd end = RunStartupSearch(
-      {.name = rng::Tr(kWildSearchFileName), .rowHeader = FrameRowHeader(true), .memoHeader = true}, s.seeds.year,
-      s.cap, rows, folder, memo, progress);
+      {.name = rng::Tr(kWildSearchFileName), .rowHeader = header, .memoHeader = true}, s.seeds.year, s.cap, rows,
+      folder, memo, progress);
   return {.end = end, .method = rows.method()};
 }
 

@@ -239,10 +239,24 @@ std::map<std::string, std::string, std::less<>> shown;
 // The fields the page shows disabled because the other settings leave them unused
 // (app/setting_use.h); the page draws every field enabled.
 std::map<std::string, bool, std::less<>> shownUnused;
+// The lists of the combos whose items follow other settings (the "wild" tab's places, its static
+// encounters, ...) as the page has them: none until the engine gives one.
+std::map<std::string, std::vector<std::string>, std::less<>> shownItems;
+
+// A combo's list as JSON, ["ITEM",…].
+std::string ItemsJson(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += ',';
+    JsonString(out, items[i]);
+  }
+  return out + ']';
+}
 
 // The inputs whose state differs from what the page shows, {"NAME":STATE,…}; the page shows them
 // afterwards. A field whose use changed carries "unused" (true or false); its text and item only
 // when they changed as well, so that a change of use does not put back a text the user is typing.
+// A combo whose list follows other settings carries its list ("items") when that changed.
 std::string ChangedInputs() {
   std::string out = "{";
   for (const app::ControlSpec& row : app::ControlTable()) {
@@ -253,13 +267,19 @@ std::string ChangedInputs() {
     const bool unused = !app::SettingUsed(*form, row.name);
     bool& unusedShown = shownUnused[std::string(row.name)];
     const bool useChanged = unused != unusedShown;
-    if (!changed && !useChanged) continue;
+    std::vector<std::string> items;
+    if (row.kind == app::Kind::Combo && form->HasOwnItems(row.name)) items = form->Items(row.name);
+    std::vector<std::string>& itemsShown = shownItems[std::string(row.name)];
+    const bool itemsChanged = items != itemsShown;
+    if (!changed && !useChanged && !itemsChanged) continue;
     if (out.size() > 1) out += ',';
     JsonString(out, row.name);
     std::string entry = changed ? state.substr(0, state.size() - 1) : std::string("{");
     if (useChanged) entry += std::string(entry.size() > 1 ? "," : "") + "\"unused\":" + (unused ? "true" : "false");
+    if (itemsChanged) entry += std::string(entry.size() > 1 ? "," : "") + "\"items\":" + ItemsJson(items);
     out += ':' + entry + '}';
     unusedShown = unused;
+    if (itemsChanged) itemsShown = std::move(items);
     if (changed) shown.insert_or_assign(std::string(row.name), std::move(state));
   }
   return out + "}";
@@ -351,9 +371,11 @@ EMSCRIPTEN_KEEPALIVE const char* rng_catalogue() {
 // Builds the form and runs the start-up actions; returns the state of every input.
 EMSCRIPTEN_KEEPALIVE const char* rng_start() {
   form = std::make_unique<WebForm>();
+  app::RefreshWildTab(*form);  // the lists that follow the "wild" tab's settings, as the window has them
   memoLines.Send();
   shown.clear();
   shownUnused.clear();
+  shownItems.clear();
   reply = ChangedInputs();
   return reply.c_str();
 }

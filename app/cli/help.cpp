@@ -344,7 +344,8 @@ Doc ToolDoc(const Tool& tool) {
     if (!r.range.box.empty())
       text += "; " + RangeText(r) + ", else the box " + Quoted(rng::Tr(r.range.box));
     text += "; " + StartUp(*row, r);
-    if (row->kind == Kind::Combo) text += "; " + ItemsText(*row);
+    // A combo whose list follows other settings (the "wild" tab's places) has no items of its own.
+    if (row->kind == Kind::Combo && !row->items.empty()) text += "; " + ItemsText(*row);
     reads.items.push_back({tag, text + "."});
   }
   doc.blocks.push_back(std::move(reads));

@@ -72,7 +72,7 @@ void CheckHit(Context& ctx) {
   // with it and not used), or STEP-2's list; both are read, the one chosen is used.
   const WildTabInput wild = ReadWildTab(f);
   s.wild = wild.settings;
-  s.caught.ratio = s.wild.ratio;
+  s.caught.ratio = s.wild.placed ? engine::kFixedRatio : s.wild.ratio;  // a place's species: their own
   s.caught.tid = s.wild.tid;
   s.caught.sid = s.wild.sid;
   const int32_t calls = ReadField(f, kListCallsField);

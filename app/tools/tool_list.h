@@ -34,6 +34,7 @@
   X(kIdSearchTool)             \
   X(kWildListTool)             \
   X(kWildSearchTool)           \
+  X(kWildTableTool)            \
   X(kEggPidTool)               \
   X(kEggIvsTool)               \
   X(kEggSearchTool)            \

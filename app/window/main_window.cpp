@@ -60,7 +60,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), dispatcher_(Context{*this, st
   // Files dropped on any control of the window reach the window's drop handler.
   setAcceptDrops(true);
   qApp->installEventFilter(this);
-  RunOnGui([](Context& ctx) { FormCreate(ctx); });
+  RunOnGui([](Context& ctx) {
+    FormCreate(ctx);
+    RefreshWildTab(ctx.form);
+  });
   // The timer tab's fields as the player left them, over the start-up texts.
   kept_ = new KeptFields([this](std::string_view name) { return control(name); }, this);
   // A store that cannot be written: said in a box once, after the change that found it out.
@@ -219,6 +222,16 @@ void TForm1::SetItemIndex(std::string_view name, int index) {
   auto* c = Widget<QComboBox>(name);
   const QSignalBlocker block(c);
   c->setCurrentIndex(index < c->count() ? index : -1);
+}
+
+void TForm1::SetItems(std::string_view name, std::span<const std::string> items) {
+  auto* c = Widget<QComboBox>(name);
+  const QSignalBlocker block(c);
+  const QString text = c->currentText();
+  c->clear();
+  for (const std::string& item : items) c->addItem(Q(item));
+  c->setCurrentIndex(-1);
+  c->setEditText(text);
 }
 
 void TForm1::MemoAppend(std::string_view memo, std::string_view line) {

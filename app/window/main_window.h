@@ -54,6 +54,7 @@ class TForm1 : public QWidget, public Form {
   void SetChecked(std::string_view control, bool checked) override;
   int ItemIndex(std::string_view control) const override;
   void SetItemIndex(std::string_view control, int index) override;
+  void SetItems(std::string_view control, std::span<const std::string> items) override;
   void MemoAppend(std::string_view memo, std::string_view line) override;
   void MemoClear(std::string_view memo) override;
   void CopyMemoToClipboard(std::string_view memo) override;

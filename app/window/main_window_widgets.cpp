@@ -145,6 +145,7 @@ bool TForm1::ChooseLanguage(rng::Language language) {
   if (language == from) return true;
   rng::SetLanguage(language);
   Retranslate(from);
+  RunOnGui([](Context& ctx) { RefreshWildTab(ctx.form); });  // the lists that follow the settings
   ShowLanguageChosen();
   return true;
 }

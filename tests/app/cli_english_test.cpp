@@ -148,17 +148,18 @@ std::vector<Row> Runs() {
       {{"coin-check"}},
       {with({"coin-check"}, {set("CalFlips", "H T H")})},
       {with({"call-check"}, {set("CalCalls", "E K P")})},
-      // A creature of the Platinum grass at 2010/05/17 12:30:00, delay 600, frame 22: found, then
-      // checked as met in HeartGold/SoulSilver, where the lines say what would match.
+      // A creature of the Platinum grass (Manual) at 2010/05/17 12:30:00, delay 600, frame 22: found,
+      // then checked as met in HeartGold/SoulSilver, where the lines say what would match.
       {with({"hit-check"}, {set("CalYear", "2010"), set("CalMonth", "5"), set("CalDay", "17"), set("CalHour", "12"),
                             set("CalMinute", "30"), set("CalSecond", "0"), set("HitFrame", "20"),
                             set("HitNature", En("ずぶとい")), set("HitHP", "17"), set("HitAtk", "23"), set("HitDef", "1"),
-                            set("HitSAtk", "24"), set("HitSDef", "31"), set("HitSpe", "28")})},
+                            set("HitSAtk", "24"), set("HitSDef", "31"), set("HitSpe", "28"), set("WildPlace", "Manual")})},
       {with({"hit-check"}, {set("CalYear", "2010"), set("CalMonth", "5"), set("CalDay", "17"), set("CalHour", "12"),
                             set("CalMinute", "30"), set("CalSecond", "0"), set("HitFrame", "20"),
                             set("HitNature", En("ずぶとい")), set("HitHP", "17"), set("HitAtk", "23"), set("HitDef", "1"),
                             set("HitSAtk", "24"), set("HitSDef", "31"), set("HitSpe", "28"),
-                            set("WildGame", En("ハートゴールド・ソウルシルバー")), set("HitGender", "♂")})},
+                            set("WildGame", En("ハートゴールド・ソウルシルバー")), set("HitGender", "♂"),
+                            set("WildPlace", "Manual")})},
       // Row 8 of STEP-2's list (シンクロ有り, ようき) of the same seed, checked as 徘徊.
       {with({"hit-check"}, {set("CalYear", "2010"), set("CalMonth", "5"), set("CalDay", "17"), set("CalHour", "12"),
                             set("CalMinute", "30"), set("CalSecond", "0"), set("HitFrame", "10"),
@@ -173,11 +174,19 @@ std::vector<Row> Runs() {
       {with({"id-search"}, {set("IdDelayMin", "5000"), set("IdDelayMax", "5004"), set("IdTID", "12345")})},
       {{"wild-list"}},
       {with({"wild-list"}, {set("WildGame", En("ハートゴールド・ソウルシルバー")), set("WildKind", En("いわくだき")),
-                            set("WildLead", En("シンクロ"))})},
+                            set("WildLead", En("シンクロ")), set("WildPlace", En("手入力"))})},
       {with({"wild-list"}, {set("WildGame", En("ダイヤモンド・パール")), set("WildKind", En("固定シンボル")),
                             set("WildLead", En("メロメロボディ（先頭♀）")), set("WildGenderRatio", En("♂7：♀1"))})},
       {with({"wild-list"}, {set("WildKind", En("すごいつりざお")), set("WildLead", En("きゅうばん・ねんちゃく")),
-                            set("WildHiddenType", En("こおり"))})},
+                            set("WildHiddenType", En("こおり")), set("WildPlace", En("手入力"))})},
+      {with({"wild-list"}, {set("WildGame", En("ハートゴールド・ソウルシルバー")), set("WildVersion", "SoulSilver"),
+                            set("WildKind", En("草むら")), set("WildPlace", "Route 32"), set("WildTime", En("夜")),
+                            set("WildRadio", En("シンオウのおと")), set("WildSpecies", "Wooper")})},
+      {with({"wild-list"}, {set("WildKind", En("固定シンボル")), set("WildStatic", "Giratina (Turnback Cave, Lv. 47)")})},
+      {{"wild-table"}},
+      {with({"wild-table"}, {set("WildGame", En("ハートゴールド・ソウルシルバー")), set("WildKind", En("すごいつりざお")),
+                             set("WildPlace", "Route 12"), set("WildLead", En("きゅうばん・ねんちゃく"))})},
+      {with({"wild-table"}, {set("WildPlace", En("手入力"))}), 1},
       {with({"wild-list"}, {set("WildKind", En("いわくだき"))}), 1},
       {smallWild},
       {with(smallWild, {set("WildNatureFilter", En("ようき")), {"--check", "WildShinyOnly"}})},
@@ -275,11 +284,13 @@ TEST_F(English, EveryRangeBoxAndConversionError) {
     std::vector<Reader> errorShown;
     for (const Field& field : tool->fields) {
       const std::string name(field.control);
-      // Ruby/Sapphire's seeds are read for that game only.
+      // Ruby/Sapphire's seeds are read for that game only, the wild tab's typed gender ratio with
+      // Manual only (the start-up place's species have their own).
       const bool rubySapphire = name == "GbaSeedMin" || name == "GbaSeedMax" || name == "GbaIdSeed";
       const auto row = [&](const std::string& text) {
         Row r{{std::string(tool->name), "--yes", "--set", name + "=" + text}, 1};
         if (rubySapphire) r.args.insert(r.args.end(), {"--set", "GbaGame=Ruby/Sapphire"});
+        if (name == "WildGenderRatio") r.args.insert(r.args.end(), {"--set", "WildPlace=Manual"});
         return r;
       };
       if (!field.range.box.empty()) {

@@ -120,14 +120,16 @@ TEST_F(FramesInEnglish, FilesAndMemoAreEnglishRowForRow) {
       {"GbaDefMin", "25"},  {"GbaSDefMin", "25"},  {"GbaSpeMin", "25"},       {"GbaFrameMax", "100000"}};
   const std::vector<Case> cases = {
       {"wild list, Platinum grass, a nature",
-       {"WildListButton", "WildMemo", {{"WildSeed", "0x1745D174"}, {"WildCount", "40"}}, {{"WildNatureFilter", kSassy}}},
+       {"WildListButton", "WildMemo", {{"WildPlace", "手入力"}, {"WildSeed", "0x1745D174"}, {"WildCount", "40"}},
+        {{"WildNatureFilter", kSassy}}},
        "wild_list.csv",
        kWildHeader,
        false,
        {"wild_list.csv: 40 rows written, 6 of them passed the filter."},
        {"0,○,4,-,59B36E13,Sassy,2,19,♀,27,23,6,31,22,19,Ghost,70,-,50%,K,L"}},
       {"wild list, the level lead raising grass levels to the highest",
-       {"WildListButton", "WildMemo", {{"WildSeed", "0x12345678"}, {"WildCount", "30"}}, {{"WildLead", 4}}},
+       {"WildListButton", "WildMemo", {{"WildPlace", "手入力"}, {"WildSeed", "0x12345678"}, {"WildCount", "30"}},
+        {{"WildLead", 4}}},
        "wild_list.csv",
        kWildHeader,
        false,
@@ -135,7 +137,7 @@ TEST_F(FramesInEnglish, FilesAndMemoAreEnglishRowForRow) {
        {},
        "Max"},
       {"wild list, a rod: frames without a bite, items none",
-       {"WildListButton", "WildMemo", {{"WildCount", "30"}, {"WildRate", "40"}}, {{"WildKind", 5}}},
+       {"WildListButton", "WildMemo", {{"WildPlace", "手入力"}, {"WildCount", "30"}, {"WildRate", "40"}}, {{"WildKind", 5}}},
        "wild_list.csv",
        kWildHeader,
        false,
@@ -144,7 +146,7 @@ TEST_F(FramesInEnglish, FilesAndMemoAreEnglishRowForRow) {
        "None"},
       {"wild search",
        {"WildSearchButton", "WildMemo",
-        {{"WildSearchYear", "2026"}, {"WildHPMin", "30"}, {"WildAtkMin", "30"}, {"WildDefMin", "30"},
+        {{"WildPlace", "手入力"}, {"WildSearchYear", "2026"}, {"WildHPMin", "30"}, {"WildAtkMin", "30"}, {"WildDefMin", "30"},
          {"WildSAtkMin", "30"}, {"WildSDefMin", "30"}, {"WildSpeMin", "30"}, {"WildSlots", "2 3"}},
         {{"WildNatureFilter", kJolly}}},
        "wild_search.csv",
@@ -313,6 +315,7 @@ TEST_F(FramesInEnglish, EveryBoxIsEnglish) {
   };
   const auto wild = [](std::vector<std::pair<std::string, std::string>> edits,
                        std::vector<std::pair<std::string, int>> picks = {}) {
+    edits.insert(edits.begin(), {"WildPlace", "手入力"});  // the typed settings' boxes
     return Input{"WildListButton", "WildMemo", std::move(edits), std::move(picks)};
   };
   const auto gba = [](std::string button, std::vector<std::pair<std::string, std::string>> edits,

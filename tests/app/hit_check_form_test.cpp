@@ -25,8 +25,10 @@ const Settings kCaught = {{"CalYear", "2010"}, {"CalMonth", "5"}, {"CalDay", "17
                           {"HitSDef", "31"},   {"HitSpe", "28"}};
 constexpr int kZubutoi = 5;
 
+// The creature met with the wild tab's typed settings (手入力), then `more`.
 HeadlessForm Caught(const Settings& more = {}) {
   HeadlessForm form;
+  form.Preset("WildPlace", "手入力");
   for (const auto& [name, text] : kCaught) form.Preset(name, text);
   for (const auto& [name, text] : more) form.Preset(name, text);
   form.Preset("TimerDelayHit", "keep");
@@ -67,6 +69,17 @@ TEST(HitCheckForm, TheListTabsRowsAsTheTargetSearchListsThem) {
   EXPECT_EQ(unknown.MemoLines("SeedMemo"), Lines{"処理失敗"});
 }
 
+// At a place of the grass a frame makes the calls of the typed grass: the same match, the same
+// correction.
+TEST(HitCheckForm, AtAPlaceTheFrameMatchesAsWithTheTypedSettings) {
+  HeadlessForm manual = Caught(), placed = Caught({{"WildPlace", "201ばんどうろ"}});
+  manual.Click("HitCheckButton");
+  placed.Click("HitCheckButton");
+  ASSERT_FALSE(manual.MemoLines("SeedMemo").empty());
+  EXPECT_EQ(placed.MemoLines("SeedMemo"), manual.MemoLines("SeedMemo"));
+  EXPECT_EQ(placed.Text("TimerDelayHit"), manual.Text("TimerDelayHit"));
+}
+
 TEST(HitCheckForm, SeveralSeedsOrNoneLeaveTheCorrectionAlone) {
   // Only the nature known: many frames fit, of many seeds.
   HeadlessForm several = Caught({{"HitHP", ""}, {"HitAtk", ""}, {"HitDef", ""}, {"HitSAtk", ""}, {"HitSDef", ""}, {"HitSpe", " "}});
@@ -76,17 +89,24 @@ TEST(HitCheckForm, SeveralSeedsOrNoneLeaveTheCorrectionAlone) {
   EXPECT_NE(several.MemoLines("SeedMemo").back().find("コイン・ペラップ・電話で絞り込んでください"), std::string::npos);
   EXPECT_EQ(several.Text("TimerDelayHit"), "keep");
 
-  // Checked as met in HeartGold/SoulSilver: nothing, and the game it was met in matches; a male
-  // caught where the creature is female: the gender is named.
-  HeadlessForm other = Caught();
-  other.SetItemIndex("HitNature", kZubutoi);
-  other.SetItemIndex("WildGame", 2);
-  other.Click("HitCheckButton");
-  const Lines memo = other.MemoLines("SeedMemo");
-  ASSERT_FALSE(memo.empty());
-  EXPECT_EQ(memo.front(), "一致なし（捕まえた個体・狙ったフレーム・範囲を確かめてください）");
-  EXPECT_NE(std::find(memo.begin(), memo.end(), "ゲームが「プラチナ」なら 1件一致します"), memo.end());
-  EXPECT_EQ(other.Text("TimerDelayHit"), "keep");
+  // Checked as met in HeartGold/SoulSilver: nothing, and the game it was met in matches; at a
+  // place of that game no other game or kind is tried (the table is the place's). A male caught
+  // where the creature is female: the gender is named.
+  for (const std::string place : {"手入力", "29ばんどうろ"}) {
+    HeadlessForm other = Caught({{"WildPlace", place}});
+    other.SetItemIndex("HitNature", kZubutoi);
+    other.SetItemIndex("WildGame", 2);
+    other.Click("HitCheckButton");
+    const Lines memo = other.MemoLines("SeedMemo");
+    ASSERT_FALSE(memo.empty()) << place;
+    EXPECT_EQ(memo.front(), "一致なし（捕まえた個体・狙ったフレーム・範囲を確かめてください）") << place;
+    const bool otherGame = std::find(memo.begin(), memo.end(), "ゲームが「プラチナ」なら 1件一致します") != memo.end();
+    EXPECT_EQ(otherGame, place == "手入力") << place;
+    if (place != "手入力") {
+      for (const std::string& line : memo) EXPECT_FALSE(line.starts_with("種類が")) << line;
+    }
+    EXPECT_EQ(other.Text("TimerDelayHit"), "keep") << place;
+  }
   HeadlessForm male = Caught();
   male.SetItemIndex("HitNature", kZubutoi);
   male.SetItemIndex("HitGender", 1);

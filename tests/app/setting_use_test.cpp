@@ -27,20 +27,31 @@ using testing_support::ReadLog;
 using Lines = std::vector<std::string>;
 
 
+void Set(HeadlessForm& form, const std::vector<std::pair<std::string_view, int>>& state);
+
 // Every state of the controls a rule reads: each combo's items and no item, each check box both
-// ways. Each state is a list of {control, item} (the item -1 for none; 0 or 1 for a check box).
+// ways. A combo whose list follows other settings (the "wild" tab's places and static encounters)
+// takes no item and the first two of its list as the form gives it under the state of the
+// controls before it (手入力 and the first place). Each state is a list of {control, item} (the
+// item -1 for none; 0 or 1 for a check box).
 std::vector<std::vector<std::pair<std::string_view, int>>> StatesOf(const UseRule& rule) {
   std::vector<std::vector<std::pair<std::string_view, int>>> states = {{}};
   for (const std::string_view name : rule.on) {
     const ControlSpec* row = FindControl(name);
     const int first = row->kind == Kind::Check ? 0 : -1;
-    const int last = row->kind == Kind::Check ? 1 : static_cast<int>(row->items.size()) - 1;
     std::vector<std::vector<std::pair<std::string_view, int>>> more;
-    for (const auto& state : states)
+    for (const auto& state : states) {
+      int last = row->kind == Kind::Check ? 1 : static_cast<int>(row->items.size()) - 1;
+      if (row->kind == Kind::Combo && row->items.empty()) {
+        HeadlessForm form;
+        Set(form, state);
+        last = std::min(static_cast<int>(form.Items(name).size()), 2) - 1;
+      }
       for (int item = first; item <= last; ++item) {
         more.push_back(state);
         more.back().emplace_back(name, item);
       }
+    }
     states = std::move(more);
   }
   return states;
@@ -97,13 +108,15 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
+// `bad`: the field holding it (a check box: ticked the other way).
 Outcome RunWith(const Tool& tool, const std::vector<std::pair<std::string_view, int>>& state, std::string_view field,
             const std::string* bad) {
   HeadlessForm form;
   form.stopRequested = [] { return true; };  // the long searches stop at once
   form.onConfirm = [](std::string_view) { return true; };
   Set(form, state);
-  if (bad) form.Preset(field, *bad);
+  if (bad && FindControl(field)->kind == Kind::Check) form.PresetChecked(field, !form.Checked(field));
+  else if (bad) form.Preset(field, *bad);
   form.Click(tool.button);
   Outcome o{form.Boxes(), {}};
   for (const std::string& e : form.Errors()) o.boxes.push_back("error: " + e);
@@ -113,10 +126,13 @@ Outcome RunWith(const Tool& tool, const std::vector<std::pair<std::string_view, 
   return o;
 }
 
+// A check box has no bad value: ticked the other way it changes nothing where its rule says unused,
+// and something in some state where it says used.
 TEST_F(SettingUseRuns, AToolRefusesABadValueOfAFieldWhereItsRuleSaysUsedAndIgnoresItElsewhere) {
   for (const UseRule& rule : UseRules()) {
     // A text that no reader takes: no integer, no hexadecimal seed, no item.
     const std::string bad = "xyz";
+    const bool check = FindControl(rule.control)->kind == Kind::Check;
     int used = 0, unused = 0;
     for (const Tool* tool : AllTools()) {
       if (std::ranges::none_of(tool->fields, [&](const Field& f) { return f.control == rule.control; })) continue;
@@ -130,6 +146,8 @@ TEST_F(SettingUseRuns, AToolRefusesABadValueOfAFieldWhereItsRuleSaysUsedAndIgnor
         if (!isUsed) {
           ++unused;
           EXPECT_EQ(withBad, plain) << where;
+        } else if (check) {
+          used += withBad != plain;
         } else if (plain.boxes.empty()) {
           ++used;
           EXPECT_FALSE(withBad.boxes.empty()) << where;
@@ -167,8 +185,13 @@ TEST_F(SettingUseRuns, TheCommandLineSaysOnceOnStderrWhichValueItIgnoredAndRunsA
   const std::vector<Case> cases = {
       // 草むら draws no level and no rate; the last of two values for one field is the one said.
       {{"wild-list", "--set", "WildCount=20", "--set", "WildRate=5", "--set", "WildRate=7"},
-       "rngcalc: WildRate は WildKind の今の選択では使われないため、無視しました\n"},
-      {{"wild-list", "--set", "WildCount=20", "--set", "WildKind=なみのり", "--set", "WildLevelMin=3"}, ""},
+       "rngcalc: WildRate は WildKind、WildPlace の今の選択では使われないため、無視しました\n"},
+      {{"wild-list", "--set", "WildCount=20", "--set", "WildPlace=手入力", "--set", "WildKind=なみのり", "--set",
+        "WildLevelMin=3"},
+       ""},
+      // A place's species have their gender ratios: the typed one is not read.
+      {{"wild-list", "--set", "WildCount=20", "--set", "WildGenderRatio=♂7：♀1"},
+       "rngcalc: WildGenderRatio は WildKind、WildPlace、WildStatic の今の選択では使われないため、無視しました\n"},
       {{"gba-list", "--set", "GbaCount=20", "--set", "GbaGame=ルビー・サファイア", "--set", "GbaLead=シンクロ"},
        "rngcalc: GbaLead は GbaGame の今の選択では使われないため、無視しました\n"},
       {{"gba-ids", "--set", "GbaIdWantTID=5"},

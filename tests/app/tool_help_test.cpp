@@ -64,7 +64,7 @@ TEST_F(ToolRecords, DeclareTheRangeEachControlIsCheckedWith) {
     for (const Field& field : tool->fields) {
       if (field.range.box.empty()) continue;
       // A seed is typed as the tools print it, in hexadecimal without a sign; Ruby/Sapphire's seed
-      // of the IDs is read for that game only.
+      // of the IDs is read for that game only, the wild tab's typed gender ratio with 手入力 only.
       const bool hex = field.reader == Reader::Hex;
       const auto typed = [hex](int64_t value) {
         char text[24];
@@ -73,6 +73,7 @@ TEST_F(ToolRecords, DeclareTheRangeEachControlIsCheckedWith) {
       };
       const auto preset = [&](ReadLog& form) {
         if (field.control == "GbaIdSeed") form.Preset("GbaGame", "ルビー・サファイア");
+        if (field.control == "WildGenderRatio") form.Preset("WildPlace", "手入力");
       };
       const int64_t outside[] = {field.range.min - 1, field.range.max + 1};
       for (const int64_t value : outside) {

@@ -31,6 +31,7 @@ const std::string kHeader =
 const std::string kStopped = "処理を中断しました。";
 
 using testing_support::Apply;
+using testing_support::ManualForm;
 using testing_support::Settings;
 
 std::string EndLine(int rows, int passed) {
@@ -40,14 +41,14 @@ std::string EndLine(int rows, int passed) {
 
 // The row of frame f as the engine makes it.
 std::string EngineRow(uint32_t seed, uint32_t f, const engine::WildSettings& s) {
-  return engine::FrameRow(engine::WildRowCells(f, engine::GenerateWildFrame(rng::Jump(f)(seed), s)),
+  return engine::FrameRow(engine::WildRowCells(f, engine::GenerateWildFrame(rng::Jump(f)(seed), s), s),
                           engine::WildRowShape(s));
 }
 
 class WildListForm : public testing_support::InTempFolder {};
 
 TEST_F(WildListForm, WritesEveryFrameAndShowsThePassingOnes) {
-  HeadlessForm form;
+  ManualForm form;
   testing_support::ClickAfterAnEarlierLine(
       form, "WildMemo", {{"WildSeed", "0x1745D174"}, {"WildCount", "40"}, {"WildNatureFilter", "なまいき"}},
       "WildListButton");
@@ -70,7 +71,7 @@ TEST_F(WildListForm, WritesEveryFrameAndShowsThePassingOnes) {
 
   // Settings of another game and kind reach the rows; the seed, as a search row prints it, is frame 0.
   EmptyFolder();
-  HeadlessForm hgss;
+  ManualForm hgss;
   Apply(hgss, {{"WildSeed", "AAAAAAAA"},
                {"WildCount", "5"},
                {"WildGame", "ハートゴールド・ソウルシルバー"},
@@ -103,7 +104,7 @@ TEST_F(WildListForm, WritesEveryFrameAndShowsThePassingOnes) {
 }
 
 TEST_F(WildListForm, TheMemoShowsTheFirstThousandPassingRows) {
-  HeadlessForm form;
+  ManualForm form;
   Apply(form, {{"WildCount", "1500"}, {"WildKind", "固定シンボル"}});
   form.Click("WildListButton");
   const std::vector<std::string> memo = form.MemoLines("WildMemo");
@@ -178,7 +179,7 @@ TEST_F(WildListForm, EachBadValueShowsItsBox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EmptyFolder();
-    HeadlessForm form;
+    ManualForm form;
     form.MemoAppend("WildMemo", "an earlier line");
     Apply(form, c.settings);
     form.Preset("WildCount", form.Text("WildCount") == "1000" ? "3" : form.Text("WildCount"));
@@ -209,7 +210,7 @@ TEST_F(WildListForm, AFieldWithoutAnIntegerGivesTheConversionError) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
-    HeadlessForm form;
+    ManualForm form;
     Apply(form, c.settings);
     form.Click("WildListButton");
     EXPECT_EQ(form.Errors(), std::vector<std::string>{c.error});
@@ -221,7 +222,7 @@ TEST_F(WildListForm, StopKeepsTheHeaderAndWholeRows) {
   for (const int stopAt : {1, 2, 3}) {
     SCOPED_TRACE(stopAt);
     EmptyFolder();
-    HeadlessForm form;
+    ManualForm form;
     Apply(form, {{"WildCount", "20000"}});
     int polls = 0;
     form.stopRequested = [&] { return ++polls >= stopAt; };
@@ -244,7 +245,7 @@ TEST_F(WildListForm, FileThatCannotBeCreatedOrWritten) {
 
 TEST_F(WildListForm, CommandLinePrintsTheMemo) {
   const CliResult r =
-      Cli({"wild-list", "--set", "WildSeed=0x1745D174", "--set", "WildCount=3", "--set", "WildNatureFilter=なまいき"});
+      Cli({"wild-list", "--set", "WildPlace=手入力", "--set", "WildSeed=0x1745D174", "--set", "WildCount=3", "--set", "WildNatureFilter=なまいき"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, "0,○,4,-,59B36E13,なまいき,2,19,♀,27,23,6,31,22,19,ゴースト,70,-,50%,K,L\n" + EndLine(3, 1) + "\n");

@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Apply;
+using testing_support::ManualForm;
 using testing_support::FileLines;
 using testing_support::Settings;
 using testing_support::LinesFault;
@@ -57,13 +58,13 @@ TEST_F(WildSearchForm, EachCheckRightAfterItsReadAndNoFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    HeadlessForm form;
+    ManualForm form;
     testing_support::ClickAfterAnEarlierLine(form, "WildMemo", c.settings, "WildSearchButton");
     EXPECT_EQ(form.Boxes(), std::vector<std::string>{c.box});
     EXPECT_TRUE(form.MemoLines("WildMemo").empty());
     EXPECT_FALSE(fs::exists(kFile));
   }
-  HeadlessForm form;
+  ManualForm form;
   Apply(form, {{"WildSearchDelayMax", "abc"}, {"WildSearchYear", "2026"}});
   form.Click("WildSearchButton");
   EXPECT_EQ(form.Errors(), std::vector<std::string>{"'abc' は整数ではありません."});
@@ -97,7 +98,7 @@ TEST_F(WildSearchForm, EveryRowIsFoundAgainInTheList) {
   };
   for (const Settings& search : searches) {
     EmptyFolder();
-    HeadlessForm form;
+    ManualForm form;
     form.SetText("WildSearchYear", "2026");
     Apply(form, search);
     form.Click("WildSearchButton");
@@ -120,7 +121,7 @@ TEST_F(WildSearchForm, EveryRowIsFoundAgainInTheList) {
       EXPECT_EQ(seed & 0xFFFFFFu, static_cast<unsigned>((hour << 16) + 26 + delay));  // 2026
       const std::string rest = row.substr(static_cast<size_t>(columns));
       const int frame = std::stoi(rest);
-      HeadlessForm list;
+      ManualForm list;
       Apply(list, search);
       list.Preset("WildSeed", "0x" + row.substr(0, 8));
       list.Preset("WildCount", std::to_string(frame + 1 + static_cast<int>(i % 3)));
@@ -140,7 +141,7 @@ TEST_F(WildSearchForm, StopKeepsTheHeaderAndWholeRows) {
   for (const int stopAt : {1, 3, 100}) {
     SCOPED_TRACE(stopAt);
     EmptyFolder();
-    HeadlessForm form;
+    ManualForm form;
     form.Preset("WildHPMin", "31");
     int polls = 0;
     form.stopRequested = [&] { return ++polls >= stopAt; };

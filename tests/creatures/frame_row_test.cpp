@@ -20,7 +20,7 @@ TEST(FrameRow, HeaderWithAndWithoutTheWildColumns) {
 TEST(FrameRow, ShowsEveryColumn) {
   WildSettings s;  // Platinum, 草むら, no lead, ♂1：♀1, IDs 0 / 0
   const WildFrame grass = GenerateWildFrame(0x1745D174u, s);
-  EXPECT_EQ(FrameRow(WildRowCells(0, grass), WildRowShape(s)),
+  EXPECT_EQ(FrameRow(WildRowCells(0, grass, s), WildRowShape(s)),
             "0,○,4,-,59B36E13,なまいき,2,19,♀,27,23,6,31,22,19,ゴースト,70,-,50%,K,L");
 
   const uint32_t iv31 = rng::PackIvs({31, 31, 31, 31, 31, 31});

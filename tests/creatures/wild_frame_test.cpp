@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/rng.h"
+#include "creatures/game_data.h"
+#include "creatures/wild_places.h"
 
 namespace engine {
 namespace {
@@ -20,9 +22,17 @@ struct PlainFrame {
   uint32_t ivs[6] = {};  // H A B C D S
   int item = -1;         // -1 none drawn; 0 なし, 1 50%, 2 5%
   uint32_t first = 0;
+  int species = 0;
 };
 
-PlainFrame Plain(uint32_t seed, const WildSettings& s) {
+// A place's slots as the game's encounter code holds them (static encounters: one slot), and
+// whether the creature is made by Method 1.
+struct PlainPlace {
+  std::vector<Slot> slots;
+  bool method1 = false;
+};
+
+PlainFrame Plain(uint32_t seed, const WildSettings& s, const PlainPlace* place = nullptr) {
   std::vector<uint32_t> r;
   uint32_t state = seed;
   size_t next = 0;
@@ -40,8 +50,9 @@ PlainFrame Plain(uint32_t seed, const WildSettings& s) {
   };
   const bool isStatic = s.kind == WildKind::Static;
   const bool rod = s.kind == WildKind::OldRod || s.kind == WildKind::GoodRod || s.kind == WildKind::SuperRod;
-  const bool charmLead = (s.lead == WildLead::CuteCharmFemale || s.lead == WildLead::CuteCharmMale) && s.ratio != 0;
+  bool charmLead = (s.lead == WildLead::CuteCharmFemale || s.lead == WildLead::CuteCharmMale) && s.ratio != 0;
   const bool pressure = s.lead == WildLead::Pressure && !isStatic;
+  uint32_t ratio = s.ratio;
 
   PlainFrame f;
   f.first = call();
@@ -49,7 +60,9 @@ PlainFrame Plain(uint32_t seed, const WildSettings& s) {
   if (!isStatic) {
     if (rod) {
       if (hgss) {
-        const uint32_t rate = s.lead == WildLead::SuctionCups ? 2 * s.rate : s.rate;
+        // The walking Pokémon's bonus on a rate the place has, then the lead's doubling.
+        const uint32_t base = s.rate + (s.rate > 0 ? s.followBonus : 0);
+        const uint32_t rate = s.lead == WildLead::SuctionCups ? 2 * base : base;
         f.encounter = call() % 100 < rate;
       } else {
         f.encounter = draw(100) < static_cast<uint32_t>(s.rate);
@@ -81,18 +94,46 @@ PlainFrame Plain(uint32_t seed, const WildSettings& s) {
     }
     const uint32_t s100 = draw(100);
     for (f.slot = 0; s100 >= bounds[static_cast<size_t>(f.slot)];) ++f.slot;
-    if (s.kind == WildKind::Grass) {
+    if (place != nullptr) {
+      const auto& t = place->slots;
+      if (s.kind == WildKind::Grass) {
+        // The level lead, half the time, moves to the highest slot of the species, scanning the
+        // table as the game does.
+        if (pressure && draw(2) != 0) {
+          size_t chosen = static_cast<size_t>(f.slot);
+          for (size_t i = 0; i < t.size(); ++i)
+            if (t[i].species == t[chosen].species && t[i].maxLevel > t[chosen].maxLevel) chosen = i;
+          f.slot = static_cast<int>(chosen);
+        }
+        f.level = t[static_cast<size_t>(f.slot)].maxLevel;
+      } else {
+        const Slot& slot = t[static_cast<size_t>(f.slot)];
+        f.level = slot.minLevel + static_cast<int>(call() % static_cast<uint32_t>(slot.maxLevel - slot.minLevel + 1));
+        if (pressure && draw(2) != 0) f.level = slot.maxLevel;
+      }
+    } else if (s.kind == WildKind::Grass) {
       if (pressure && draw(2) != 0) f.level = 0;
     } else {
       f.level = s.levelMin + static_cast<int>(call() % static_cast<uint32_t>(s.levelMax - s.levelMin + 1));
       if (pressure && draw(2) != 0) f.level = s.levelMax;
     }
   }
-  const bool cc = charmLead && draw(3) != 0;
+  if (place != nullptr) {
+    const Slot& slot = place->slots[static_cast<size_t>(std::max(f.slot, 0))];
+    f.species = slot.species;
+    ratio = FindSpecies(slot.species)->genderRatio;
+    charmLead = (s.lead == WildLead::CuteCharmFemale || s.lead == WildLead::CuteCharmMale) && ratio != 0 &&
+                ratio != 254 && ratio != 255;
+    if (isStatic) f.level = slot.minLevel;
+  }
+  const bool cc = charmLead && !(place && place->method1) && draw(3) != 0;
   uint32_t nature;
-  if (cc) {
+  if (place != nullptr && place->method1) {
+    const uint32_t low = call();
+    f.pid = call() << 16 | low;
+  } else if (cc) {
     nature = draw(25);
-    f.pid = (s.lead == WildLead::CuteCharmFemale ? 25 * (s.ratio / 25 + 1) : 0) + nature;
+    f.pid = (s.lead == WildLead::CuteCharmFemale ? 25 * (ratio / 25 + 1) : 0) + nature;
   } else {
     if (s.lead == WildLead::Synchronize) {
       nature = draw(2) == 0 ? s.syncNature : draw(25);
@@ -217,6 +258,70 @@ TEST(WildFrame, MatchesThePlainGeneratorForEveryGameKindAndLead) {
         }
     }
   EXPECT_EQ(frames, (2 * 6 + 7) * 8 * 40 * 25);
+}
+
+// With a place the slot gives the species, its gender ratio (メロメロボディ only on two genders)
+// and the level; a static encounter its species and level, and Method 1 where the data says so.
+// Every kind's first places of Platinum and HeartGold, every lead, against the plain generator.
+TEST(WildFrame, MatchesThePlainGeneratorAtThePlaces) {
+  const WildLead leads[] = {WildLead::None,          WildLead::Synchronize, WildLead::CuteCharmFemale,
+                            WildLead::CuteCharmMale, WildLead::Pressure,    WildLead::CompoundEyes,
+                            WildLead::SuctionCups,   WildLead::ArenaTrap};
+  uint32_t seedState = 0xC0FFEE11u;
+  int frames = 0, charmedAtOneGender = 0;
+  const auto check = [&](const WildSettings& s, const PlainPlace& place, const std::string& what) {
+    seedState = seedState * 0x5D588B65u + 0x269EC3u;
+    for (uint32_t f = 0; f < 60; ++f) {
+      const uint32_t frameSeed = Advance(seedState, f);
+      const PlainFrame want = Plain(frameSeed, s, &place);
+      const WildFrame got = GenerateWildFrame(frameSeed, s);
+      const std::string where = what + " seed " + std::to_string(frameSeed);
+      ASSERT_EQ(got.encounter, want.encounter) << where;
+      ASSERT_EQ(got.slot, want.slot) << where;
+      ASSERT_EQ(got.level, want.level) << where;
+      ASSERT_EQ(got.species, want.species) << where;
+      ASSERT_EQ(got.pid, want.pid) << where;
+      const rng::Ivs v = rng::UnpackIvs(got.ivWord);
+      ASSERT_EQ(static_cast<uint32_t>(v.hp), want.ivs[0]) << where;
+      ASSERT_EQ(static_cast<uint32_t>(v.spe), want.ivs[5]) << where;
+      charmedAtOneGender += got.pid < 400 && !HasTwoGenders(got.genderRatio);
+      ++frames;
+    }
+  };
+  for (const WildGame game : {WildGame::Platinum, WildGame::HeartGoldSoulSilver}) {
+    const GameVersion version = WildGameVersion(game, false);
+    for (const WildKind kind : {WildKind::Grass, WildKind::Surf, WildKind::OldRod, WildKind::GoodRod,
+                                WildKind::SuperRod, WildKind::RockSmash}) {
+      if (!WildKindInGame(game, kind)) continue;
+      const std::vector<const Place*> places = Places(version, WildTableKind(kind));
+      for (size_t p = 0; p < 4 && p < places.size(); ++p) {
+        const EncounterTable table = *PlaceTable(version, places[p]->id, WildTableKind(kind));
+        for (const WildLead lead : leads) {
+          WildSettings s;
+          s.game = game;
+          s.kind = kind;
+          s.lead = lead;
+          s.syncNature = 7;
+          s.followBonus = kWildFollowerBonus[static_cast<size_t>(lead) % kWildFollowerBonus.size()];
+          PlaceWildTable(s, table);
+          check(s, {table.slots}, std::string(places[p]->en) + " " + std::string(kWildKindNames[size_t(kind)]) +
+                                      " lead " + std::to_string(static_cast<int>(lead)));
+        }
+      }
+    }
+    for (const StaticEncounter* e : WildStatics(version))
+      for (const WildLead lead : leads) {
+        WildSettings s;
+        s.game = game;
+        s.kind = WildKind::Static;
+        s.lead = lead;
+        const bool method1 = e->way == StaticWay::Method1;
+        PlaceWildStatic(s, e->species, e->level, method1);
+        check(s, {{{e->species, e->level, e->level}}, method1}, StaticName(*e, rng::Language::English));
+      }
+  }
+  EXPECT_GT(frames, 20000);
+  EXPECT_EQ(charmedAtOneGender, 0) << "メロメロボディ made a PID without a search for a species of one gender";
 }
 
 // The leads' effects where they act, and no effect where they do not.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/cp932.h"
+#include "creatures/game_data.h"
+#include "creatures/wild_places.h"
 #include "tests/support/search_run.h"
 #include "tests/support/kept_rows.h"
 #include "tests/support/memory_folder.h"
@@ -41,7 +43,7 @@ std::vector<LiteralRow> Literal(const WildSearchSettings& s, size_t limit) {
         uint32_t state = seed;
         for (uint32_t f = 0; f <= static_cast<uint32_t>(s.frameMax); ++f, state = rng::PrngNext(state)) {
           const WildFrame w = GenerateWildFrame(state, s.wild);
-          if (!s.filter.Passes(w.encounter, w.slot, w.pid, w.ivWord)) continue;
+          if (!WildFramePasses(s.filter, w, s.wild)) continue;
           rows.push_back({seed, h, d, f, w});
           if (rows.size() >= limit) return rows;
         }
@@ -53,12 +55,13 @@ std::vector<LiteralRow> Literal(const WildSearchSettings& s, size_t limit) {
 // frame's row.
 std::string LiteralFile(const std::vector<LiteralRow>& rows, size_t count, const WildSettings& wild) {
   std::string text = "初期seed,時,遅延,回数,出現,スロット,レベル,性格値,性格,特性値,性別値,性別,H,A,B,C,D,S,"
-                     "めざぱタイプ,めざぱ威力,色違い,持ち物,電話,ペラップ\n";
+                     "めざぱタイプ,めざぱ威力,色違い,持ち物,電話,ペラップ";
+  text += wild.placed ? ",ポケモン,特性\n" : "\n";
   for (size_t i = 0; i < std::min(count, rows.size()); ++i) {
     const LiteralRow& r = rows[i];
     char prefix[40];
     std::snprintf(prefix, sizeof prefix, "%08X,%02u,%d,", r.seed, r.hour, r.delay);
-    text += prefix + FrameRow(WildRowCells(r.frame, r.w), WildRowShape(wild)) + "\n";
+    text += prefix + FrameRow(WildRowCells(r.frame, r.w, wild), WildRowShape(wild)) + "\n";
   }
   return rng::ToCp932Crlf(text);
 }
@@ -152,6 +155,99 @@ INSTANTIATE_TEST_SUITE_P(Cases, EveryLayout, testing::ValuesIn(LayoutCases()), [
   return std::string(c.game == WildGame::Platinum ? "J" : "K") + "_kind" + std::to_string(static_cast<int>(c.kind)) +
          "_lead" + std::to_string(static_cast<int>(c.lead));
 });
+
+// The places: every kind of both ways of drawing with a place of the game, every lead, the
+// conditions taken in turn (each time of day, swarm, radar, second slot, radio and walking
+// Pokémon), and the
+// static encounters (Method J / K and Method 1); the filter's IVs, and by turns a species and a
+// gender judged by the species.
+struct PlaceCase {
+  std::string name;
+  WildSettings wild;
+  FrameFilter filter;
+};
+std::vector<PlaceCase> PlaceCases() {
+  std::vector<PlaceCase> cases;
+  int n = 0;
+  const auto add = [&](WildSettings w, const std::string& name) {
+    FrameFilter f = HighIvs();
+    if (n % 2 == 1) f.species = w.slots[0].species;
+    if (n % 4 == 1) f.gender = FrameGender::Female;
+    if (n % 4 == 3) f.gender = FrameGender::Male;
+    cases.push_back({name + "_" + std::to_string(n), w, f});
+    ++n;
+  };
+  for (const GameVersion version : {GameVersion::Platinum, GameVersion::Pearl, GameVersion::SoulSilver}) {
+    const WildGame game = version == GameVersion::Platinum ? WildGame::Platinum
+                          : version == GameVersion::Pearl  ? WildGame::DiamondPearl
+                                                           : WildGame::HeartGoldSoulSilver;
+    for (size_t k = 0; k < kWildKindNames.size(); ++k)
+      for (size_t l = 0; l < kWildLeadNames.size(); ++l) {
+        const auto kind = static_cast<WildKind>(k);
+        if (!WildKindInGame(game, kind)) continue;
+        if (version == GameVersion::Pearl && kind != WildKind::Grass) continue;
+        WildSettings w = Wild(game, kind, static_cast<WildLead>(l));
+        if (kind == WildKind::Static) {
+          const std::vector<const StaticEncounter*> statics = WildStatics(version);
+          const StaticEncounter& e = *statics[static_cast<size_t>(n * 5) % statics.size()];
+          PlaceWildStatic(w, e.species, e.level, e.way == StaticWay::Method1);
+          add(w, std::string(e.way == StaticWay::Method1 ? "method1_" : "field_") + std::to_string(l));
+          continue;
+        }
+        const std::vector<const Place*> places = Places(version, WildTableKind(kind));
+        const Place& place = *places[static_cast<size_t>(n * 7) % places.size()];
+        const Conditions c{.time = static_cast<TimeOfDay>(n % 3),
+                           .swarm = n % 2 == 1,
+                           .radar = n / 2 % 2 == 1,
+                           .secondSlot = static_cast<SecondSlot>(n % 6),
+                           .radio = static_cast<Radio>(n % 3)};
+        PlaceWildTable(w, *ResolvedTable(version, place.id, WildTableKind(kind), c));
+        w.followBonus = kWildFollowerBonus[static_cast<size_t>(n) % kWildFollowerBonus.size()];
+        add(w, "kind" + std::to_string(k) + "_lead" + std::to_string(l));
+      }
+  }
+  return cases;
+}
+
+class AtPlaces : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(AtPlaces, FromIvsAsTheLiteralSearch) {
+  WildSearchSettings s{.seeds = {kYear, 600, 600}, .frameMax = 60, .wild = GetParam().wild, .filter = GetParam().filter};
+  ExpectLiteral(s, {WildSearchMethod::FromIvs}, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AtPlaces, testing::ValuesIn(PlaceCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// With a place the shiny PIDs' walk, the forward walk, and メロメロボディ on a table of species
+// with two genders and of one (Platinum's Route 205 south: Buizel, Shellos; the Great Marsh ...).
+TEST(WildSearch, AtAPlaceEveryWayAsTheLiteralSearch) {
+  const auto placed = [](WildGame game, GameVersion version, WildKind kind, WildLead lead, std::string_view place) {
+    WildSettings w = Wild(game, kind, lead);
+    for (const Place* p : Places(version, WildTableKind(kind)))
+      if (p->en == place) PlaceWildTable(w, *ResolvedTable(version, p->id, WildTableKind(kind), {}));
+    EXPECT_TRUE(w.placed) << place;
+    return w;
+  };
+  using M = WildSearchMethod;
+  const auto K = WildGame::HeartGoldSoulSilver, J = WildGame::Platinum;
+  const struct {
+    WildSettings wild;
+    FrameFilter filter;
+    std::vector<M> ways;
+  } cases[] = {
+      {placed(K, GameVersion::HeartGold, WildKind::SuperRod, WildLead::CuteCharmFemale, "Route 12"), Shiny(),
+       {M::FromPids, M::Forward}},
+      {placed(J, GameVersion::Platinum, WildKind::Grass, WildLead::CuteCharmMale, "Oreburgh Mine B1F"), Shiny(),
+       {M::FromPids}},
+      {placed(J, GameVersion::Platinum, WildKind::Surf, WildLead::Pressure, "Canalave City"), HighIvs(),
+       {M::FromIvs, M::Forward}},
+  };
+  for (const auto& c : cases) {
+    WildSearchSettings s{.seeds = {kYear, 600, 601}, .frameMax = 40, .wild = c.wild, .filter = c.filter};
+    ExpectLiteral(s, c.ways, false);
+  }
+}
 
 // Filters of every part, on layouts chosen to meet them: each way that applies against the
 // literal search.

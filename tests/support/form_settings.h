@@ -26,6 +26,12 @@ inline void Apply(HeadlessForm& form, const Settings& settings) {
   }
 }
 
+// The form with the "wild" tab's place at 手入力: the typed levels, ratio and rate of the tab
+// before it knew the games' places.
+struct ManualForm : HeadlessForm {
+  ManualForm() { Preset("WildPlace", "手入力"); }
+};
+
 // The memo `memo` holding an earlier line, the settings applied, then `button` clicked: how the
 // tests see what a setting does to a tool that empties its memo first.
 inline void ClickAfterAnEarlierLine(HeadlessForm& form, std::string_view memo, const Settings& settings,

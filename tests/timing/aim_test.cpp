@@ -122,7 +122,7 @@ TEST(Aim, WildRowAdvancesByItsRowsColumns) {
     uint32_t state = 0x000E03BB;
     for (uint32_t f = 0; f < 111; ++f, state = rng::PrngNext(state)) {
       const WildFrame frame = GenerateWildFrame(state, w);
-      const std::string row = FrameRow(WildRowCells(f, frame), WildRowShape(w));
+      const std::string row = FrameRow(WildRowCells(f, frame, w), WildRowShape(w));
       // The row's last two cells: 電話, ペラップ.
       const size_t last = row.rfind(','), before = row.rfind(',', last - 1);
       const std::string cell = phone ? row.substr(before + 1, last - before - 1) : row.substr(last + 1);

@@ -20,6 +20,8 @@
 #include <string>
 
 #include "app/control_table.h"
+#include "app/events.h"
+#include "app/headless_form.h"
 #include "app/window/kept_fields.h"
 #include "app/window/main_window.h"
 #include "app/window/startup.h"
@@ -98,10 +100,15 @@ std::vector<std::string> Captions(TForm1& w, const ControlSpec& row) {
   }
 }
 
-// The table's texts in a language, as Captions lists them.
+// The table's texts in a language, as Captions lists them; a combo whose list follows the "wild"
+// tab's settings (its places, static encounters, species) lists what the start-up settings give.
 std::vector<std::string> Expected(Language language, const ControlSpec& row) {
   if (row.kind == Kind::Combo) {
-    std::vector<std::string> items;
+    const rng::ScopedLanguage in(language);
+    HeadlessForm startup;
+    RefreshWildTab(startup);
+    std::vector<std::string> items = startup.Items(row.name);
+    if (!items.empty()) return items;
     for (size_t i = 0; i < row.items.size(); ++i) items.emplace_back(ItemTextIn(language, row, i));
     return items;
   }
@@ -186,6 +193,8 @@ TEST(Language, SwitchingKeepsWhatIsTypedAndSelectedAndChangesEveryCaption) {
   EXPECT_EQ(w.Text("NatureList"), "Timid");
   EXPECT_EQ(w.Text("ShinyNatureFilter"), "よう");
   EXPECT_EQ(w.Text("WildSlots"), "2 3");
+  EXPECT_EQ(w.Text("WildPlace"), "Oreburgh Mine B1F");
+  EXPECT_EQ(w.Text("WildSpecies"), "Any");
   EXPECT_EQ(w.Text("ListMemo"), memo);
   EXPECT_EQ(U(w.stopButton()->text()), "Stop");
 
@@ -198,6 +207,7 @@ TEST(Language, SwitchingKeepsWhatIsTypedAndSelectedAndChangesEveryCaption) {
   }
   EXPECT_EQ(w.Text("ListIVNature"), "ようき");
   EXPECT_EQ(w.Text("NatureList"), "おくびょう");
+  EXPECT_EQ(w.Text("WildSpecies"), "指定無し");
   EXPECT_EQ(w.Text("ShinyNatureFilter"), "よう");
   EXPECT_EQ(U(w.stopButton()->text()), "中断");
 }

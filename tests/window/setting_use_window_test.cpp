@@ -51,6 +51,16 @@ TEST(SettingUseWindow, AFieldIsEnabledWhileTheSettingsUseItAsTheUserChangesThem)
   EXPECT_TRUE(Enabled(w, "GbaSyncNature"));
   ExpectFollowsRules(w, "Emerald, シンクロ");
 
+  // The start-up place's table, then 手入力: the typed gender ratio instead of the place's conditions.
+  EXPECT_TRUE(Enabled(w, "WildTime"));
+  EXPECT_FALSE(Enabled(w, "WildGenderRatio"));
+  auto* place = qobject_cast<QComboBox*>(w.control("WildPlace"));
+  place->setFocus();
+  QTest::keyClick(place, Qt::Key_Up);  // 手入力
+  ASSERT_EQ(w.ItemIndex("WildPlace"), 0);
+  EXPECT_TRUE(Enabled(w, "WildGenderRatio"));
+  EXPECT_FALSE(Enabled(w, "WildTime"));
+  ExpectFollowsRules(w, "手入力");
   auto* kind = qobject_cast<QComboBox*>(w.control("WildKind"));
   kind->setFocus();
   QTest::keyClick(kind, Qt::Key_Down);  // なみのり

@@ -79,7 +79,8 @@ struct Calls {
 // ---- Controls and start-up ----------------------------------------------------------------------
 
 TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState) {
-  const HeadlessForm startup;  // the form after the start-up actions, as the command line has it
+  HeadlessForm startup;  // the form after the start-up actions, as the command line has it
+  RefreshWildTab(startup);  // and the "wild" tab's lists and settings as the window fills them
   TForm1 w;
   auto* page = Get<QTabWidget>(w, "page");
   ASSERT_NE(page, nullptr);
@@ -130,8 +131,13 @@ TEST(Window, EveryControlOfTheTableStandsWithItsKindParentCaptionAndStartUpState
       }
       case Kind::Combo: {
         auto* combo = Get<QComboBox>(w, row.name);
-        ASSERT_EQ(combo->count(), static_cast<int>(row.items.size()));
-        for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i), Q(row.items[static_cast<size_t>(i)]));
+        // The table's items, or for a list that follows the wild tab's settings, those it gives.
+        const std::vector<std::string> items = startup.Items(row.name);
+        ASSERT_EQ(combo->count(), static_cast<int>(items.size()));
+        if (!row.items.empty()) {
+          EXPECT_EQ(combo->count(), static_cast<int>(row.items.size()));
+        }
+        for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i), Q(items[static_cast<size_t>(i)]));
         EXPECT_TRUE(combo->isEditable());
         // The start-up actions select the items the tools read by index; the rest stay unselected.
         EXPECT_EQ(combo->currentIndex(), startup.ItemIndex(row.name));
@@ -256,6 +262,7 @@ TEST(Window, EveryRowOfTheEventTableReachesItsHandler) {
     for (int i = 0; i < page->count(); ++i)
       if (page->widget(i)->isAncestorOf(c)) page->setCurrentIndex(i);
     const size_t before = calls.calls.size();
+    c->setEnabled(true);  // a field the start-up settings leave unused is wired all the same
     if (auto* b = qobject_cast<QPushButton*>(c)) {
       QTest::mouseClick(b, Qt::LeftButton);
     } else if (auto* box = qobject_cast<QCheckBox*>(c)) {

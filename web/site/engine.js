@@ -81,6 +81,7 @@ function applyState(changed) {
   for (const [name, v] of Object.entries(changed)) {
     const c = controls.get(name);
     showUse(c, v);
+    showItems(c, v);
     if (!('text' in v || 'checked' in v)) continue;  // only its use changed
     engineHolds.set(name, v);
     showInput(c, v);
@@ -96,6 +97,14 @@ function showUse(c, v) {
   setInputEnabled(c, !running);
 }
 
+// A combo whose list follows other settings (the "wild" tab's places): its list as the engine
+// gives it, in the engine's language, sent when it changes ("items").
+function showItems(c, v) {
+  if (!('items' in v)) return;
+  c.items = v.items;
+  c.ownItems = true;
+}
+
 // The state of every input after the start-up actions, once the engine has run them. A field
 // changed on the page meanwhile (typed in, or put back from the kept fields) keeps what it
 // shows, as if it had been changed after them, and goes to the engine with the next event.
@@ -106,6 +115,7 @@ function takeStartState(start, language) {
     engineHolds.set(name, v);
     const c = controls.get(name);
     showUse(c, v);
+    showItems(c, v);
     if (!sameState(inputState(c), drawnState.get(name))) continue;
     const startText = 'text' in v && language !== pageLanguage && v.text === rowTexts(c.row, language).caption;
     showInput(c, startText ? { ...v, text: rowTexts(c.row).caption } : v);

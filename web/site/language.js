@@ -80,6 +80,7 @@ function switchLanguage(language) {
         if (!c.view && c.input.value === was.caption) c.input.value = now.caption;
         break;
       case 'combo':
+        if (c.ownItems) break;  // the engine's list: it comes again in the new language below
         c.items = now.items;
         if (c.index >= 0) c.input.value = c.items[c.index];
         else if (c.input.value === was.caption) c.input.value = now.caption;
@@ -92,4 +93,8 @@ function switchLanguage(language) {
   if (countdown) countdown.redraw();
   keptStill();
   for (const c of untouched) drawnState.set(c.row.name, inputState(c));
+  // The lists the engine fills (they follow other settings) come again in the new language: the
+  // change of one of them, as the user would make it, has the engine fill them anew.
+  const followed = engineReady && [...controls.values()].find((c) => c.ownItems && c.fire);
+  if (followed) followed.fire();
 }

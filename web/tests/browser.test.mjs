@@ -26,6 +26,7 @@ describe('the window drawn from the control table', () => {
       return null;
     };
     const shown = [];
+    const startState = await page.evaluate(() => window.rngcalcTestHooks.startState);
     for (const tab of tabs) {
       await ui.tab(page, tab.caption);
       const found = await page.evaluate(({ rows }) => rows.map((row) => {
@@ -61,10 +62,13 @@ describe('the window drawn from the control table', () => {
         // A field the start-up settings leave unused is drawn disabled, as in the window.
         if (['edit', 'combo', 'check'].includes(row.kind))
           assert.equal(await page.locator(`[name="${row.name}"]`).isDisabled(), row.unused, `${f.name} disabled`);
+        const state = startState[row.name] || {};
         if (row.kind === 'combo' && !row.unused) {
-          // Its list, opened by its button and closed by Escape.
+          // Its list, opened by its button and closed by Escape: the table's items, or those of
+          // a list that follows other settings.
           await page.locator(`[data-name="${row.name}"] .combo-open`).click();
-          assert.deepEqual(await page.locator('#combo-list [role="option"]').allTextContents(), row.items, `${f.name}'s items`);
+          assert.deepEqual(await page.locator('#combo-list [role="option"]').allTextContents(), state.items || row.items,
+                           `${f.name}'s items`);
           await page.keyboard.press('Escape');
           assert.equal(await page.locator('#combo-list').isVisible(), false);
         }

@@ -139,7 +139,7 @@ const cases = [
     const caught = ['--set', 'CalYear=2010', '--set', 'CalMonth=5', '--set', 'CalDay=17', '--set', 'CalHour=12',
       '--set', 'CalMinute=30', '--set', 'CalSecond=0', '--set', 'CalDelay=602', '--set', 'HitFrame=20',
       '--set', 'HitNature=ずぶとい', '--set', 'HitHP=17', '--set', 'HitAtk=23', '--set', 'HitDef=1',
-      '--set', 'HitSAtk=24', '--set', 'HitSDef=31', '--set', 'HitSpe=28'];
+      '--set', 'HitSAtk=24', '--set', 'HitSDef=31', '--set', 'HitSpe=28', '--set', 'WildPlace=手入力'];
     return [
       { args: ['hit-check', ...caught] },
       { args: ['hit-check', ...caught, '--set', 'WildGame=ハートゴールド・ソウルシルバー'] },

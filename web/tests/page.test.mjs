@@ -323,6 +323,11 @@ describe('fields the settings leave unused', () => {
     assert.equal(await disabled('GbaSyncNature'), true);
     await ui.tab(page, 'wild');
     assert.equal(await disabled('WildLevelMin'), true);
+    // The start-up place's table, then 手入力: the typed gender ratio instead of the place's conditions.
+    assert.equal(await disabled('WildGenderRatio'), true);
+    await ui.pick(page, 'WildPlace', '手入力');
+    await waitDisabled('WildGenderRatio', false);
+    assert.equal(await disabled('WildTime'), true);
     await ui.pick(page, 'WildKind', 'なみのり');
     await waitDisabled('WildLevelMin', false);
     assert.equal(await disabled('WildRate'), true);
@@ -419,6 +424,31 @@ describe('captions, keyboard and names', () => {
     await page.keyboard.press('End');
     await page.keyboard.press('Enter');
     await checkMemo(items[items.length - 1]);
+  });
+
+  test('the wild tab\'s lists follow the game and kind, and a setting without effect is disabled', async () => {
+    const { page } = s;
+    await ui.tab(page, 'wild');
+    await ui.idle(page);
+    assert.equal(await ui.value(page, 'WildPlace'), 'Oreburgh Mine B1F');
+    assert.equal(await page.locator('[name="WildRadio"]').isDisabled(), true);
+    assert.equal(await page.locator('[name="WildRate"]').isDisabled(), true);
+    // HeartGold/SoulSilver: its own places, the radio on, the radar off; the table of the place.
+    await ui.pick(page, 'WildGame', 'ハートゴールド・ソウルシルバー');
+    await ui.idle(page);
+    assert.equal(await ui.value(page, 'WildPlace'), '29ばんどうろ');
+    assert.equal(await page.locator('[name="WildRadio"]').isDisabled(), false);
+    assert.equal(await page.locator('[name="WildRadar"]').isDisabled(), true);
+    await ui.pick(page, 'WildRadio', 'ホウエンのおと');
+    await ui.click(page, 'WildTableButton');
+    await ui.idle(page);
+    assert.equal(await ui.memo(page, 'WildMemo'), memoLines(native(['wild-table', '--set', 'WildGame=ハートゴールド・ソウルシルバー',
+      '--set', 'WildPlace=29ばんどうろ', '--set', 'WildRadio=ホウエンのおと'])).join('\n'));
+    // 手入力: the typed settings again.
+    await ui.pick(page, 'WildPlace', '手入力');
+    await ui.idle(page);
+    assert.equal(await page.locator('[name="WildGenderRatio"]').isDisabled(), false);
+    assert.equal(await page.locator('[name="WildRadio"]').isDisabled(), true);
   });
 
   test('リスト出力 opens the filter file where the page is, and Escape closes it', async () => {
