@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 
+#include "core/find_row.h"
 #include "core/format.h"
 #include "core/lang.h"
 #include "creatures/egg.h"
@@ -139,9 +140,7 @@ constexpr UseRule kUseRules[] = {
 std::span<const UseRule> UseRules() { return kUseRules; }
 
 const UseRule* FindUseRule(std::string_view control) {
-  for (const UseRule& rule : kUseRules)
-    if (rule.control == control) return &rule;
-  return nullptr;
+  return rng::FindRow(std::span<const UseRule>(kUseRules), &UseRule::control, control);
 }
 
 bool SettingUsed(const Form& form, std::string_view control) {
