@@ -17,6 +17,7 @@
 #include "app/controls/seed_tab.h"
 #include "app/controls/timer_tab.h"
 #include "app/controls/wild_tab.h"
+#include "core/find_row.h"
 #include "core/lang.h"
 #include "core/separators.h"
 
@@ -50,9 +51,7 @@ constexpr auto kControls = Join(kPage, kListTabRows, kPidTabRows, kGomiTabRows, 
 std::span<const ControlSpec> ControlTable() { return kControls; }
 
 const ControlSpec* FindControl(std::string_view name) {
-  for (const ControlSpec& c : kControls)
-    if (c.name == name) return &c;
-  return nullptr;
+  return rng::FindRow(std::span<const ControlSpec>(kControls), &ControlSpec::name, name);
 }
 
 bool OnEstablishedTab(std::string_view control) {

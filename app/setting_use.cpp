@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/tools/wild_tab.h"
+#include "core/find_row.h"
 #include "core/format.h"
 #include "core/lang.h"
 #include "creatures/egg.h"
@@ -211,9 +212,7 @@ constexpr UseRule kUseRules[] = {
 std::span<const UseRule> UseRules() { return kUseRules; }
 
 const UseRule* FindUseRule(std::string_view control) {
-  for (const UseRule& rule : kUseRules)
-    if (rule.control == control) return &rule;
-  return nullptr;
+  return rng::FindRow(std::span<const UseRule>(kUseRules), &UseRule::control, control);
 }
 
 bool SettingUsed(const Form& form, std::string_view control) {

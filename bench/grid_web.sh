@@ -6,9 +6,5 @@
 # RNGCALC_BIN names a native program to use as it is, without building it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ -z "${RNGCALC_BIN:-}" ]; then
-  "$PWD/scripts/build" >/dev/null
-  RNGCALC_BIN="$PWD/${BUILD_DIR:-build}/rngcalc"
-fi
-"$PWD/scripts/build-web" >/dev/null 2>&1
+source bench/both_builds.sh
 RNGCALC_BIN="$RNGCALC_BIN" RNGCALC_SITE="$PWD/${WEB_BUILD_DIR:-build-web}/site" node web/tools/grid_bench.mjs "${1:-3}"

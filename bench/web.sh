@@ -8,11 +8,7 @@
 # RNGCALC_BIN names a native program to use as it is, without building it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ -z "${RNGCALC_BIN:-}" ]; then
-  "$PWD/scripts/build" >/dev/null
-  RNGCALC_BIN="$PWD/${BUILD_DIR:-build}/rngcalc"
-fi
-"$PWD/scripts/build-web" >/dev/null 2>&1
+source bench/both_builds.sh
 if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
   echo "installing: xvfb x11-utils"
   sudo=""

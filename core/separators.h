@@ -53,6 +53,16 @@ struct Spelling {
   char letter;
 };
 
+// n letters (n kept to 0..most) that write(out, n) puts at out: a list of letters an RNG gives, as
+// the typed lists are compared with.
+template <class Write>
+std::string WrittenLetters(int n, int most, Write write) {
+  n = std::clamp(n, 0, most);
+  std::string letters(static_cast<size_t>(n), ' ');
+  write(letters.data(), n);
+  return letters;
+}
+
 // A list typed with letters of `spellings`, blanks and commas skipped, as their letters; empty when
 // none were typed. nullopt for anything else or more than `most` letters.
 inline std::optional<std::string> ParseSpelledLetters(std::string_view text, std::span<const Spelling> spellings,

@@ -259,28 +259,33 @@ void ShinySearchContext::ScanNormal() {
   SortFew(found.x, found.count);
   for (const uint16_t c : found) {
     const uint32_t s2 = (high_ << 16) | c;
-    const uint32_t origin = PrngPrev(PrngPrev(s2));
-    const uint32_t s3 = PrngNext(s2), s4 = PrngNext(s3), s5 = PrngNext(s4), s6 = PrngNext(s5);
-    const CallIvs c3 = IvsOfCall(s3), c4 = IvsOfCall(s4), c5 = IvsOfCall(s5), c6 = IvsOfCall(s6);
-    char* p = Room();
-    Test(c3, c4, 1, Ending::NormalGbaDp, origin, p);
-    Test(c3, c5, 3, Ending::NormalGba, origin, p);
-    Test(c4, c5, 2, Ending::NonEvent, origin, p);
-    Test(c4, c6, 5, Ending::RareGba, origin, p);
-    Test(c5, c6, 6, Ending::UltraRareGba, origin, p);
-    Done(p);
+    static constexpr Placements kNormal = {{{1, Ending::NormalGbaDp},
+                                            {3, Ending::NormalGba},
+                                            {2, Ending::NonEvent},
+                                            {5, Ending::RareGba},
+                                            {6, Ending::UltraRareGba}}};
+    TestPlacements(PrngPrev(PrngPrev(s2)), s2, kNormal);
   }
 }
 
 void ShinySearchContext::ScanReversed(uint32_t origin, uint32_t s2) {
+  static constexpr Placements kReversed = {{{7, Ending::UncommonEvent},
+                                            {4, Ending::RareEvent},
+                                            {4, Ending::RareEvent},
+                                            {4, Ending::RareEvent},
+                                            {8, Ending::UltraRareEvent}}};
+  TestPlacements(origin, s2, kReversed);
+}
+
+void ShinySearchContext::TestPlacements(uint32_t origin, uint32_t s2, const Placements& placements) {
   const uint32_t s3 = PrngNext(s2), s4 = PrngNext(s3), s5 = PrngNext(s4), s6 = PrngNext(s5);
   const CallIvs c3 = IvsOfCall(s3), c4 = IvsOfCall(s4), c5 = IvsOfCall(s5), c6 = IvsOfCall(s6);
   char* p = Room();
-  Test(c3, c4, 7, Ending::UncommonEvent, origin, p);
-  Test(c3, c5, 4, Ending::RareEvent, origin, p);
-  Test(c4, c5, 4, Ending::RareEvent, origin, p);
-  Test(c4, c6, 4, Ending::RareEvent, origin, p);
-  Test(c5, c6, 8, Ending::UltraRareEvent, origin, p);
+  Test(c3, c4, placements[0].patternId, placements[0].ending, origin, p);
+  Test(c3, c5, placements[1].patternId, placements[1].ending, origin, p);
+  Test(c4, c5, placements[2].patternId, placements[2].ending, origin, p);
+  Test(c4, c6, placements[3].patternId, placements[3].ending, origin, p);
+  Test(c5, c6, placements[4].patternId, placements[4].ending, origin, p);
   Done(p);
 }
 

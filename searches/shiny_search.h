@@ -76,6 +76,15 @@ class ShinySearchContext {
   bool ShinyIvFilter(const CallIvs& first, const CallIvs& second);
   void ScanNormal();
   void ScanReversed(uint32_t origin, uint32_t s2);  // s2: the seed of call 2
+  // The pattern and the ending of each pair of calls 3 to 6 that an order tests: (3, 4), (3, 5),
+  // (4, 5), (4, 6) and (5, 6).
+  struct Placement {
+    int patternId;
+    Ending ending;
+  };
+  using Placements = std::array<Placement, 5>;
+  // The five pairs after call 2 (seed s2) of a seed whose call 1 follows origin, tested in order.
+  void TestPlacements(uint32_t origin, uint32_t s2, const Placements& placements);
   // The tests and the line writer move `p`, the end of the lines in the buffer: the lines of a
   // seed go to Room() and end at Done().
   void Test(const CallIvs& first, const CallIvs& second, int patternId, Ending ending, uint32_t origin, char*& p);

@@ -53,10 +53,7 @@ void WriteAnswers(uint32_t seed, CallAnswerKinds kinds, int n, char* out) {
 }  // namespace
 
 std::string CallAnswers(uint32_t seed, CallAnswerKinds kinds, int n) {
-  n = std::clamp(n, 0, kCallAnswersMax);
-  std::string answers(static_cast<size_t>(n), ' ');
-  WriteAnswers(seed, kinds, n, answers.data());
-  return answers;
+  return rng::WrittenLetters(n, kCallAnswersMax, [&](char* out, int count) { WriteAnswers(seed, kinds, count, out); });
 }
 
 std::optional<std::string> ParseCallAnswers(std::string_view text) {

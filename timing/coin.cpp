@@ -21,10 +21,7 @@ void WriteFlips(uint32_t seed, int n, char* out) {
 }  // namespace
 
 std::string CoinFlips(uint32_t seed, int n) {
-  n = std::clamp(n, 0, kCoinFlipsMax);
-  std::string flips(static_cast<size_t>(n), ' ');
-  WriteFlips(seed, n, flips.data());
-  return flips;
+  return rng::WrittenLetters(n, kCoinFlipsMax, [&](char* out, int count) { WriteFlips(seed, count, out); });
 }
 
 std::optional<std::string> ParseCoinFlips(std::string_view typed) {

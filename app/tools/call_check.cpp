@@ -49,7 +49,7 @@ constexpr ShownBox kBoxes[] = {
     {kKindsBox},
     {engine::kTwoKindsBox},
 };
-constexpr std::string_view kWrites[] = {"TimerDelayHit"};
+constexpr std::string_view kWrites[] = {kDelayHitControl};
 
 // A roamer's tick and current route; a route it cannot be on gives the route field's box.
 void ReadRoamer(Form& f, engine::Roamer who, const Field& active, const Field& route, engine::RoamerSetup& s) {
@@ -77,14 +77,8 @@ void CheckCalls(Context& ctx) {
   ReadRoamer(f, engine::Roamer::kLati, kLati, kLatiRoute, s.roamers);
   s.roamers.playerRoute = ReadField(f, kPlayerRoute);
 
-  MemoSink sink(f, kSeedMemo);
-  FormProgress progress(f);
-  const engine::SeenCheckResult r = engine::CallCheck(s, sink, progress);
-  if (r.stopped) {
-    f.MemoAppend(kSeedMemo, rng::Tr(kStopped));
-    return;
-  }
-  if (r.hitDelay) f.SetText("TimerDelayHit", std::to_string(*r.hitDelay));
+  // A stopped check has no delay hit.
+  RunGridCheck(f, [&](MemoSink& sink, FormProgress& progress) { return engine::CallCheck(s, sink, progress); });
 }
 
 }  // namespace

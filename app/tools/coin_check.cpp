@@ -21,7 +21,7 @@ constexpr auto kFields = Fields(kCalibrationGridFields, std::array{kFlips});
 constexpr ShownBox kBoxes[] = {
     {kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099"},
 };
-constexpr std::string_view kWrites[] = {"TimerDelayHit"};
+constexpr std::string_view kWrites[] = {kDelayHitControl};
 
 void CheckCoins(Context& ctx) {
   Form& f = ctx.form;
@@ -29,11 +29,9 @@ void CheckCoins(Context& ctx) {
   const engine::CalibrationGrid grid = ReadCalibrationGrid(f);
   const std::optional<std::string> flips = engine::ParseCoinFlips(ReadTextField(f, kFlips));
   if (!flips) EndWithBox(f, engine::kCoinFlipsBox);
-  MemoSink sink(f, kSeedMemo);
-  FormProgress progress(f);
-  const engine::CoinCheckResult r = engine::CoinCheck(grid, *flips, sink, true, &progress);
-  if (r.stopped) f.MemoAppend(kSeedMemo, rng::Tr(kStopped));
-  if (r.hitDelay) f.SetText("TimerDelayHit", std::to_string(*r.hitDelay));
+  RunGridCheck(f, [&](MemoSink& sink, FormProgress& progress) {
+    return engine::CoinCheck(grid, *flips, sink, true, &progress);
+  });
 }
 
 }  // namespace

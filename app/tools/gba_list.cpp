@@ -1,8 +1,6 @@
 // "リスト出力" on the "gba" tab: every frame after a seed to GBAリスト.csv, the frames that pass the
 // filter to the memo.
-#include "app/disk_folder.h"
-#include "app/handlers/common.h"
-#include "app/memo_sink.h"
+#include "app/tools/folder_run.h"
 #include "app/tools/gba_tab.h"
 #include "app/tools/tools.h"
 #include "core/lang.h"
@@ -35,18 +33,16 @@ void WriteGbaList(Context& ctx) {
   const GbaTabInput in = ReadGbaTab(f);
   const engine::FrameRowShape shape = engine::GbaRowShape(in.settings, in.filter.tid, in.filter.sid);
 
-  DiskFolder folder;
-  MemoSink memo(f, kGbaMemo);
-  FormProgress progress(f);
   const auto frame = [&](uint32_t state, uint32_t n, std::string& row) {
     const engine::GbaFrame g = engine::GenerateGbaFrame(state, in.settings);
     engine::AppendFrameRow(row, engine::GbaRowCells(n, g), shape);
     return in.filter.Passes(g.encounter, g.slot, g.pid, g.ivWord);
   };
-  const engine::FrameListResult r =
-      engine::WriteFrameList(rng::Tr(kFileName), engine::FrameRowHeader(false), seed, count, folder, memo, progress,
-                             frame);
-  ShowWriterEnd(f, kGbaMemo, folder, r.end);
+  RunIntoCurrentFolder(f, kGbaMemo, [&](DiskFolder& folder, MemoSink& memo, FormProgress& progress) {
+    return engine::WriteFrameList(rng::Tr(kFileName), engine::FrameRowHeader(false), seed, count, folder, memo,
+                                  progress, frame)
+        .end;
+  });
 }
 
 }  // namespace

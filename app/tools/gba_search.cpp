@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "app/disk_folder.h"
-#include "app/handlers/common.h"
-#include "app/memo_sink.h"
+#include "app/tools/folder_run.h"
 #include "app/tools/gba_tab.h"
 #include "app/tools/tools.h"
 
@@ -57,11 +55,10 @@ void SearchGba(Context& ctx) {
   const engine::FrameFilter filter = in.filter;
   s.passes = [filter](const engine::GbaFrame& g) { return filter.Passes(g.encounter, g.slot, g.pid, g.ivWord); };
 
-  DiskFolder folder;
-  MemoSink memo(f, kGbaMemo);
-  FormProgress progress(f);
   const engine::FrameRowShape shape = engine::GbaRowShape(in.settings, in.filter.tid, in.filter.sid);
-  ShowWriterEnd(f, kGbaMemo, folder, engine::RunGbaSearch(s, shape, folder, memo, progress).end);
+  RunIntoCurrentFolder(f, kGbaMemo, [&](DiskFolder& folder, MemoSink& memo, FormProgress& progress) {
+    return engine::RunGbaSearch(s, shape, folder, memo, progress).end;
+  });
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ constexpr auto kFields =
 constexpr auto kBoxes = Joined(
     std::array<ShownBox, 1>{{{kNoSuchDate, "{box} when the aimed date and time is not a real one of a year 2000 to 2099"}}},
     kWildBoxes);
-constexpr std::string_view kWrites[] = {"TimerDelayHit"};
+constexpr std::string_view kWrites[] = {kDelayHitControl};
 
 void CheckHit(Context& ctx) {
   Form& f = ctx.form;
@@ -91,11 +91,7 @@ void CheckHit(Context& ctx) {
                                      *type == engine::ListKind::Plain ? a : a + static_cast<uint32_t>(offset)};
     s.caught.ratio = engine::kFixedRatio;  // the list has no gender ratio
   }
-  MemoSink sink(f, kSeedMemo);
-  FormProgress progress(f);
-  const engine::HitCheckResult r = engine::HitCheck(s, sink, &progress);
-  if (r.stopped) f.MemoAppend(kSeedMemo, rng::Tr(kStopped));
-  if (r.hitDelay) f.SetText("TimerDelayHit", std::to_string(*r.hitDelay));
+  RunGridCheck(f, [&](MemoSink& sink, FormProgress& progress) { return engine::HitCheck(s, sink, &progress); });
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "app/handlers/common.h"
+#include "app/memo_sink.h"
 #include "app/tool.h"
 #include "timing/calibrate.h"
 
@@ -45,5 +48,20 @@ inline constexpr std::string_view kNoSuchDate = "日時が正しくありませ�
 // The calibration's grid from its nine fields, in their order; a date and time that is not a real
 // one of a year 2000 to 2099 gives the box kNoSuchDate and ends the tool.
 engine::CalibrationGrid ReadCalibrationGrid(Form& f);
+
+// Where a check of the grid puts the delay that was hit, for the timer's correction.
+inline constexpr std::string_view kDelayHitControl = "TimerDelayHit";
+
+// Runs a check of the calibration's grid into SeedMemo with the form's progress: run(sink,
+// progress) gives the check's result; a stopped run ends with the stop line, and the delay hit,
+// when there is one, goes into kDelayHitControl.
+template <class Run>
+void RunGridCheck(Form& f, Run run) {
+  MemoSink sink(f, kSeedMemo);
+  FormProgress progress(f);
+  const auto r = run(sink, progress);
+  if (r.stopped) f.MemoAppend(kSeedMemo, rng::Tr(kStopped));
+  if (r.hitDelay) f.SetText(kDelayHitControl, std::to_string(*r.hitDelay));
+}
 
 }  // namespace app

@@ -1,14 +1,12 @@
 // What the start-up seed searches share on the form: the year, the delay range and the last
-// frame, read the same way with the same boxes; and a run into the current folder that ends as
-// ShowWriterEnd (app/handlers/common.h) says.
+// frame, read the same way with the same boxes; and the run into the current folder
+// (app/tools/folder_run.h) that they end with.
 #pragma once
 
 #include <string_view>
 
-#include "app/disk_folder.h"
-#include "app/handlers/common.h"
-#include "app/memo_sink.h"
 #include "app/tool.h"
+#include "app/tools/folder_run.h"
 #include "app/tools/seed_tab.h"
 #include "searches/startup_search.h"
 
@@ -45,15 +43,5 @@ struct StartupSearchInput {
 
 // Reads the four fields in their order; a value outside its range shows its box and ends the tool.
 StartupSearchInput ReadStartupSearch(Form& f, const StartupSearchFields& fields);
-
-// Runs `run(folder, memo, progress)`, a search that writes its file into the current folder and its
-// lines to the memo `memoName` and returns how its file ended; then shows that end.
-template <class Run>
-void RunIntoCurrentFolder(Form& f, std::string_view memoName, Run&& run) {
-  DiskFolder folder;
-  MemoSink memo(f, memoName);
-  FormProgress progress(f);
-  ShowWriterEnd(f, memoName, folder, run(folder, memo, progress));
-}
 
 }  // namespace app

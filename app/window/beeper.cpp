@@ -27,10 +27,7 @@ BeepSource::BeepSource(int sampleRate, int channels, QObject* parent)
   open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-int64_t BeepSource::nextFrame() const {
-  const std::lock_guard lock(mutex_);
-  return next_;
-}
+int64_t BeepSource::nextFrame() const { return Read(next_); }
 
 void BeepSource::SetSchedule(std::shared_ptr<const engine::CountdownSchedule> schedule) {
   const std::lock_guard lock(mutex_);
@@ -38,27 +35,24 @@ void BeepSource::SetSchedule(std::shared_ptr<const engine::CountdownSchedule> sc
   Rebuild();
 }
 
-void BeepSource::SetStreamStart(int64_t streamStartUs) {
+void BeepSource::SetAndRebuild(int64_t& field, int64_t value) {
   const std::lock_guard lock(mutex_);
-  streamStart_ = streamStartUs;
+  field = value;
   Rebuild();
 }
 
-int64_t BeepSource::streamStartUs() const {
+int64_t BeepSource::Read(const int64_t& field) const {
   const std::lock_guard lock(mutex_);
-  return streamStart_;
+  return field;
 }
 
-void BeepSource::SetOutputLatency(int64_t latencyUs) {
-  const std::lock_guard lock(mutex_);
-  latency_ = latencyUs;
-  Rebuild();
-}
+void BeepSource::SetStreamStart(int64_t streamStartUs) { SetAndRebuild(streamStart_, streamStartUs); }
 
-int64_t BeepSource::outputLatencyUs() const {
-  const std::lock_guard lock(mutex_);
-  return latency_;
-}
+int64_t BeepSource::streamStartUs() const { return Read(streamStart_); }
+
+void BeepSource::SetOutputLatency(int64_t latencyUs) { SetAndRebuild(latency_, latencyUs); }
+
+int64_t BeepSource::outputLatencyUs() const { return Read(latency_); }
 
 void BeepSource::SetMuted(bool muted) {
   const std::lock_guard lock(mutex_);

@@ -66,6 +66,9 @@ class BeepSource : public QIODevice {
 
  private:
   void Rebuild();  // mutex held
+  // Under the mutex: sets one of the times and rebuilds the beeps, or reads one.
+  void SetAndRebuild(int64_t& field, int64_t value);
+  int64_t Read(const int64_t& field) const;
 
   const int rate_, channels_;
   mutable std::mutex mutex_;

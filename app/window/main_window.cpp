@@ -264,15 +264,17 @@ void TForm1::CopyMemoToClipboard(std::string_view memo) {
   QApplication::clipboard()->setText(m->toPlainText());
 }
 
-void TForm1::Information(std::string_view message) {
+void TForm1::ShowNotice(std::string_view kind, std::string_view message,
+                        std::unique_ptr<QMessageBox> (*make)(const QString&, QWidget*)) {
   ShowKeptMemoLines();
   if (boxSeam) {
-    boxSeam("information", message);
+    boxSeam(kind, message);
     return;
   }
-  auto box = MakeInformationBox(Q(message), this);
-  box->exec();
+  make(Q(message), this)->exec();
 }
+
+void TForm1::Information(std::string_view message) { ShowNotice("information", message, MakeInformationBox); }
 
 bool TForm1::Confirm(std::string_view message) {
   ShowKeptMemoLines();
@@ -282,15 +284,7 @@ bool TForm1::Confirm(std::string_view message) {
   return ConfirmAnsweredOk(*box);
 }
 
-void TForm1::ErrorBox(std::string_view message) {
-  ShowKeptMemoLines();
-  if (boxSeam) {
-    boxSeam("error", message);
-    return;
-  }
-  auto box = MakeErrorBox(Q(message), this);
-  box->exec();
-}
+void TForm1::ErrorBox(std::string_view message) { ShowNotice("error", message, MakeErrorBox); }
 
 void TForm1::OpenFile(std::string_view path) {
   // The desktop's program for the file, started without a shell; the call does not wait for it.

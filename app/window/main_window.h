@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +27,7 @@
 
 class QCloseEvent;
 class QComboBox;
+class QMessageBox;
 class QProgressBar;
 class QPushButton;
 
@@ -168,6 +170,10 @@ class TForm1 : public QWidget, public Form {
   mutable std::string keptMemo_;
   mutable QByteArrayList keptLines_;  // UTF-8
   void ShowKeptMemoLines() const;
+  // Shows the information or the error box that make builds (or hands it to boxSeam as kind),
+  // after the kept memo lines.
+  void ShowNotice(std::string_view kind, std::string_view message,
+                  std::unique_ptr<QMessageBox> (*make)(const QString&, QWidget*));
   // Appends lines (UTF-8, joined by '\n') to the memo, kept as MemoAppend keeps them.
   void AppendMemoLines(std::string_view memo, const QByteArray& joined);
   // Appends lines (UTF-8, joined by '\n') to the memo at once, moving it to its large view when
