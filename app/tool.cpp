@@ -32,13 +32,8 @@ auto AsTyped(std::string_view typed, Read read) -> decltype(read()) {
 // command line, or into the window's editable combo). The box quotes it and lists the items.
 void EndIfUnknownItem(Form& f, const Field& field) {
   const std::string text = f.Text(field.control);
-  const ControlSpec* row = FindControl(field.control);
-  if (!row || OnEstablishedTab(field.control) || FoldedItemText(text).empty()) return;
-  std::string items;
-  for (size_t i = 0; i < row->items.size(); ++i) items.append(i ? " / " : "").append(ItemText(*row, i));
-  const std::string more[] = {FieldName(field.control), items};
-  f.Information(WithName(rng::Tr(kUnknownItemBox), text, more));
-  throw ToolEnded{};
+  if (!FindControl(field.control) || OnEstablishedTab(field.control) || FoldedItemText(text).empty()) return;
+  EndWithUnknownItem(f, field, text);
 }
 
 void Expect(const Field& field, bool ok) {
@@ -199,6 +194,15 @@ int32_t ReadIndex(Form& f, const Field& field) {
 bool ReadChecked(Form& f, const Field& field) {
   Expect(field, field.reader == Reader::Checked);
   return f.Checked(field.control);
+}
+
+void EndWithUnknownItem(Form& f, const Field& field, std::string_view text) {
+  const ControlSpec* row = FindControl(field.control);
+  std::string items;
+  for (size_t i = 0; row && i < row->items.size(); ++i) items.append(i ? " / " : "").append(ItemText(*row, i));
+  const std::string more[] = {FieldName(field.control), items};
+  f.Information(WithName(rng::Tr(kUnknownItemBox), text, more));
+  throw ToolEnded{};
 }
 
 }  // namespace app

@@ -129,6 +129,9 @@ std::string WithName(std::string_view format, std::string_view name, std::span<c
 // The box of a combo whose text names none of its items: %s the text, the field's name, and its
 // items in the current language.
 inline constexpr std::string_view kUnknownItemBox = "'%s' は%sの項目にありません（%s）";
+// Shows kUnknownItemBox for `text`, a word that names none of the combo field's items, and ends
+// the tool.
+[[noreturn]] void EndWithUnknownItem(Form& f, const Field& field, std::string_view text);
 // A field's text with full-width forms folded where ReadsFullWidth, else as it stands.
 std::string FoldedText(const Field& field, std::string_view text);
 // The text of a number field as its reader takes it (FoldedText); where ReadsFullWidth, a blank

@@ -40,7 +40,7 @@ void BM_EggSearchYear(benchmark::State& state) {
   s.seeds = {2026, 600, 10599};
   s.frameMax = 20;
   s.held = {true, 12345, 54321, 127};
-  s.filter = {.nature = 13, .shinyOnly = true};
+  s.filter = {.natures = 1u << 13, .shinyOnly = true};
   s.path = static_cast<engine::EggSearchPath>(state.range(0));
   StartupSearchEndCount(state, s, engine::RunEggSearch);
 }

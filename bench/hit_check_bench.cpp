@@ -37,11 +37,11 @@ void BM_HitCheckLargestGrid(benchmark::State& state) {
     w.nature = rng::NatureIndex(c.pid);
     w.ivWord = c.ivWord;
   }
-  s.caught.nature = state.range(0) == 3 ? 13 : static_cast<int32_t>(w.nature);
+  s.caught.natures = engine::FrameFilter::NatureSet(state.range(0) == 3 ? 13 : static_cast<int32_t>(w.nature));
   if (state.range(0) != 3) s.caught.ivMin = s.caught.ivMax = engine::ShownIvsOf(w.ivWord);
   s.caught.ratio = s.list ? engine::kFixedRatio : s.wild.ratio;
   // シンクロ of the caught nature: every other frame has it.
-  if (s.wild.lead == engine::WildLead::Synchronize) s.wild.syncNature = static_cast<uint32_t>(s.caught.nature);
+  if (s.wild.lead == engine::WildLead::Synchronize) s.wild.syncNature = static_cast<uint32_t>(s.caught.OneNature());
   uint64_t matches = 0;
   for (auto _ : state) {
     bench::CountingSink out;

@@ -25,7 +25,7 @@ using engine::WildSearchSettings;
 WildSearchSettings W1() {
   WildSearchSettings s{.seeds = {2026, 600, 10599}, .frameMax = 1000, .wild = {}, .filter = {}};
   s.wild = {.game = WildGame::Platinum, .kind = WildKind::Grass, .lead = WildLead::None};
-  s.filter.nature = 13;  // ようき
+  s.filter.natures = engine::FrameFilter::NatureSet(13);  // ようき
   s.filter.ivMin = {30, 30, 30, 30, 30, 30};
   return s;
 }
@@ -33,7 +33,7 @@ WildSearchSettings W2() {
   WildSearchSettings s{.seeds = {2026, 600, 10599}, .frameMax = 1000, .wild = {}, .filter = {}};
   s.wild = {.game = WildGame::HeartGoldSoulSilver, .kind = WildKind::Static, .lead = WildLead::Synchronize,
             .syncNature = 3};  // いじっぱり
-  s.filter.nature = 3;
+  s.filter.natures = engine::FrameFilter::NatureSet(3);
   s.filter.ivMin = {31, 31, 31, 0, 31, 31};
   return s;
 }

@@ -14,7 +14,7 @@ EggGender HeldEggGender(uint32_t pid, uint32_t ratio) {
 
 bool HeldEggPasses(uint32_t pid, const HeldEggSettings& s, const HeldEggFilter& f) {
   if (f.shinyOnly && !rng::IsShiny(pid, s.tid, s.sid)) return false;
-  if (f.nature >= 0 && rng::NatureIndex(pid) != static_cast<uint32_t>(f.nature)) return false;
+  if (f.natures != 0 && !(f.natures >> rng::NatureIndex(pid) & 1u)) return false;
   if (f.ability >= 0 && (pid & 1u) != static_cast<uint32_t>(f.ability)) return false;
   // With a fixed ratio every egg has the species' one gender, so the gender filter is not applied.
   if (f.gender >= 0 && s.ratio != kFixedRatio) {

@@ -46,9 +46,9 @@ struct HeldEggSettings {
   uint32_t ratio = 127;  // one of kEggGenderRatios
 };
 
-// What a held egg's row must have; each optional part open when negative.
+// What a held egg's row must have; each optional part open when negative (the natures when 0).
 struct HeldEggFilter {
-  int32_t nature = -1;   // 0..24
+  uint32_t natures = 0;  // bit n: nature n (0..24) passes
   int32_t ability = -1;  // 0: 特性１, 1: 特性２
   int32_t gender = -1;   // 0: ♂, 1: ♀ (not applied with a fixed ratio)
   bool shinyOnly = false;

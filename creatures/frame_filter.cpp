@@ -10,7 +10,7 @@ bool FrameFilter::PidPasses(uint32_t pid) const {
 }
 
 bool FrameFilter::PidPassesBesidesGender(uint32_t pid) const {
-  if (nature >= 0 && rng::NatureIndex(pid) != static_cast<uint32_t>(nature)) return false;
+  if (!NaturePasses(rng::NatureIndex(pid))) return false;
   if (ability >= 0 && (pid & 1u) != static_cast<uint32_t>(ability)) return false;
   return !shinyOnly || rng::IsShiny(pid, tid, sid);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -53,7 +54,7 @@ constexpr ShownIvs ShownIvsOf(uint32_t ivWord) {
 }
 
 struct FrameFilter {
-  int32_t nature = -1;                     // -1: any; 0..24
+  uint32_t natures = 0;                    // bit n: nature n (0..24) passes; 0: any nature
   int32_t ability = -1;                    // -1: any; 0 特性１ (PID even), 1 特性２ (PID odd)
   FrameGender gender = FrameGender::None;  // None: any
   // The ratio the gender is judged against. With kFixedRatio the gender filter is not applied:
@@ -68,6 +69,11 @@ struct FrameFilter {
   uint32_t slots = 0;  // bit i: slot i passes; 0: any slot
   int32_t species = 0;  // the "wild" tab with a place: the frame's species; 0: any
 
+  // The nature set of one nature (0..24), or of none (-1: any nature).
+  static constexpr uint32_t NatureSet(int32_t nature) { return nature < 0 ? 0u : 1u << nature; }
+  // The one nature of a set of one (a creature caught has one), -1 for any nature.
+  int32_t OneNature() const { return natures == 0 ? -1 : static_cast<int32_t>(std::countr_zero(natures)); }
+  bool NaturePasses(uint32_t natureIndex) const { return natures == 0 || (natures >> natureIndex & 1u); }
   // Nature, ability, gender and shiny: what the PID decides.
   bool PidPasses(uint32_t pid) const;
   // Nature, ability and shiny, for a gender judged apart (by a species' ratio byte).

@@ -111,7 +111,7 @@ class PairFrames {
   // (any nature when none was caught): the latest of the first pairs of those natures on each side.
   uint32_t SearchBound(const std::array<std::array<uint32_t, 25>, 2>& next) const {
     uint32_t bound = 0;
-    const int32_t nature = s_.caught.nature;
+    const int32_t nature = s_.caught.OneNature();
     for (const auto& side : next) {
       if (nature >= 0) {
         bound = std::max(bound, side[static_cast<size_t>(nature)]);
@@ -330,13 +330,13 @@ std::vector<HitAlternative> HitAlternatives(const HitCheckSettings& s, rng::Prog
     count(t, rng::Tr("性別・特性を指定しなければ"));
   }
   t = s;
-  t.caught.nature = -1;
+  t.caught.natures = 0;
   count(t, rng::Tr("性格を指定しなければ"));
   if (s.list) {
     for (size_t kind = 0; kind < kListKindNames.size(); ++kind) {
       t = s;
       t.list->kind = static_cast<ListKind>(kind);
-      if (t.list->kind == ListKind::Sync) t.list->syncNature = static_cast<uint32_t>(std::max(s.caught.nature, 0));
+      if (t.list->kind == ListKind::Sync) t.list->syncNature = static_cast<uint32_t>(std::max(s.caught.OneNature(), 0));
       if (t.list->kind == s.list->kind && t.list->syncNature == s.list->syncNature) continue;
       count(t, rng::Format(rng::Tr("タイプが「%s」なら"), std::string(rng::Tr(kListKindNames[kind])).c_str()));
     }
@@ -347,7 +347,7 @@ std::vector<HitAlternative> HitAlternatives(const HitCheckSettings& s, rng::Prog
   for (size_t lead = 0; lead < kWildLeadNames.size(); ++lead) {
     t = s;
     t.wild.lead = static_cast<WildLead>(lead);
-    if (t.wild.lead == WildLead::Synchronize) t.wild.syncNature = static_cast<uint32_t>(std::max(s.caught.nature, 0));
+    if (t.wild.lead == WildLead::Synchronize) t.wild.syncNature = static_cast<uint32_t>(std::max(s.caught.OneNature(), 0));
     const WildLead other = WildActingLead(t.wild);
     if (other == acting && (other != WildLead::Synchronize || t.wild.syncNature == s.wild.syncNature)) continue;
     if (other != t.wild.lead) continue;  // a lead that does nothing here is なし, tried once

@@ -15,7 +15,7 @@ HeldEggQuery ReadHeldEgg(Form& f) {
   q.held.sid = static_cast<uint32_t>(ReadField(f, kEggSidField));
   q.held.ratio = engine::kEggGenderRatios[static_cast<size_t>(ReadIndex(f, kEggGenderRatioField))];
   const engine::FrameFilter filter = ReadFrameFilter(f, kHeldEggFilter, 0, q.held.ratio != engine::kFixedRatio);
-  q.filter.nature = filter.nature;
+  q.filter.natures = filter.natures;
   q.filter.ability = filter.ability;
   q.filter.gender = filter.gender == engine::FrameGender::None ? -1 : filter.gender == engine::FrameGender::Male ? 0 : 1;
   q.filter.shinyOnly = filter.shinyOnly;

@@ -1,7 +1,9 @@
 #include "app/tools/frame_filter_fields.h"
 
 #include <string>
+#include <vector>
 
+#include "app/control_table.h"
 #include "app/readers.h"
 #include "core/format.h"
 #include "core/lang.h"
@@ -25,11 +27,33 @@ uint32_t ReadSlots(Form& f, const Field& field, int32_t slotCount) {
   return bits;
 }
 
+// The nature set of the nature combo: its item (指定無し: any nature), or where its text names
+// no item and holds several words (typed on the command line or into the editable combo), the
+// natures those words name, each as a combo item is named (either language, folded). 指定無し among
+// them adds none; a word that names no item shows the box quoting it. One word is read as the
+// combo reads it.
+uint32_t ReadNatures(Form& f, const Field& field) {
+  if (f.ItemIndex(field.control) < 0) {
+    const std::string text = f.Text(field.control);
+    const std::vector<std::string_view> words = rng::SeparatedWords(text);
+    if (const ControlSpec* row = FindControl(field.control); row && words.size() > 1) {
+      uint32_t set = 0;
+      for (const std::string_view word : words) {
+        const int item = ItemOfText(*row, word);
+        if (item < 0) EndWithUnknownItem(f, field, word);
+        set |= engine::FrameFilter::NatureSet(item - 1);
+      }
+      return set;
+    }
+  }
+  return engine::FrameFilter::NatureSet(ReadIndex(f, field) - 1);
+}
+
 }  // namespace
 
 engine::FrameFilter ReadFrameFilter(Form& f, const FrameFilterFields& fields, int32_t slotCount, bool genderApplies) {
   engine::FrameFilter filter;
-  if (!fields.nature.control.empty()) filter.nature = ReadIndex(f, fields.nature) - 1;
+  if (!fields.nature.control.empty()) filter.natures = ReadNatures(f, fields.nature);
   if (!fields.ability.control.empty()) filter.ability = ReadIndex(f, fields.ability) - 1;
   if (!fields.gender.control.empty()) {
     const int32_t gender = f.ItemIndex(fields.gender.control);

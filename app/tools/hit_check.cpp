@@ -58,7 +58,7 @@ void CheckHit(Context& ctx) {
   s.grid = ReadCalibrationGrid(f);
   s.frame = ReadField(f, kFrame);
   s.frameRange = ReadField(f, kFrameRange);
-  s.caught.nature = ReadIndex(f, kNature);
+  s.caught.natures = engine::FrameFilter::NatureSet(ReadIndex(f, kNature));
   for (size_t k = 0; k < kIvs.size(); ++k) {
     if (IsBlank(f, kIvs[k])) continue;  // not known: any IV
     const int32_t iv = IntOfText(f, kIvs[k], ReadTextField(f, kIvs[k]), kIvBox);

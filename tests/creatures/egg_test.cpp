@@ -115,8 +115,9 @@ TEST(HeldEgg, FilterAndRowText) {
   };
   const Case cases[] = {
       {{}, 0xA3AB7EC8, true},
-      {{.nature = 20}, 0xA3AB7EC8, true},  // おだやか
-      {{.nature = 13}, 0xA3AB7EC8, false},
+      {{.natures = 1u << 20}, 0xA3AB7EC8, true},  // おだやか
+      {{.natures = 1u << 13}, 0xA3AB7EC8, false},
+      {{.natures = 1u << 13 | 1u << 20}, 0xA3AB7EC8, true},  // ようき or おだやか
       {{.ability = 0}, 0xA3AB7EC8, true},
       {{.ability = 1}, 0xA3AB7EC8, false},
       {{.gender = 0}, 0xA3AB7EC8, true},

@@ -14,7 +14,8 @@ TEST(FrameFilter, EachPartAsItSays) {
     FrameFilter filter;
   } cases[] = {
       {"any", {}},
-      {"ようき 特性２", {.nature = 13, .ability = 1}},
+      {"ようき 特性２", {.natures = 1u << 13, .ability = 1}},
+      {"ようき or いじっぱり", {.natures = 1u << 13 | 1u << 3}},
       {"♂ of ♂1：♀3", {.gender = FrameGender::Male, .ratio = 191}},
       {"♀ of ♂7：♀1", {.gender = FrameGender::Female, .ratio = 31}},
       {"♀ of a fixed ratio: not applied", {.gender = FrameGender::Female, .ratio = kFixedRatio}},
@@ -35,7 +36,7 @@ TEST(FrameFilter, EachPartAsItSays) {
 
       const ShownIvs ivs = ShownIvsOf(word);
       bool want = encounter;
-      if (f.nature >= 0) want &= pid % 25 == static_cast<uint32_t>(f.nature);
+      if (f.natures != 0) want &= (f.natures >> (pid % 25) & 1u) != 0;
       if (f.ability >= 0) want &= (pid & 1) == static_cast<uint32_t>(f.ability);
       if (f.gender == FrameGender::Male && f.ratio != 0) want &= (pid & 0xFF) >= f.ratio;
       if (f.gender == FrameGender::Female && f.ratio != 0) want &= (pid & 0xFF) < f.ratio;

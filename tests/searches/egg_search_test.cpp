@@ -109,17 +109,17 @@ TEST(EggSearch, EqualsTheLiteralSearch) {
   std::vector<Case> cases;
   {
     EggSearchSettings s = base;
-    s.filter = {.nature = 13, .shinyOnly = true};
+    s.filter = {.natures = 1u << 13, .shinyOnly = true};
     cases.push_back({"国際孵化, shiny ようき", s});
     s.held.masuda = false;
     s.filter = {.shinyOnly = true};
     cases.push_back({"shiny", s});
-    s.filter = {.nature = 3, .ability = 1, .gender = 1};
+    s.filter = {.natures = 1u << 3, .ability = 1, .gender = 1};
     s.held.ratio = 31;
     s.seeds.delayMax = 600;
     cases.push_back({"いじっぱり 特性２ ♀ of ♂7：♀1", s});
     s.held.ratio = kBit15Gender;
-    s.filter = {.nature = 3, .ability = 0, .gender = 0};
+    s.filter = {.natures = 1u << 3, .ability = 0, .gender = 0};
     cases.push_back({"いじっぱり 特性１ ニドラン♂", s});
     s = base;
     s.seeds = {2099, 65534, 65535};
@@ -129,7 +129,7 @@ TEST(EggSearch, EqualsTheLiteralSearch) {
     s = base;
     s.seeds = {2026, 600, 600};
     s.frameMax = 300;
-    s.filter = {.nature = 13, .ability = 0, .gender = 0, .shinyOnly = false};
+    s.filter = {.natures = 1u << 13, .ability = 0, .gender = 0, .shinyOnly = false};
     cases.push_back({"300 advances: the whole generator", s});
   }
   for (const Case& c : cases) {
@@ -200,7 +200,7 @@ TEST(EggSearch, AsksForAStopEverySixtyFourSeeds) {
   EggSearchSettings held;
   held.seeds = {2026, 600, 1000};
   held.frameMax = 20;
-  held.filter = {.nature = 13, .shinyOnly = true};
+  held.filter = {.natures = 1u << 13, .shinyOnly = true};
   EggIvSearchSettings iv;
   iv.seeds = held.seeds;
   iv.frameMax = 20;
@@ -224,7 +224,7 @@ TEST(EggSearch, StopAndFileFailures) {
   EggSearchSettings s;
   s.seeds = {2026, 600, 601};
   s.frameMax = 20;
-  s.filter = {.nature = 13};
+  s.filter = {.natures = 1u << 13};
   EggIvSearchSettings iv;
   iv.seeds = s.seeds;
   iv.frameMax = 20;

@@ -61,7 +61,7 @@ FrameFilter CaughtAt(const HitCheckSettings& s, size_t index, uint32_t frame) {
   while (!w.encounter || (charm && w.pid >= 256))
     w = GenerateWildFrame(rng::Jump(++frame)(points.at(index).seed), s.wild);
   FrameFilter c;
-  c.nature = static_cast<int32_t>(w.nature);
+  c.natures = FrameFilter::NatureSet(static_cast<int32_t>(w.nature));
   const ShownIvs ivs = ShownIvsOf(w.ivWord);
   c.ivMin = c.ivMax = ivs;
   c.ratio = s.wild.ratio;
@@ -145,7 +145,7 @@ TEST(HitCheck, TheListsRowsAsTheTargetSearchMakesThem) {
     std::vector<CalibrationPoint> points;
     WalkCalibrationGrid(s.grid, [&](const CalibrationPoint& p) { points.push_back(p); });
     ListFrames(s.list->kind, s.list->syncNature, 1).Make(rng::Jump(7 + 25)(points.at(11).seed), 1, &c);
-    s.caught.nature = static_cast<int32_t>(rng::NatureIndex(c.pid));
+    s.caught.natures = FrameFilter::NatureSet(static_cast<int32_t>(rng::NatureIndex(c.pid)));
     s.caught.ivMin = s.caught.ivMax = ShownIvsOf(c.ivWord);
     const std::vector<HitMatch> literal = LiteralList(s);
     ASSERT_FALSE(literal.empty()) << kind;
@@ -165,7 +165,7 @@ TEST(HitCheck, TheListsRowsAsTheTargetSearchMakesThem) {
     std::vector<std::string> what;
     for (const HitAlternative& a : alternatives) what.push_back(a.what);
     const std::string named = "タイプが「" + std::string(kListKindNames[kind]) + "」なら";
-    if (s.list->kind != ListKind::Sync || s.list->syncNature == static_cast<uint32_t>(s.caught.nature)) {
+    if (s.list->kind != ListKind::Sync || s.list->syncNature == static_cast<uint32_t>(s.caught.OneNature())) {
       EXPECT_NE(std::find(what.begin(), what.end(), named), what.end()) << kind;
     }
   }
@@ -176,11 +176,11 @@ TEST(HitCheck, TheListsRowsAsTheTargetSearchMakesThem) {
 TEST(HitCheck, KeepsTheNearestWhenManyFit) {
   HitCheckSettings s = SmallGrid();
   s.wild.lead = WildLead::Synchronize;
-  s.caught.nature = 3;
+  s.caught.natures = FrameFilter::NatureSet(3);
   s.cap = 25;
   ExpectSameAsLiteral(s, "nature only");
   EXPECT_GT(FindHits(s).count, 100u);
-  s.caught.nature = -1;
+  s.caught.natures = 0;
   ExpectSameAsLiteral(s, "anything");
   EXPECT_EQ(FindHits(s).count, 3u * 9u * 25u);
 }

@@ -264,7 +264,7 @@ std::vector<FilterCase> FilterCases() {
   std::vector<FilterCase> cases;
   {
     FrameFilter f;  // nature, ability, gender, and IVs of both ends
-    f.nature = 3;
+    f.natures = 1u << 3;
     f.ability = 1;
     f.gender = FrameGender::Female;
     f.ivMin = {20, 0, 20, 0, 20, 20};
@@ -309,7 +309,7 @@ std::vector<FilterCase> FilterCases() {
   }
   {
     FrameFilter f;  // many rows: the forward walk
-    f.nature = 13;
+    f.natures = 1u << 13;
     cases.push_back({"nature_only", Wild(J, WildKind::OldRod, WildLead::Pressure), f, {}});
   }
   {
@@ -345,7 +345,7 @@ TEST(WildSearch, ChoosesTheWayByTheFilter) {
                        .frameMax = 1000,
                        .wild = Wild(WildGame::Platinum, WildKind::Grass, WildLead::None),
                        .filter = {}};
-  s.filter.nature = 13;
+  s.filter.natures = 1u << 13;
   EXPECT_EQ(ChooseWildSearchMethod(s), WildSearchMethod::Forward);
   s.filter.ivMin = {30, 30, 30, 30, 30, 30};
   EXPECT_EQ(ChooseWildSearchMethod(s), WildSearchMethod::FromIvs);
@@ -410,7 +410,7 @@ TEST(WildSearch, MemoHoldsTheFirstThousandRowsThenTheCapAndTheEnd) {
                        .frameMax = 1000,
                        .wild = Wild(WildGame::Platinum, WildKind::Grass, WildLead::None),
                        .filter = {}};
-  s.filter.nature = 13;
+  s.filter.natures = 1u << 13;
   const Outcome r = Search(s);
   ASSERT_TRUE(r.result.end.capped);
   EXPECT_EQ(r.result.end.rows, 100000u);

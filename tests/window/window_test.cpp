@@ -29,6 +29,7 @@
 #include "app/headless_form.h"
 #include "app/setting_use.h"
 #include "app/window/main_window.h"
+#include "tests/support/temp_folder.h"
 #include "tests/window/window_test_util.h"
 
 namespace app {
@@ -355,6 +356,32 @@ TEST_F(WindowEvents, AComboFiresOnAPickOrAnEditButNeverOnASelectionByCode) {
   EXPECT_EQ(w.Text("NatureList"), "おくびょう");
   EXPECT_EQ(w.ItemIndex("NatureList"), 11);
   EXPECT_EQ(calls.Count("NatureList"), 6u);
+}
+
+// Several natures in the nature filter's combo select no item and are read as the set:
+// the window lists what the command line's form lists for the same text.
+TEST(Window, SeveralNaturesInTheNatureFilterListTheirFrames) {
+  testing_support::InTempFolderScope folder;
+  const std::string natures = "ようき いじっぱり";
+  HeadlessForm want;
+  want.Preset("WildCount", "300");
+  want.Preset("WildNatureFilter", natures);
+  want.Click("WildListButton");
+  TForm1 w;
+  w.SetText("WildCount", "300");
+  // The text stands as a typed one does (a typed text that is no item selects none: see
+  // AComboFiresOnAPickOrAnEditButNeverOnASelectionByCode).
+  w.SetText("WildNatureFilter", natures);
+  EXPECT_EQ(w.ItemIndex("WildNatureFilter"), -1);
+  qobject_cast<QPushButton*>(w.control("WildListButton"))->click();
+  ASSERT_TRUE(WaitFor([&] { return !w.Running(); }));
+  const std::vector<std::string> lines = want.MemoLines("WildMemo");
+  ASSERT_GT(lines.size(), 2u);
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
+  EXPECT_EQ(w.Text("WildMemo"), text);
+  EXPECT_NE(text.find(",ようき,"), std::string::npos);
+  EXPECT_NE(text.find(",いじっぱり,"), std::string::npos);
 }
 
 TEST(Window, TypingIntoGenderValueRecalculates) {

@@ -185,6 +185,11 @@ const cases = [
   { args: ['wild-list', '--help'] },
   // The gba tab: frames, the search of a start-up seed and frame, the clock and the IDs.
   { args: ['gba-list', '--set', 'GbaSeed=0x1C71C71C', '--set', 'GbaCount=2000', '--set', 'GbaNatureFilter=れいせい'] },
+  // Several natures, typed as text, on each tab of the shared filter; a word that names none.
+  { args: ['gba-list', '--set', 'GbaSeed=0x1C71C71C', '--set', 'GbaCount=2000', '--set', 'GbaNatureFilter=れいせい, Jolly　いじっぱり'] },
+  { args: ['wild-list', '--set', 'WildCount=2000', '--set', 'WildNatureFilter=ようき，いじっぱり'] },
+  { args: ['egg-pid', '--set', 'EggNatureFilter=ようき いじっぱり'] },
+  { args: ['wild-list', '--set', 'WildNatureFilter=ようき ゆうき'] },
   { args: ['gba-list', '--set', 'GbaGame=ルビー・サファイア', '--set', 'GbaKind=いわくだき', '--set', 'GbaMethod=4',
     '--set', 'GbaCount=500', '--check', 'GbaShinyOnly'] },
   { args: ['gba-search', '--set', 'GbaHPMin=30', '--set', 'GbaAtkMin=30', '--set', 'GbaDefMin=30', '--set', 'GbaSAtkMin=30',
