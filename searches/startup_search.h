@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/output_file.h"
@@ -277,6 +278,26 @@ class StartupRows {
   virtual bool Find(StartupRowSink& out, rng::Progress& progress) = 0;
 };
 
+// The rows that findInto(progress, take) hands out, each given to the run as text(row): the
+// row's text after the key, in code page 932 ending in CR LF.
+template <class Row, class FindInto, class Text>
+class StartupRowsOf : public StartupRows {
+ public:
+  StartupRowsOf(FindInto findInto, Text text) : findInto_(std::move(findInto)), text_(std::move(text)) {}
+  bool Find(StartupRowSink& out, rng::Progress& progress) override {
+    return findInto_(progress, [&](const Row& r) { return out.Row(r.seed, text_(r)); });
+  }
+
+ private:
+  FindInto findInto_;
+  Text text_;
+};
+
+template <class Row, class FindInto, class Text>
+StartupRowsOf<Row, FindInto, Text> MakeStartupRows(FindInto findInto, Text text) {
+  return {std::move(findInto), std::move(text)};
+}
+
 // Appends "%08X,%02d,%d," (the seed, its hour and delay in `year`): what comes before a row's text.
 void AppendStartupKey(std::string& cp932, uint32_t seed, int32_t year);
 
@@ -343,6 +364,28 @@ bool CollectedRows(bool done, StartupCollector<Row>& collector, Take&& take) {
   for (const Row& row : collector.Take())
     if (!take(row)) break;
   return true;
+}
+
+// The first cap + 1 rows of a search that walks the seeds (more than cap: there are more than
+// the file may hold) and the way it took.
+template <class Row, class Method>
+struct StartupFound {
+  std::vector<Row> rows;  // ascending by seed, then frame; at most cap + 1
+  bool stopped = false;   // the user asked to stop; rows are then those before the first part not finished
+  Method method = Method::Auto;  // the way taken
+};
+
+// Keeps the first cap + 1 rows that findInto(method, take) hands to take(row), asking for no more
+// after them.
+template <class Row, class Method, class FindInto>
+StartupFound<Row, Method> FindStartupRows(Method method, uint32_t cap, FindInto&& findInto) {
+  StartupFound<Row, Method> found;
+  found.method = method;
+  found.stopped = !findInto(method, [&](const Row& row) {
+    found.rows.push_back(row);
+    return found.rows.size() <= cap;
+  });
+  return found;
 }
 
 // Creates the file (header first) and writes the rows as the search hands them out, each as its

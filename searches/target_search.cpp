@@ -330,46 +330,27 @@ TargetMethod ChooseTargetMethod(const TargetSettings& s) {
 }
 
 TargetFound FindTargets(const TargetSettings& s, rng::Progress& progress) {
-  TargetFound found;
-  found.method = ChooseTargetMethod(s);
-  found.stopped = !FindTargetsInto(s, found.method, progress, [&](const TargetRow& row) {
-    found.rows.push_back(row);
-    return found.rows.size() <= s.cap;
+  return FindStartupRows<TargetRow>(ChooseTargetMethod(s), s.cap, [&](TargetMethod method, auto&& take) {
+    return FindTargetsInto(s, method, progress, take);
   });
-  return found;
 }
-
-namespace {
-
-// The rows of the search for the run that writes them.
-class TargetRows : public StartupRows {
- public:
-  explicit TargetRows(const TargetSettings& s) : s_(s), method_(ChooseTargetMethod(s)) {}
-  bool Find(StartupRowSink& out, rng::Progress& progress) override {
-    std::string cp932;
-    return FindTargetsInto(s_, method_, progress, [&](const TargetRow& r) {
-      cp932.clear();
-      formatter_.Append(cp932, r.frame, r.pid, r.ivWord, s_.filter.idPair);
-      return out.Row(r.seed, cp932);
-    });
-  }
-  TargetMethod method() const { return method_; }
-
- private:
-  const TargetSettings& s_;
-  const ListRowFormatter formatter_;
-  const TargetMethod method_;
-};
-
-}  // namespace
 
 TargetResult RunTargetSearch(const TargetSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
                              rng::Progress& progress) {
-  TargetRows rows(s);
+  const TargetMethod method = ChooseTargetMethod(s);
+  const ListRowFormatter formatter;
+  std::string cp932;
+  auto rows = MakeStartupRows<TargetRow>(
+      [&](rng::Progress& p, auto&& take) { return FindTargetsInto(s, method, p, take); },
+      [&](const TargetRow& r) -> const std::string& {
+        cp932.clear();
+        formatter.Append(cp932, r.frame, r.pid, r.ivWord, s.filter.idPair);
+        return cp932;
+      });
   const StartupSearchEnd end =
       RunStartupSearch({rng::Tr(kTargetFileName), rng::Tr(kTargetRowHeader)}, s.year, s.cap, rows, folder, memo,
                        progress);
-  return {.end = end.end, .rows = end.rows, .capped = end.capped, .method = rows.method()};
+  return {.end = end.end, .rows = end.rows, .capped = end.capped, .method = method};
 }
 
 }  // namespace engine

@@ -331,47 +331,27 @@ bool FindWildSeedsInto(const WildSearchSettings& s, WildSearchMethod method, rng
 }  // namespace
 
 WildSearchFound FindWildSeeds(const WildSearchSettings& s, rng::Progress& progress) {
-  WildSearchFound found;
-  found.method = ChooseWildSearchMethod(s);
-  found.stopped = !FindWildSeedsInto(s, found.method, progress, [&](const WildSearchRow& row) {
-    found.rows.push_back(row);
-    return found.rows.size() <= s.cap;
+  return FindStartupRows<WildSearchRow>(ChooseWildSearchMethod(s), s.cap, [&](WildSearchMethod method, auto&& take) {
+    return FindWildSeedsInto(s, method, progress, take);
   });
-  return found;
 }
-
-namespace {
-
-// The rows of the search for the run that writes them.
-class WildRows : public StartupRows {
- public:
-  explicit WildRows(const WildSearchSettings& s)
-      : s_(s), shape_(WildRowShape(s.wild)), method_(ChooseWildSearchMethod(s)) {}
-  bool Find(StartupRowSink& out, rng::Progress& progress) override {
-    return FindWildSeedsInto(s_, method_, progress, [&](const WildSearchRow& r) {
-      std::string row = FrameRow(WildRowCells(r.frame, r.w, s_.wild, *shape_.words), shape_);
-      row += '\n';
-      return out.Row(r.seed, rng::ToCp932Crlf(row));
-    });
-  }
-  WildSearchMethod method() const { return method_; }
-
- private:
-  const WildSearchSettings& s_;
-  const FrameRowShape shape_;
-  const WildSearchMethod method_;
-};
-
-}  // namespace
 
 WildSearchResult RunWildSearch(const WildSearchSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
                                rng::Progress& progress) {
-  WildRows rows(s);
-  const std::string header = FrameRowHeader(WildRowShape(s.wild));
+  const WildSearchMethod method = ChooseWildSearchMethod(s);
+  const FrameRowShape shape = WildRowShape(s.wild);
+  auto rows = MakeStartupRows<WildSearchRow>(
+      [&](rng::Progress& p, auto&& take) { return FindWildSeedsInto(s, method, p, take); },
+      [&](const WildSearchRow& r) {
+        std::string row = FrameRow(WildRowCells(r.frame, r.w, s.wild, *shape.words), shape);
+        row += '\n';
+        return rng::ToCp932Crlf(row);
+      });
+  const std::string header = FrameRowHeader(shape);
   const StartupSearchEnd end = RunStartupSearch(
       {.name = rng::Tr(kWildSearchFileName), .rowHeader = header, .memoHeader = true}, s.seeds.year, s.cap, rows,
       folder, memo, progress);
-  return {.end = end, .method = rows.method()};
+  return {.end = end, .method = method};
 }
 
 }  // namespace engine
