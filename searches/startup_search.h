@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,7 @@
 #include "core/portable.h"
 #include "searches/ordered_blocks.h"
 #include "core/rng.h"
+#include "core/seed_recovery.h"
 #include "core/sink.h"
 #include "creatures/iv_list.h"
 #include "timing/date_seed.h"
@@ -217,6 +219,45 @@ class StartupPoll {
   const StartupFrameWalk& walk_;
   uint64_t next_ = 0;
 };
+
+// Every IV word whose IVs lie in low[k]..high[k] (k in the word's order, H first and stepping
+// fastest; none when a least is above its most) and that passes(word), and each state whose call
+// and the next make it: found(state), the state of the word's first call. Polls between words;
+// false when the user asked to stop.
+template <class Passes, class Found>
+bool WalkIvWordStates(const std::array<uint32_t, 6>& low, const std::array<uint32_t, 6>& high, rng::Progress& progress,
+                      const StartupFrameWalk& frames, Passes&& passes, Found&& found) {
+  constexpr rng::LcgStep kNext = rng::Jump(1);
+  uint64_t total = 1;
+  for (size_t k = 0; k < 6; ++k) total *= low[k] <= high[k] ? high[k] - low[k] + 1 : 0;
+  if (total == 0) return true;
+  std::array<uint32_t, 6> iv = low;
+  // A few words are looked up without the table: building it would take longer than they do.
+  constexpr uint64_t kWordsWithoutTable = 1024;
+  const rng::RecoveryTable* table = total > kWordsWithoutTable ? &rng::TableFor(kNext) : nullptr;
+  StartupPoll poll(progress, frames);
+  for (uint64_t done = 0; done < total; ++done) {
+    if (!poll.Due(done, total)) return false;
+    uint32_t w = 0;
+    for (size_t k = 0; k < 6; ++k) w |= iv[k] << (5 * k);
+    for (size_t k = 0; k < 6; ++k) {
+      if (iv[k] < high[k]) {
+        ++iv[k];
+        break;
+      }
+      iv[k] = low[k];
+    }
+    if (!passes(w)) continue;
+    const uint32_t firstHalf = w & 0x7FFFu, secondHalf = w >> 15;
+    for (const uint32_t top : {0u, 0x8000u}) {
+      const uint32_t hi = firstHalf | top;
+      const rng::LowHalves states =
+          table ? table->FindHalf(hi, kNext, secondHalf) : rng::FindHalfWithoutTable(hi, kNext, secondHalf);
+      for (const uint16_t x : states) found(hi << 16 | x);
+    }
+  }
+  return true;
+}
 
 // The rows found so far, kept to the first cap + 1 by seed and frame: when many have come in, they
 // are sorted and cut, and a row after the last kept one is no longer taken. Row has the members

@@ -153,38 +153,16 @@ class WalkBack {
 
 // Every IV word that passes, and the states whose two calls make it.
 bool SearchFromIvs(const TargetSettings& s, const ListRowFilter& filter, WalkBack& walk, rng::Progress& progress) {
-  std::array<uint32_t, 6> low{}, iv{};
-  for (size_t k = 0; k < 6; ++k) {
-    if (s.filter.ivMin[k] > 31) return true;
-    low[k] = iv[k] = s.filter.ivMin[k];
-  }
-  // The first IV (HP) steps fastest.
-  const uint64_t total = static_cast<uint64_t>((32 - low[0]) * (32 - low[1])) * (32 - low[2]) * (32 - low[3]) *
-                         (32 - low[4]) * (32 - low[5]);
-  // A few words are looked up without the table: building it would take longer than they do.
-  constexpr uint64_t kWordsWithoutTable = 1024;
-  const rng::RecoveryTable* table = total > kWordsWithoutTable ? &rng::TableFor(kNext) : nullptr;
-  StartupPoll poll(progress, walk.frames());
-  for (uint64_t done = 0; done < total; ++done) {
-    if (!poll.Due(done, total)) return false;
-    uint32_t w = 0;
-    for (size_t k = 0; k < 6; ++k) w |= iv[k] << (5 * k);
-    for (size_t k = 0; k < 6 && ++iv[k] == 32; ++k) iv[k] = low[k];
-    if (!filter.IvWordPasses(w)) continue;
-    const uint32_t firstHalf = w & 0x7FFFu, secondHalf = w >> 15;
-    for (const uint32_t top : {0u, 0x8000u}) {
-      const uint32_t hi = firstHalf | top;
-      const rng::LowHalves states =
-          table ? table->FindHalf(hi, kNext, secondHalf) : rng::FindHalfWithoutTable(hi, kNext, secondHalf);
-      for (const uint16_t x : states) {
-        const uint32_t ivState = hi << 16 | x;
+  std::array<uint32_t, 6> low{};
+  for (size_t k = 0; k < 6; ++k) low[k] = s.filter.ivMin[k];
+  constexpr std::array<uint32_t, 6> kHigh = {31, 31, 31, 31, 31, 31};
+  return WalkIvWordStates(
+      low, kHigh, progress, walk.frames(), [&](uint32_t w) { return filter.IvWordPasses(w); },
+      [&](uint32_t ivState) {
         const uint32_t high = rng::PrngPrev(ivState), first = rng::PrngPrev(high);
         const uint32_t pid = rng::MakePid(first, high);
         if (filter.PidPasses(pid)) walk.FromPid(first, pid);
-      }
-    }
-  }
-  return true;
+      });
 }
 
 // Every PID that passes, and the states whose two calls make it.

@@ -154,38 +154,14 @@ uint64_t IvWordsInRanges(const FrameFilter& f) {
 
 // Every IV word of the ranges that passes, and the states whose two calls make it.
 bool SearchFromIvs(const WildSearchSettings& s, WildWalk& walk, rng::Progress& progress) {
-  const uint64_t total = IvWordsInRanges(s.filter);
-  if (total == 0) return true;
-  std::array<uint32_t, 6> low{}, high{}, iv{};
+  std::array<uint32_t, 6> low{}, high{};
   for (size_t k = 0; k < 6; ++k) {
-    low[k] = iv[k] = s.filter.ivMin[kShownOfWord[k]];
+    low[k] = s.filter.ivMin[kShownOfWord[k]];
     high[k] = std::min<uint32_t>(s.filter.ivMax[kShownOfWord[k]], 31);
   }
-  // A few words are looked up without the table: building it would take longer than they do.
-  constexpr uint64_t kWordsWithoutTable = 1024;
-  const rng::RecoveryTable* table = total > kWordsWithoutTable ? &rng::TableFor(kNext) : nullptr;
-  StartupPoll poll(progress, walk.frames());
-  for (uint64_t done = 0; done < total; ++done) {
-    if (!poll.Due(done, total)) return false;
-    uint32_t w = 0;
-    for (size_t k = 0; k < 6; ++k) w |= iv[k] << (5 * k);
-    for (size_t k = 0; k < 6; ++k) {  // H steps fastest
-      if (iv[k] < high[k]) {
-        ++iv[k];
-        break;
-      }
-      iv[k] = low[k];
-    }
-    if (!s.filter.IvWordPasses(w)) continue;
-    const uint32_t firstHalf = w & 0x7FFFu, secondHalf = w >> 15;
-    for (const uint32_t top : {0u, 0x8000u}) {
-      const uint32_t hi = firstHalf | top;
-      const rng::LowHalves states =
-          table ? table->FindHalf(hi, kNext, secondHalf) : rng::FindHalfWithoutTable(hi, kNext, secondHalf);
-      for (const uint16_t x : states) walk.FromIvState(hi << 16 | x);
-    }
-  }
-  return true;
+  return WalkIvWordStates(
+      low, high, progress, walk.frames(), [&](uint32_t w) { return s.filter.IvWordPasses(w); },
+      [&](uint32_t ivState) { walk.FromIvState(ivState); });
 }
 
 // Whether a PID that メロメロボディ makes without a search passes the filter: then the walk from
