@@ -220,6 +220,23 @@ class StartupPoll {
   uint64_t next_ = 0;
 };
 
+// Each state `at` where a nature search may have started whose PID is the one at `first` (its low
+// half) of this nature: `first` itself, then two calls back a try. A search that started before
+// an earlier PID of the nature would have ended there, so the walk stops when it meets one.
+template <class Start>
+void ForEachNatureSearchStart(uint32_t first, uint32_t nature, Start&& start) {
+  uint32_t at = first;
+  for (bool firstTry = true;; firstTry = false) {
+    if (!firstTry) {
+      const uint32_t high = rng::PrngPrev(at);
+      const uint32_t low = rng::PrngPrev(high);
+      if (rng::NatureIndex(rng::MakePid(low, high)) == nature) return;
+      at = low;
+    }
+    start(at);
+  }
+}
+
 // Every IV word whose IVs lie in low[k]..high[k] (k in the word's order, H first and stepping
 // fastest; none when a least is above its most) and that passes(word), and each state whose call
 // and the next make it: found(state), the state of the word's first call. Polls between words;

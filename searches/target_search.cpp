@@ -110,16 +110,7 @@ class WalkBack {
       return;
     }
     const uint32_t nature = rng::NatureIndex(pid);
-    // `at`: where a search that reaches this PID may have started; two calls back per try. A
-    // search that started before a PID of this nature would have ended there.
-    uint32_t at = first;
-    for (bool firstTry = true;; firstTry = false) {
-      if (!firstTry) {
-        const uint32_t high = rng::PrngPrev(at);
-        const uint32_t low = rng::PrngPrev(high);
-        if (rng::NatureIndex(rng::MakePid(low, high)) == nature) return;
-        at = low;
-      }
+    ForEachNatureSearchStart(first, nature, [&](uint32_t at) {
       const uint32_t before = rng::PrngPrev(at);  // the call before the search
       const uint32_t twoBefore = rng::PrngPrev(before);
       const uint32_t drawn = before >> 16;
@@ -132,7 +123,7 @@ class WalkBack {
         if (nature == s_.syncNature && drawn < 0x8000u) FromFrame(twoBefore);
         if ((twoBefore >> 16) >= 0x8000u && drawn / rng::kNatureDivisor == nature) FromFrame(rng::PrngPrev(twoBefore));
       }
-    }
+    });
   }
 
  private:

@@ -99,14 +99,7 @@ class WildWalk {
       return;
     }
     const uint32_t nature = rng::NatureIndex(pid);
-    uint32_t at = first;  // where the search may have started
-    for (bool firstTry = true;; firstTry = false) {
-      if (!firstTry) {
-        const uint32_t high = rng::PrngPrev(at);
-        const uint32_t low = rng::PrngPrev(high);
-        if (rng::NatureIndex(rng::MakePid(low, high)) == nature) return;
-        at = low;
-      }
+    ForEachNatureSearchStart(first, nature, [&](uint32_t at) {
       const uint32_t natureCall = rng::PrngPrev(at);
       if (layout_.sync) {
         // シンクロ's call below one half gives its nature; otherwise the next call draws one.
@@ -118,7 +111,7 @@ class WildWalk {
         if (const uint32_t charm = rng::PrngPrev(natureCall); layout_.cuteCharm && layout_.Draw(charm, 3) == 0)
           FromCreatureStart(charm);  // メロメロボディ did not take effect
       }
-    }
+    });
   }
 
  private:
