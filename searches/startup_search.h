@@ -433,13 +433,13 @@ struct StartupFound {
   Method method = Method::Auto;  // the way taken
 };
 
-// Keeps the first cap + 1 rows that findInto(method, take) hands to take(row), asking for no more
-// after them.
+// Keeps the first cap + 1 rows that findInto(progress, take), the search the way `method` names,
+// hands to take(row), asking for no more after them.
 template <class Row, class Method, class FindInto>
-StartupFound<Row, Method> FindStartupRows(Method method, uint32_t cap, FindInto&& findInto) {
+StartupFound<Row, Method> FindStartupRows(Method method, uint32_t cap, rng::Progress& progress, FindInto&& findInto) {
   StartupFound<Row, Method> found;
   found.method = method;
-  found.stopped = !findInto(method, [&](const Row& row) {
+  found.stopped = !findInto(progress, [&](const Row& row) {
     found.rows.push_back(row);
     return found.rows.size() <= cap;
   });

@@ -266,6 +266,12 @@ bool FindTargetsInto(const TargetSettings& s, TargetMethod method, rng::Progress
   return CollectedRows(done, collector, take);
 }
 
+
+// The rows the way `method` names, for the run and for FindTargets: given to take(row) in order.
+auto TargetRowsInto(const TargetSettings& s, TargetMethod method) {
+  return [&s, method](rng::Progress& progress, auto&& take) { return FindTargetsInto(s, method, progress, take); };
+}
+
 }  // namespace
 
 TargetMethod ChooseTargetMethod(const TargetSettings& s) {
@@ -299,9 +305,8 @@ TargetMethod ChooseTargetMethod(const TargetSettings& s) {
 }
 
 TargetFound FindTargets(const TargetSettings& s, rng::Progress& progress) {
-  return FindStartupRows<TargetRow>(ChooseTargetMethod(s), s.cap, [&](TargetMethod method, auto&& take) {
-    return FindTargetsInto(s, method, progress, take);
-  });
+  const TargetMethod method = ChooseTargetMethod(s);
+  return FindStartupRows<TargetRow>(method, s.cap, progress, TargetRowsInto(s, method));
 }
 
 TargetResult RunTargetSearch(const TargetSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
@@ -310,7 +315,7 @@ TargetResult RunTargetSearch(const TargetSettings& s, rng::OutputFolder& folder,
   const ListRowFormatter formatter;
   std::string cp932;
   auto rows = MakeStartupRows<TargetRow>(
-      [&](rng::Progress& p, auto&& take) { return FindTargetsInto(s, method, p, take); },
+      TargetRowsInto(s, method),
       [&](const TargetRow& r) -> const std::string& {
         cp932.clear();
         formatter.Append(cp932, r.frame, r.pid, r.ivWord, s.filter.idPair);

@@ -297,12 +297,17 @@ bool FindWildSeedsInto(const WildSearchSettings& s, WildSearchMethod method, rng
   return CollectedRows(done, collector, take);
 }
 
+
+// The rows the way `method` names, for the run and for FindWildSeeds: given to take(row) in order.
+auto WildRowsInto(const WildSearchSettings& s, WildSearchMethod method) {
+  return [&s, method](rng::Progress& progress, auto&& take) { return FindWildSeedsInto(s, method, progress, take); };
+}
+
 }  // namespace
 
 WildSearchFound FindWildSeeds(const WildSearchSettings& s, rng::Progress& progress) {
-  return FindStartupRows<WildSearchRow>(ChooseWildSearchMethod(s), s.cap, [&](WildSearchMethod method, auto&& take) {
-    return FindWildSeedsInto(s, method, progress, take);
-  });
+  const WildSearchMethod method = ChooseWildSearchMethod(s);
+  return FindStartupRows<WildSearchRow>(method, s.cap, progress, WildRowsInto(s, method));
 }
 
 WildSearchResult RunWildSearch(const WildSearchSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
@@ -310,7 +315,7 @@ WildSearchResult RunWildSearch(const WildSearchSettings& s, rng::OutputFolder& f
   const WildSearchMethod method = ChooseWildSearchMethod(s);
   const FrameRowShape shape = WildRowShape(s.wild);
   auto rows = MakeStartupRows<WildSearchRow>(
-      [&](rng::Progress& p, auto&& take) { return FindWildSeedsInto(s, method, p, take); },
+      WildRowsInto(s, method),
       [&](const WildSearchRow& r) {
         std::string row = FrameRow(WildRowCells(r.frame, r.w, s.wild, *shape.words), shape);
         row += '\n';
