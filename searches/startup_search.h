@@ -8,16 +8,19 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/output_file.h"
 #include "core/portable.h"
 #include "searches/ordered_blocks.h"
 #include "core/rng.h"
+#include "core/seed_recovery.h"
 #include "core/sink.h"
 #include "creatures/iv_list.h"
 #include "timing/date_seed.h"
@@ -217,6 +220,62 @@ class StartupPoll {
   uint64_t next_ = 0;
 };
 
+// Each state `at` where a nature search may have started whose PID is the one at `first` (its low
+// half) of this nature: `first` itself, then two calls back a try. A search that started before
+// an earlier PID of the nature would have ended there, so the walk stops when it meets one.
+template <class Start>
+void ForEachNatureSearchStart(uint32_t first, uint32_t nature, Start&& start) {
+  uint32_t at = first;
+  for (bool firstTry = true;; firstTry = false) {
+    if (!firstTry) {
+      const uint32_t high = rng::PrngPrev(at);
+      const uint32_t low = rng::PrngPrev(high);
+      if (rng::NatureIndex(rng::MakePid(low, high)) == nature) return;
+      at = low;
+    }
+    start(at);
+  }
+}
+
+// Every IV word whose IVs lie in low[k]..high[k] (k in the word's order, H first and stepping
+// fastest; none when a least is above its most) and that passes(word), and each state whose call
+// and the next make it: found(state), the state of the word's first call. Polls between words;
+// false when the user asked to stop.
+template <class Passes, class Found>
+bool WalkIvWordStates(const std::array<uint32_t, 6>& low, const std::array<uint32_t, 6>& high, rng::Progress& progress,
+                      const StartupFrameWalk& frames, Passes&& passes, Found&& found) {
+  constexpr rng::LcgStep kNext = rng::Jump(1);
+  uint64_t total = 1;
+  for (size_t k = 0; k < 6; ++k) total *= low[k] <= high[k] ? high[k] - low[k] + 1 : 0;
+  if (total == 0) return true;
+  std::array<uint32_t, 6> iv = low;
+  // A few words are looked up without the table: building it would take longer than they do.
+  constexpr uint64_t kWordsWithoutTable = 1024;
+  const rng::RecoveryTable* table = total > kWordsWithoutTable ? &rng::TableFor(kNext) : nullptr;
+  StartupPoll poll(progress, frames);
+  for (uint64_t done = 0; done < total; ++done) {
+    if (!poll.Due(done, total)) return false;
+    uint32_t w = 0;
+    for (size_t k = 0; k < 6; ++k) w |= iv[k] << (5 * k);
+    for (size_t k = 0; k < 6; ++k) {
+      if (iv[k] < high[k]) {
+        ++iv[k];
+        break;
+      }
+      iv[k] = low[k];
+    }
+    if (!passes(w)) continue;
+    const uint32_t firstHalf = w & 0x7FFFu, secondHalf = w >> 15;
+    for (const uint32_t top : {0u, 0x8000u}) {
+      const uint32_t hi = firstHalf | top;
+      const rng::LowHalves states =
+          table ? table->FindHalf(hi, kNext, secondHalf) : rng::FindHalfWithoutTable(hi, kNext, secondHalf);
+      for (const uint16_t x : states) found(hi << 16 | x);
+    }
+  }
+  return true;
+}
+
 // The rows found so far, kept to the first cap + 1 by seed and frame: when many have come in, they
 // are sorted and cut, and a row after the last kept one is no longer taken. Row has the members
 // `seed` and `frame`.
@@ -276,6 +335,26 @@ class StartupRows {
   // the rows handed out being every row before the first part of the range not finished.
   virtual bool Find(StartupRowSink& out, rng::Progress& progress) = 0;
 };
+
+// The rows that findInto(progress, take) hands out, each given to the run as text(row): the
+// row's text after the key, in code page 932 ending in CR LF.
+template <class Row, class FindInto, class Text>
+class StartupRowsOf : public StartupRows {
+ public:
+  StartupRowsOf(FindInto findInto, Text text) : findInto_(std::move(findInto)), text_(std::move(text)) {}
+  bool Find(StartupRowSink& out, rng::Progress& progress) override {
+    return findInto_(progress, [&](const Row& r) { return out.Row(r.seed, text_(r)); });
+  }
+
+ private:
+  FindInto findInto_;
+  Text text_;
+};
+
+template <class Row, class FindInto, class Text>
+StartupRowsOf<Row, FindInto, Text> MakeStartupRows(FindInto findInto, Text text) {
+  return {std::move(findInto), std::move(text)};
+}
 
 // Appends "%08X,%02d,%d," (the seed, its hour and delay in `year`): what comes before a row's text.
 void AppendStartupKey(std::string& cp932, uint32_t seed, int32_t year);
@@ -343,6 +422,28 @@ bool CollectedRows(bool done, StartupCollector<Row>& collector, Take&& take) {
   for (const Row& row : collector.Take())
     if (!take(row)) break;
   return true;
+}
+
+// The first cap + 1 rows of a search that walks the seeds (more than cap: there are more than
+// the file may hold) and the way it took.
+template <class Row, class Method>
+struct StartupFound {
+  std::vector<Row> rows;  // ascending by seed, then frame; at most cap + 1
+  bool stopped = false;   // the user asked to stop; rows are then those before the first part not finished
+  Method method = Method::Auto;  // the way taken
+};
+
+// Keeps the first cap + 1 rows that findInto(progress, take), the search the way `method` names,
+// hands to take(row), asking for no more after them.
+template <class Row, class Method, class FindInto>
+StartupFound<Row, Method> FindStartupRows(Method method, uint32_t cap, rng::Progress& progress, FindInto&& findInto) {
+  StartupFound<Row, Method> found;
+  found.method = method;
+  found.stopped = !findInto(progress, [&](const Row& row) {
+    found.rows.push_back(row);
+    return found.rows.size() <= cap;
+  });
+  return found;
 }
 
 // Creates the file (header first) and writes the rows as the search hands them out, each as its

@@ -110,16 +110,7 @@ class WalkBack {
       return;
     }
     const uint32_t nature = rng::NatureIndex(pid);
-    // `at`: where a search that reaches this PID may have started; two calls back per try. A
-    // search that started before a PID of this nature would have ended there.
-    uint32_t at = first;
-    for (bool firstTry = true;; firstTry = false) {
-      if (!firstTry) {
-        const uint32_t high = rng::PrngPrev(at);
-        const uint32_t low = rng::PrngPrev(high);
-        if (rng::NatureIndex(rng::MakePid(low, high)) == nature) return;
-        at = low;
-      }
+    ForEachNatureSearchStart(first, nature, [&](uint32_t at) {
       const uint32_t before = rng::PrngPrev(at);  // the call before the search
       const uint32_t twoBefore = rng::PrngPrev(before);
       const uint32_t drawn = before >> 16;
@@ -132,7 +123,7 @@ class WalkBack {
         if (nature == s_.syncNature && drawn < 0x8000u) FromFrame(twoBefore);
         if ((twoBefore >> 16) >= 0x8000u && drawn / rng::kNatureDivisor == nature) FromFrame(rng::PrngPrev(twoBefore));
       }
-    }
+    });
   }
 
  private:
@@ -153,38 +144,16 @@ class WalkBack {
 
 // Every IV word that passes, and the states whose two calls make it.
 bool SearchFromIvs(const TargetSettings& s, const ListRowFilter& filter, WalkBack& walk, rng::Progress& progress) {
-  std::array<uint32_t, 6> low{}, iv{};
-  for (size_t k = 0; k < 6; ++k) {
-    if (s.filter.ivMin[k] > 31) return true;
-    low[k] = iv[k] = s.filter.ivMin[k];
-  }
-  // The first IV (HP) steps fastest.
-  const uint64_t total = static_cast<uint64_t>((32 - low[0]) * (32 - low[1])) * (32 - low[2]) * (32 - low[3]) *
-                         (32 - low[4]) * (32 - low[5]);
-  // A few words are looked up without the table: building it would take longer than they do.
-  constexpr uint64_t kWordsWithoutTable = 1024;
-  const rng::RecoveryTable* table = total > kWordsWithoutTable ? &rng::TableFor(kNext) : nullptr;
-  StartupPoll poll(progress, walk.frames());
-  for (uint64_t done = 0; done < total; ++done) {
-    if (!poll.Due(done, total)) return false;
-    uint32_t w = 0;
-    for (size_t k = 0; k < 6; ++k) w |= iv[k] << (5 * k);
-    for (size_t k = 0; k < 6 && ++iv[k] == 32; ++k) iv[k] = low[k];
-    if (!filter.IvWordPasses(w)) continue;
-    const uint32_t firstHalf = w & 0x7FFFu, secondHalf = w >> 15;
-    for (const uint32_t top : {0u, 0x8000u}) {
-      const uint32_t hi = firstHalf | top;
-      const rng::LowHalves states =
-          table ? table->FindHalf(hi, kNext, secondHalf) : rng::FindHalfWithoutTable(hi, kNext, secondHalf);
-      for (const uint16_t x : states) {
-        const uint32_t ivState = hi << 16 | x;
+  std::array<uint32_t, 6> low{};
+  for (size_t k = 0; k < 6; ++k) low[k] = s.filter.ivMin[k];
+  constexpr std::array<uint32_t, 6> kHigh = {31, 31, 31, 31, 31, 31};
+  return WalkIvWordStates(
+      low, kHigh, progress, walk.frames(), [&](uint32_t w) { return filter.IvWordPasses(w); },
+      [&](uint32_t ivState) {
         const uint32_t high = rng::PrngPrev(ivState), first = rng::PrngPrev(high);
         const uint32_t pid = rng::MakePid(first, high);
         if (filter.PidPasses(pid)) walk.FromPid(first, pid);
-      }
-    }
-  }
-  return true;
+      });
 }
 
 // Every PID that passes, and the states whose two calls make it.
@@ -297,6 +266,12 @@ bool FindTargetsInto(const TargetSettings& s, TargetMethod method, rng::Progress
   return CollectedRows(done, collector, take);
 }
 
+
+// The rows the way `method` names, for the run and for FindTargets: given to take(row) in order.
+auto TargetRowsInto(const TargetSettings& s, TargetMethod method) {
+  return [&s, method](rng::Progress& progress, auto&& take) { return FindTargetsInto(s, method, progress, take); };
+}
+
 }  // namespace
 
 TargetMethod ChooseTargetMethod(const TargetSettings& s) {
@@ -330,46 +305,26 @@ TargetMethod ChooseTargetMethod(const TargetSettings& s) {
 }
 
 TargetFound FindTargets(const TargetSettings& s, rng::Progress& progress) {
-  TargetFound found;
-  found.method = ChooseTargetMethod(s);
-  found.stopped = !FindTargetsInto(s, found.method, progress, [&](const TargetRow& row) {
-    found.rows.push_back(row);
-    return found.rows.size() <= s.cap;
-  });
-  return found;
+  const TargetMethod method = ChooseTargetMethod(s);
+  return FindStartupRows<TargetRow>(method, s.cap, progress, TargetRowsInto(s, method));
 }
-
-namespace {
-
-// The rows of the search for the run that writes them.
-class TargetRows : public StartupRows {
- public:
-  explicit TargetRows(const TargetSettings& s) : s_(s), method_(ChooseTargetMethod(s)) {}
-  bool Find(StartupRowSink& out, rng::Progress& progress) override {
-    std::string cp932;
-    return FindTargetsInto(s_, method_, progress, [&](const TargetRow& r) {
-      cp932.clear();
-      formatter_.Append(cp932, r.frame, r.pid, r.ivWord, s_.filter.idPair);
-      return out.Row(r.seed, cp932);
-    });
-  }
-  TargetMethod method() const { return method_; }
-
- private:
-  const TargetSettings& s_;
-  const ListRowFormatter formatter_;
-  const TargetMethod method_;
-};
-
-}  // namespace
 
 TargetResult RunTargetSearch(const TargetSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
                              rng::Progress& progress) {
-  TargetRows rows(s);
+  const TargetMethod method = ChooseTargetMethod(s);
+  const ListRowFormatter formatter;
+  std::string cp932;
+  auto rows = MakeStartupRows<TargetRow>(
+      TargetRowsInto(s, method),
+      [&](const TargetRow& r) -> const std::string& {
+        cp932.clear();
+        formatter.Append(cp932, r.frame, r.pid, r.ivWord, s.filter.idPair);
+        return cp932;
+      });
   const StartupSearchEnd end =
       RunStartupSearch({rng::Tr(kTargetFileName), rng::Tr(kTargetRowHeader)}, s.year, s.cap, rows, folder, memo,
                        progress);
-  return {.end = end.end, .rows = end.rows, .capped = end.capped, .method = rows.method()};
+  return {.end = end.end, .rows = end.rows, .capped = end.capped, .method = method};
 }
 
 }  // namespace engine

@@ -56,11 +56,7 @@ struct TargetRow {
   uint32_t ivWord;
 };
 
-struct TargetFound {
-  std::vector<TargetRow> rows;               // ascending by seed, then frame; at most cap + 1
-  bool stopped = false;  // the user asked to stop; rows are then those before the first part not finished
-  TargetMethod method = TargetMethod::Auto;  // the way taken
-};
+using TargetFound = StartupFound<TargetRow, TargetMethod>;
 
 // The way Auto takes for these settings.
 TargetMethod ChooseTargetMethod(const TargetSettings& s);

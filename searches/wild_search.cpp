@@ -99,14 +99,7 @@ class WildWalk {
       return;
     }
     const uint32_t nature = rng::NatureIndex(pid);
-    uint32_t at = first;  // where the search may have started
-    for (bool firstTry = true;; firstTry = false) {
-      if (!firstTry) {
-        const uint32_t high = rng::PrngPrev(at);
-        const uint32_t low = rng::PrngPrev(high);
-        if (rng::NatureIndex(rng::MakePid(low, high)) == nature) return;
-        at = low;
-      }
+    ForEachNatureSearchStart(first, nature, [&](uint32_t at) {
       const uint32_t natureCall = rng::PrngPrev(at);
       if (layout_.sync) {
         // シンクロ's call below one half gives its nature; otherwise the next call draws one.
@@ -118,7 +111,7 @@ class WildWalk {
         if (const uint32_t charm = rng::PrngPrev(natureCall); layout_.cuteCharm && layout_.Draw(charm, 3) == 0)
           FromCreatureStart(charm);  // メロメロボディ did not take effect
       }
-    }
+    });
   }
 
  private:
@@ -154,38 +147,14 @@ uint64_t IvWordsInRanges(const FrameFilter& f) {
 
 // Every IV word of the ranges that passes, and the states whose two calls make it.
 bool SearchFromIvs(const WildSearchSettings& s, WildWalk& walk, rng::Progress& progress) {
-  const uint64_t total = IvWordsInRanges(s.filter);
-  if (total == 0) return true;
-  std::array<uint32_t, 6> low{}, high{}, iv{};
+  std::array<uint32_t, 6> low{}, high{};
   for (size_t k = 0; k < 6; ++k) {
-    low[k] = iv[k] = s.filter.ivMin[kShownOfWord[k]];
+    low[k] = s.filter.ivMin[kShownOfWord[k]];
     high[k] = std::min<uint32_t>(s.filter.ivMax[kShownOfWord[k]], 31);
   }
-  // A few words are looked up without the table: building it would take longer than they do.
-  constexpr uint64_t kWordsWithoutTable = 1024;
-  const rng::RecoveryTable* table = total > kWordsWithoutTable ? &rng::TableFor(kNext) : nullptr;
-  StartupPoll poll(progress, walk.frames());
-  for (uint64_t done = 0; done < total; ++done) {
-    if (!poll.Due(done, total)) return false;
-    uint32_t w = 0;
-    for (size_t k = 0; k < 6; ++k) w |= iv[k] << (5 * k);
-    for (size_t k = 0; k < 6; ++k) {  // H steps fastest
-      if (iv[k] < high[k]) {
-        ++iv[k];
-        break;
-      }
-      iv[k] = low[k];
-    }
-    if (!s.filter.IvWordPasses(w)) continue;
-    const uint32_t firstHalf = w & 0x7FFFu, secondHalf = w >> 15;
-    for (const uint32_t top : {0u, 0x8000u}) {
-      const uint32_t hi = firstHalf | top;
-      const rng::LowHalves states =
-          table ? table->FindHalf(hi, kNext, secondHalf) : rng::FindHalfWithoutTable(hi, kNext, secondHalf);
-      for (const uint16_t x : states) walk.FromIvState(hi << 16 | x);
-    }
-  }
-  return true;
+  return WalkIvWordStates(
+      low, high, progress, walk.frames(), [&](uint32_t w) { return s.filter.IvWordPasses(w); },
+      [&](uint32_t ivState) { walk.FromIvState(ivState); });
 }
 
 // Whether a PID that メロメロボディ makes without a search passes the filter: then the walk from
@@ -328,50 +297,35 @@ bool FindWildSeedsInto(const WildSearchSettings& s, WildSearchMethod method, rng
   return CollectedRows(done, collector, take);
 }
 
+
+// The rows the way `method` names, for the run and for FindWildSeeds: given to take(row) in order.
+auto WildRowsInto(const WildSearchSettings& s, WildSearchMethod method) {
+  return [&s, method](rng::Progress& progress, auto&& take) { return FindWildSeedsInto(s, method, progress, take); };
+}
+
 }  // namespace
 
 WildSearchFound FindWildSeeds(const WildSearchSettings& s, rng::Progress& progress) {
-  WildSearchFound found;
-  found.method = ChooseWildSearchMethod(s);
-  found.stopped = !FindWildSeedsInto(s, found.method, progress, [&](const WildSearchRow& row) {
-    found.rows.push_back(row);
-    return found.rows.size() <= s.cap;
-  });
-  return found;
+  const WildSearchMethod method = ChooseWildSearchMethod(s);
+  return FindStartupRows<WildSearchRow>(method, s.cap, progress, WildRowsInto(s, method));
 }
-
-namespace {
-
-// The rows of the search for the run that writes them.
-class WildRows : public StartupRows {
- public:
-  explicit WildRows(const WildSearchSettings& s)
-      : s_(s), shape_(WildRowShape(s.wild)), method_(ChooseWildSearchMethod(s)) {}
-  bool Find(StartupRowSink& out, rng::Progress& progress) override {
-    return FindWildSeedsInto(s_, method_, progress, [&](const WildSearchRow& r) {
-      std::string row = FrameRow(WildRowCells(r.frame, r.w, s_.wild, *shape_.words), shape_);
-      row += '\n';
-      return out.Row(r.seed, rng::ToCp932Crlf(row));
-    });
-  }
-  WildSearchMethod method() const { return method_; }
-
- private:
-  const WildSearchSettings& s_;
-  const FrameRowShape shape_;
-  const WildSearchMethod method_;
-};
-
-}  // namespace
 
 WildSearchResult RunWildSearch(const WildSearchSettings& s, rng::OutputFolder& folder, rng::LineSink& memo,
                                rng::Progress& progress) {
-  WildRows rows(s);
-  const std::string header = FrameRowHeader(WildRowShape(s.wild));
+  const WildSearchMethod method = ChooseWildSearchMethod(s);
+  const FrameRowShape shape = WildRowShape(s.wild);
+  auto rows = MakeStartupRows<WildSearchRow>(
+      WildRowsInto(s, method),
+      [&](const WildSearchRow& r) {
+        std::string row = FrameRow(WildRowCells(r.frame, r.w, s.wild, *shape.words), shape);
+        row += '\n';
+        return rng::ToCp932Crlf(row);
+      });
+  const std::string header = FrameRowHeader(shape);
   const StartupSearchEnd end = RunStartupSearch(
       {.name = rng::Tr(kWildSearchFileName), .rowHeader = header, .memoHeader = true}, s.seeds.year, s.cap, rows,
       folder, memo, progress);
-  return {.end = end, .method = rows.method()};
+  return {.end = end, .method = method};
 }
 
 }  // namespace engine

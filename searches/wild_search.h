@@ -49,11 +49,7 @@ struct WildSearchRow {
   WildFrame w;
 };
 
-struct WildSearchFound {
-  std::vector<WildSearchRow> rows;  // ascending by seed, then frame; at most cap + 1
-  bool stopped = false;  // the user asked to stop; rows are then those before the first part not finished
-  WildSearchMethod method = WildSearchMethod::Auto;  // the way taken
-};
+using WildSearchFound = StartupFound<WildSearchRow, WildSearchMethod>;
 
 // The way Auto takes for these settings.
 WildSearchMethod ChooseWildSearchMethod(const WildSearchSettings& s);
