@@ -59,7 +59,7 @@ struct FrameFilterFields {
 
 constexpr FrameFilterFields MakeFrameFilterFields(const FrameFilterNames& n) {
   FrameFilterFields f{};
-  f.nature = ComboField(n.nature, kAnyNatures, kFilterNatureBox, "item 0 any, items 1 to 25 the natures");
+  f.nature = ComboField(n.nature, kAnyNatures, kFilterNatureBox, "item 0 any, items 1 to 25 the natures; or several natures typed, separated by blanks or commas, of which a frame has any one");
   f.ability = ComboField(n.ability, kAbilities, kFilterAbilityBox, "any, 特性１ (PID even) or 特性２ (PID odd)");
   f.gender = ComboField(n.gender, engine::kGenderFilterNames, kFilterGenderBox,
                         "any, ♂ or ♀ by the gender ratio; not applied with a fixed ratio (性別なし・♂のみ・♀のみ)");
