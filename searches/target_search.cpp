@@ -17,11 +17,7 @@ namespace {
 
 constexpr rng::LcgStep kNext = rng::Jump(1);
 
-// The calls from a start-up seed to frame 0 of its list: A, then the offset (not in the plain rule).
-uint32_t CallsToFrameZero(const TargetSettings& s) {
-  const uint32_t a = s.advance > 0 ? static_cast<uint32_t>(s.advance) : 0;
-  return s.kind == ListKind::Plain ? a : a + static_cast<uint32_t>(s.offset);
-}
+uint32_t CallsToFrameZero(const TargetSettings& s) { return ListCallsToFrameZero(s.kind, s.advance, s.offset); }
 
 StartupSeeds SeedsOf(const TargetSettings& s) { return {s.year, s.delayMin, s.delayMax}; }
 

@@ -36,6 +36,13 @@ inline constexpr std::string_view kTargetCapLine = kStartupCapLine;
 
 enum class TargetMethod { Auto, Forward, FromIvs, FromPids };
 
+// The calls from a start-up seed to frame 0 of its STEP-2 list: A (none when <= 0), then the offset
+// (not in the plain rule).
+inline uint32_t ListCallsToFrameZero(ListKind kind, int32_t advance, int32_t offset) {
+  const uint32_t a = advance > 0 ? static_cast<uint32_t>(advance) : 0;
+  return kind == ListKind::Plain ? a : a + static_cast<uint32_t>(offset);
+}
+
 struct TargetSettings {
   int32_t year = 2000;                 // 2000..2099
   int32_t delayMin = 0, delayMax = 0;  // 0 <= min <= max <= 65535

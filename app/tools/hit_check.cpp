@@ -15,6 +15,7 @@
 #include "app/tools/wild_tab.h"
 #include "core/lang.h"
 #include "searches/hit_check.h"
+#include "searches/target_search.h"
 
 namespace app {
 
@@ -85,10 +86,8 @@ void CheckHit(Context& ctx) {
       return;
     }
     if (*type == engine::ListKind::Sync && (sync < 0 || sync > 24)) EndWithBox(f, kListSyncBox);
-    // As the target search: A calls, then the offset (not in the plain rule).
-    const uint32_t a = calls > 0 ? static_cast<uint32_t>(calls) : 0;
     s.list = engine::HitListSettings{*type, *type == engine::ListKind::Sync ? static_cast<uint32_t>(sync) : 0,
-                                     *type == engine::ListKind::Plain ? a : a + static_cast<uint32_t>(offset)};
+                                     engine::ListCallsToFrameZero(*type, calls, offset)};
     s.caught.ratio = engine::kFixedRatio;  // the list has no gender ratio
   }
   RunGridCheck(f, [&](MemoSink& sink, FormProgress& progress) { return engine::HitCheck(s, sink, &progress); });
